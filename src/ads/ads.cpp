@@ -1,0 +1,10 @@
+#include "ads/ads.h"
+
+namespace pa {
+
+void Ads::reset() {
+  MyVideoADS = nullptr;
+  Ads_mode = "";
+}
+
+}  // namespace pa

@@ -1,0 +1,64 @@
+#include "cli/command_line.h"
+
+#include <istream>
+#include <ostream>
+
+#include "cli/odds_classify_command.h"
+#include "cli/odds_hands_command.h"
+#include "cli/odds_little_mary_command.h"
+#include "cli/options.h"
+#include "cli/script_command.h"
+#include "cli/window_command.h"
+
+namespace pa::cli {
+namespace {
+
+const char* const kUsage =
+    "usage:\n"
+    "  pocket-arcade [OPTIONS]                   play in a window\n"
+    "  pocket-arcade script FILE|- [OPTIONS]     run a headless script\n"
+    "  pocket-arcade odds hands [--json]         hand-type counts over all five-card hands\n"
+    "  pocket-arcade odds classify               read hands from stdin, print each type\n"
+    "  pocket-arcade odds littlemary [--draws N] [--seed S] [--json]\n"
+    "                                            simulate Little Mary result draws\n"
+    "Every subcommand has --help.\n"
+    "OPTIONS:\n";
+
+std::vector<std::string> Tail(const std::vector<std::string>& args, std::size_t from) {
+  return {args.begin() + static_cast<std::ptrdiff_t>(std::min(from, args.size())), args.end()};
+}
+
+int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+            std::ostream& err) {
+  const std::string what = args.empty() ? "" : args[0];
+  if (what == "hands") return RunOddsHands(Tail(args, 1), out, err);
+  if (what == "classify") return RunOddsClassify(Tail(args, 1), in, out, err);
+  if (what == "littlemary") return RunOddsLittleMary(Tail(args, 1), out, err);
+  if (what == "--help") {
+    out << "usage: pocket-arcade odds hands|classify|littlemary [--help]\n";
+    return 0;
+  }
+  err << "pocket-arcade odds: " << (what.empty() ? "missing" : "unknown") << " table"
+      << (what.empty() ? "" : " '" + what + "'") << "; use hands, classify or littlemary\n";
+  return 2;
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                   std::ostream& err) {
+  const std::string first = args.empty() ? "" : args[0];
+  if (first == "script") return RunScript(Tail(args, 1), in, out, err);
+  if (first == "odds") return RunOdds(Tail(args, 1), in, out, err);
+  if (first == "--help" || first == "help") {
+    out << kUsage << kGameOptionsHelp;
+    return 0;
+  }
+  if (!first.empty() && first.compare(0, 2, "--") != 0) {
+    err << "pocket-arcade: unknown command '" << first << "'\n" << kUsage << kGameOptionsHelp;
+    return 2;
+  }
+  return RunWindow(args, out, err);
+}
+
+}  // namespace pa::cli

@@ -1,0 +1,96 @@
+#include "cli/options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace pa::cli {
+
+const char* const kGameOptionsHelp =
+    "  --data-dir DIR   where the settings file lives (default: $XDG_DATA_HOME/pocket-arcade\n"
+    "                   or ~/.local/share/pocket-arcade)\n"
+    "  --seed N         seed the random source, for a reproducible run\n"
+    "  --lang LANG      the system language to assume (zh-TW, zh, zh-CN, en, fr, ...)\n"
+    "  --fps N          frames per second of the game clock (default 60)\n"
+    "  --ads MODE       simulated advert networks: manual, auto or none\n"
+    "  --config FILE    configuration file (advert ids, test mode, lobby links)\n"
+    "  --log LEVEL      print the debug log: info, error or off (default off)\n";
+
+bool ParseWholeNumber(const std::string& text, std::int64_t lo, std::int64_t hi,
+                      std::int64_t& value) {
+  if (text.empty()) return false;
+  std::int64_t parsed = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
+  if (ec != std::errc() || ptr != end || parsed < lo || parsed > hi) return false;
+  value = parsed;
+  return true;
+}
+
+namespace {
+
+std::optional<std::string> ApplyOption(const std::string& name, const std::string& value,
+                                       GameOptions& options) {
+  std::int64_t number = 0;
+  if (name == "--data-dir") {
+    if (value.empty()) return "--data-dir needs a folder";
+    options.data_dir = value;
+  } else if (name == "--seed") {
+    if (!ParseWholeNumber(value, 0, std::numeric_limits<std::int64_t>::max(), number)) {
+      return "--seed needs a whole number of 0 or more, not '" + value + "'";
+    }
+    options.seed = static_cast<std::uint64_t>(number);
+  } else if (name == "--lang") {
+    options.lang = value;
+  } else if (name == "--fps") {
+    if (!ParseWholeNumber(value, 1, 1000, number)) {
+      return "--fps needs a whole number from 1 to 1000, not '" + value + "'";
+    }
+    options.fps = static_cast<int>(number);
+  } else if (name == "--ads") {
+    if (value != "manual" && value != "auto" && value != "none") {
+      return "--ads needs manual, auto or none, not '" + value + "'";
+    }
+    options.ads = value;
+  } else if (name == "--config") {
+    if (value.empty()) return "--config needs a file";
+    options.config = value;
+  } else if (name == "--log") {
+    if (!Log::ParseLevel(value, options.log_level)) {
+      return "--log needs info, error or off, not '" + value + "'";
+    }
+  } else {
+    return "unknown option " + name;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args,
+                                            GameOptions& options,
+                                            std::vector<std::string>& positional) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word.size() < 2 || word.compare(0, 2, "--") != 0) {
+      positional.push_back(word);
+      continue;
+    }
+    if (i + 1 >= args.size()) return word + " needs a value";
+    if (auto error = ApplyOption(word, args[++i], options)) return error;
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path ResolveDataDir(const GameOptions& options) {
+  if (options.data_dir) return *options.data_dir;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    return std::filesystem::path(xdg) / "pocket-arcade";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "pocket-arcade";
+  }
+  return std::filesystem::current_path() / "pocket-arcade";
+}
+
+}  // namespace pa::cli

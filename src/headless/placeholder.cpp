@@ -1,0 +1,1 @@
+// The headless driver lives in this folder.

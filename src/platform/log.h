@@ -1,0 +1,39 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pa {
+
+enum class LogLevel { Info = 0, Error = 1, Off = 2 };
+
+// The debug log. Lines go to standard error at or above the printed level and, while a
+// capture is running, into a buffer that tests and the driver read back. Advert events may
+// log from other threads, so every operation is locked.
+class Log {
+ public:
+  struct Line {
+    LogLevel level;
+    std::string text;
+  };
+
+  static void Info(std::string_view text);
+  static void Error(std::string_view text);
+
+  static void SetPrintLevel(LogLevel level);
+  static void StartCapture();
+  static void StopCapture();
+  static std::vector<Line> Captured();
+  static std::vector<std::string> CapturedTexts();
+  static void ClearCaptured();
+
+  // Parses "info", "error" or "off"; false when the word is none of them.
+  static bool ParseLevel(std::string_view word, LogLevel& level);
+
+ private:
+  static void Write(LogLevel level, std::string_view text);
+};
+
+}  // namespace pa

@@ -1,0 +1,37 @@
+#include "platform/services.h"
+
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "platform/settings_store.h"
+
+namespace pa {
+namespace {
+
+struct Installed {
+  ManualClock fallback_clock;
+  Pcg32Random fallback_random{1};
+  SettingsStore fallback_store;
+  ServiceSet current{&fallback_clock, &fallback_random, &fallback_store};
+};
+
+Installed& State() {
+  static Installed state;
+  return state;
+}
+
+}  // namespace
+
+ServiceSet InstallServices(const ServiceSet& services) {
+  Installed& s = State();
+  const ServiceSet previous = s.current;
+  s.current.clock = services.clock ? services.clock : &s.fallback_clock;
+  s.current.random = services.random ? services.random : &s.fallback_random;
+  s.current.store = services.store ? services.store : &s.fallback_store;
+  return previous;
+}
+
+Clock& GameClock() { return *State().current.clock; }
+RandomSource& GameRandom() { return *State().current.random; }
+SettingsStore& GameStore() { return *State().current.store; }
+
+}  // namespace pa
