@@ -16,9 +16,20 @@
 namespace pa {
 namespace {
 
-std::string CorruptSuffix() {
+// "<file>.corrupt-<utc seconds>", with "-2", "-3", ... when that name is taken already, so
+// an earlier kept file is never overwritten.
+std::filesystem::path AsideName(const std::filesystem::path& file) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  std::filesystem::path base = file;
+  base += ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  std::filesystem::path aside = base;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
+    aside = base;
+    aside += "-";
+    aside += std::to_string(n);
+  }
+  return aside;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -67,8 +78,7 @@ void SettingsStore::Load() {
   text << in.rdbuf();
   nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
   if (in.bad() || parsed.is_discarded() || !parsed.is_object()) {
-    std::filesystem::path aside = file_;
-    aside += CorruptSuffix();
+    const std::filesystem::path aside = AsideName(file_);
     std::filesystem::rename(file_, aside, ec);
     Log::Error("settings: " + file_.string() + " is not a readable settings file; kept as " +
                aside.string() + (ec ? " (could not rename: " + ec.message() + ")" : "") +

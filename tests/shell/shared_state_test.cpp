@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/services.h"
+#include "shell/credits.h"
+#include "shell/delay_timer.h"
+#include "shell/gs_data.h"
+#include "shell/play_flow.h"
+
+namespace pa {
+namespace {
+
+TEST(PlayFlow, SetterLogsOldArrowNewAndStores) {
+  std::string flow = "PA_Play";
+  Log::StartCapture();
+  ChangePlayFlowLogged(flow, "PA_RunLight");
+  ChangePlayFlowLogged(flow, "PA_Init", "Cmp:");
+  const auto lines = Log::CapturedTexts();
+  Log::StopCapture();
+  EXPECT_EQ(flow, "PA_Init");
+  EXPECT_EQ(lines, (std::vector<std::string>{"PA_Play-->PA_RunLight", "Cmp:PA_RunLight-->PA_Init"}));
+}
+
+TEST(DelayTimer, TrueOnlyOnceTheClockIsStrictlyPastTheDuration) {
+  ManualClock clock;
+  ScopedServices services({&clock, nullptr, nullptr});
+  clock.Advance(2.5);
+  const float start = DelayTimerNow();
+  EXPECT_FALSE(DelayTimerPassed(start, 1.0f));
+  clock.Advance(1.0);
+  EXPECT_FALSE(DelayTimerPassed(start, 1.0f));  // exactly start + 1.0
+  clock.Advance(1.0 / 60);
+  EXPECT_TRUE(DelayTimerPassed(start, 1.0f));
+}
+
+TEST(Credits, SumsAndProductsSaturateAtThe32BitBounds) {
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(AddCredits(1000, -100), 900);
+  EXPECT_EQ(AddCredits(kMax - 5, 100), kMax);
+  EXPECT_EQ(AddCredits(kMin + 5, -100), kMin);
+  EXPECT_EQ(AddCredits(kMax, std::numeric_limits<std::int64_t>::max()), kMax);
+  EXPECT_EQ(AddCredits(kMin, std::numeric_limits<std::int64_t>::min()), kMin);
+  EXPECT_EQ(MultiplyCredits(99, 500), 49500);
+  EXPECT_EQ(MultiplyCredits(100000, 100000), kMax);
+  EXPECT_EQ(MultiplyCredits(-100000, 100000), kMin);
+}
+
+TEST(GsData, ResetRestoresStartValues) {
+  GsData::MyCoins = 5;
+  GsData::LanguageMode = 1;
+  GsData::IsNeedOutShowAD = false;
+  GsData::reset();
+  EXPECT_EQ(GsData::MyCoins, 1000);
+  EXPECT_EQ(GsData::LanguageMode, 0);
+  EXPECT_TRUE(GsData::IsNeedOutShowAD);
+}
+
+}  // namespace
+}  // namespace pa
