@@ -1,14 +1,189 @@
 #include "cli/odds_little_mary_command.h"
 
+#include <cstdio>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
+#include <random>
+
+#include "cli/options.h"
+#include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_odds.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
 
 namespace pa::cli {
+namespace {
+
+constexpr std::int64_t kDefaultDraws = 1'000'000;
+constexpr std::int64_t kMostDraws = 1'000'000'000;
+
+const char* const kUsage =
+    "usage: pocket-arcade odds littlemary [--draws N] [--seed S] [--json]\n"
+    "  Simulates Little Mary result draws and compares them with the stated chances.\n"
+    "  --draws N   how many draws, 1 to 1000000000 (default 1000000)\n"
+    "  --seed S    seed of the random source, a whole number of 0 or more (default: random;\n"
+    "              the seed used is printed, so a run can be repeated)\n"
+    "  --json      print one JSON object instead of the table\n";
+
+struct Request {
+  std::int64_t draws = kDefaultDraws;
+  std::optional<std::uint64_t> seed;
+  bool json = false;
+  bool help = false;
+};
+
+std::optional<std::string> ParseNumber(const std::string& name, const std::string* value,
+                                       std::int64_t lo, std::int64_t hi, std::int64_t& number) {
+  const std::string range =
+      hi == std::numeric_limits<std::int64_t>::max()
+          ? "a whole number of " + std::to_string(lo) + " or more"
+          : "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+  if (value == nullptr) return name + " needs " + range;
+  if (!ParseWholeNumber(*value, lo, hi, number)) {
+    return name + " needs " + range + ", not '" + *value + "'";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Parse(const std::vector<std::string>& args, Request& request) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    const std::string* value = i + 1 < args.size() ? &args[i + 1] : nullptr;
+    std::int64_t number = 0;
+    if (word == "--help") {
+      request.help = true;
+    } else if (word == "--json") {
+      request.json = true;
+    } else if (word == "--draws") {
+      if (auto error = ParseNumber(word, value, 1, kMostDraws, number)) return error;
+      request.draws = number;
+      ++i;
+    } else if (word == "--seed") {
+      if (auto error =
+              ParseNumber(word, value, 0, std::numeric_limits<std::int64_t>::max(), number)) {
+        return error;
+      }
+      request.seed = static_cast<std::uint64_t>(number);
+      ++i;
+    } else {
+      if (word.compare(0, 2, "--") == 0) return "unknown option " + word;
+      return "unexpected argument '" + word + "'";
+    }
+  }
+  return std::nullopt;
+}
+
+std::uint64_t FreshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+std::string LampKind(int lamp) {
+  const std::int32_t type = MaLiData01::F_Type_A[static_cast<std::size_t>(lamp)];
+  const bool big = MaLiData01::F_Type_B[static_cast<std::size_t>(lamp)] != 0;
+  if (type > 8) return "once more";
+  if (type == 8) return big ? "big bar" : "small bar";
+  return (big ? "big " : "small ") + std::to_string(type);
+}
+
+double Percent(std::int64_t part, std::int64_t whole) {
+  return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
+
+template <typename... Args>
+void Printf(std::ostream& out, const char* format, Args... args) {
+  char line[160];
+  std::snprintf(line, sizeof line, format, args...);
+  out << line;
+}
+
+void PrintTable(const ResultDrawCounts& c, std::uint64_t seed, std::ostream& out) {
+  using S = MaLiStatedOdds;
+  Printf(out, "Little Mary result draws: %lld (seed %llu)\n\n", static_cast<long long>(c.draws),
+         static_cast<unsigned long long>(seed));
+  Printf(out, "%-10s %12s %10s %10s\n", "result", "count", "observed", "stated*");
+  const struct {
+    const char* name;
+    std::int64_t count;
+    double stated;
+  } results[] = {{"big bar", c.big_bars, S::kBigBarPercent},
+                 {"small bar", c.small_bars, S::kSmallBarPercent},
+                 {"train", c.trains, S::kTrainPercent},
+                 {"ordinary", c.ordinary, S::kOrdinaryPercent}};
+  for (const auto& r : results) {
+    Printf(out, "%-10s %12lld %9.2f%% %9.2f%%\n", r.name, static_cast<long long>(r.count),
+           Percent(r.count, c.draws), r.stated);
+  }
+  out << "* with no countdown forcing a result; the countdowns force a big bar, a small bar\n"
+         "  and a train at bounded intervals, so those come up more often than stated.\n\n";
+
+  Printf(out, "%4s %-10s %12s %12s %10s %10s\n", "lamp", "kind", "all draws", "ordinary",
+         "observed", "stated");
+  for (int lamp = 0; lamp < MaLiData01::kLampCount; ++lamp) {
+    const auto i = static_cast<std::size_t>(lamp);
+    Printf(out, "%4d %-10s %12lld %12lld %9.2f%% %9.2f%%\n", lamp, LampKind(lamp).c_str(),
+           static_cast<long long>(c.lamps_all[i]), static_cast<long long>(c.lamps_ordinary[i]),
+           Percent(c.lamps_ordinary[i], c.ordinary), S::kOrdinaryLampPercent[i]);
+  }
+  out << "(observed and stated: shares of the ordinary results)\n\n";
+
+  Printf(out, "longest run between big bars:   %lld draws (at most %d)\n",
+         static_cast<long long>(c.longest_between_big_bars), kBar500Reload.hi);
+  Printf(out, "longest run between small bars: %lld draws that were no big bar (at most %d)\n",
+         static_cast<long long>(c.longest_between_small_bars), kBar100Reload.hi);
+  Printf(out, "longest run between trains:     %lld ordinary results (at most %d)\n",
+         static_cast<long long>(c.longest_ordinary_between_trains), kTrainLightReload.hi);
+}
+
+void PrintJson(const ResultDrawCounts& c, std::uint64_t seed, std::ostream& out) {
+  nlohmann::ordered_json json;
+  json["seed"] = seed;
+  json["draws"] = c.draws;
+  json["big_bar"] = c.big_bars;
+  json["small_bar"] = c.small_bars;
+  json["train"] = c.trains;
+  json["ordinary"] = c.ordinary;
+  json["lamps_all"] = c.lamps_all;
+  json["lamps_ordinary"] = c.lamps_ordinary;
+  json["longest_between_big_bars"] = c.longest_between_big_bars;
+  json["longest_between_small_bars"] = c.longest_between_small_bars;
+  json["longest_ordinary_between_trains"] = c.longest_ordinary_between_trains;
+  out << json.dump() << "\n";
+}
+
+ResultDrawCounts Simulate(std::int64_t draws, std::uint64_t seed) {
+  Pcg32Random random(seed);
+  SettingsStore store;  // in memory: a simulation never touches the player's settings
+  ScopedServices services({nullptr, &random, &store});
+  MaLiData01::reset();
+  const ResultDrawCounts counts = TallyResultDraws(draws);
+  MaLiData01::reset();
+  return counts;
+}
+
+}  // namespace
 
 int RunOddsLittleMary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  (void)args;
-  (void)out;
-  err << "pocket-arcade: this command is not in this build yet\n";
-  return 2;
+  Request request;
+  if (auto error = Parse(args, request)) {
+    err << "pocket-arcade odds littlemary: " << *error << "\n" << kUsage;
+    return 2;
+  }
+  if (request.help) {
+    out << kUsage;
+    return 0;
+  }
+  const std::uint64_t seed = request.seed ? *request.seed : FreshSeed();
+  const ResultDrawCounts counts = Simulate(request.draws, seed);
+  if (request.json) {
+    PrintJson(counts, seed, out);
+  } else {
+    PrintTable(counts, seed, out);
+  }
+  return 0;
 }
 
 }  // namespace pa::cli

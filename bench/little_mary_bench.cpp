@@ -1,0 +1,31 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+
+#include "little_mary/ma_li_data01.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+
+namespace {
+
+// One run's result draw and the win of its stopped lamps, as the controller takes them at
+// the start of a run. Ordinary results write the train countdown to the (in-memory) store,
+// and the win logs one line per lamp (printing and capture off), both included.
+void BM_LittleMaryResultWithWin(benchmark::State& state) {
+  pa::Pcg32Random random(12345);
+  pa::SettingsStore store;
+  pa::ScopedServices services({nullptr, &random, &store});
+  pa::MaLiData01::reset();
+  const std::array<std::int32_t, 8> bet = {1, 2, 3, 4, 5, 6, 7, 8};
+  for (auto _ : state) {
+    pa::MaLiData01::GetSoloGameResult(36);
+    benchmark::DoNotOptimize(pa::MaLiData01::GetWinScore(bet));
+    benchmark::DoNotOptimize(pa::MaLiData01::R_WinScore);
+  }
+  pa::MaLiData01::reset();
+}
+BENCHMARK(BM_LittleMaryResultWithWin);
+
+}  // namespace

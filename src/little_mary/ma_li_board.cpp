@@ -1,0 +1,56 @@
+#include <cstdint>
+
+#include "little_mary/ma_li_data01.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "shell/credits.h"
+
+namespace pa {
+namespace {
+
+constexpr std::int32_t kBar = 8;
+constexpr std::int32_t kNoMatchLamp = 2;
+
+bool IsLamp(std::int32_t lamp) { return lamp >= 0 && lamp < MaLiData01::kLampCount; }
+
+// What one credit on the lamp's symbol pays there; 0 for the once-more lamps.
+std::int32_t LampMultiplier(std::int32_t lamp) {
+  const std::int32_t symbol = MaLiData01::F_Type_A[lamp];
+  if (symbol < 1 || symbol > kBar) return 0;
+  if (MaLiData01::F_Type_B[lamp] == 0) return symbol == kBar ? 100 : 2;
+  if (symbol == 1) return 5;
+  if (symbol <= 4) return MaLiData01::Rate1[MaLiData01::R_Rate_a];
+  if (symbol < kBar) return MaLiData01::Rate2[MaLiData01::R_Rate_b];
+  return 500;
+}
+
+}  // namespace
+
+std::int32_t MaLiData01::LampPayout(MaLiBets bet, std::int32_t lamp) {
+  if (!IsLamp(lamp)) return 0;
+  const std::int32_t multiplier = LampMultiplier(lamp);
+  if (multiplier == 0) return 0;
+  // Stakes are at most 99 in play (99 x 500 at most); the bet array itself is unchecked.
+  return MultiplyCredits(bet[static_cast<std::size_t>(F_Type_A[lamp] - 1)], multiplier);
+}
+
+std::int32_t MaLiData01::Get_SendWin(MaLiBets bet, std::int32_t r_num) {
+  return LampPayout(bet, r_num);
+}
+
+std::int32_t MaLiData01::SendLightTarget(std::int32_t lamp, std::int32_t offset) {
+  // Both are inside the ring (offsets come from SendLightOffsets), so one wrap suffices.
+  const std::int32_t target = lamp + offset;
+  return target >= kLampCount ? target - kLampCount : target;
+}
+
+std::int32_t MaLiData01::get_LightNum(std::int32_t type_a, std::int32_t type_b) {
+  std::int32_t lamp = GameRandom().Range(0, kLampCount);
+  for (int step = 0; step < kLampCount; ++step) {
+    if (F_Type_A[lamp] == type_a && F_Type_B[lamp] == type_b) return lamp;
+    lamp = lamp + 1 == kLampCount ? 0 : lamp + 1;
+  }
+  return kNoMatchLamp;
+}
+
+}  // namespace pa

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace pa {
+
+// The stakes on symbols 1 to 8, in bet slots 0 to 7.
+using MaLiBets = std::span<const std::int32_t, 8>;
+
+// A countdown is reloaded with a uniform draw from lo to hi, both included.
+struct CountdownReload {
+  std::int32_t lo;
+  std::int32_t hi;
+};
+inline constexpr CountdownReload kBar500Reload{40, 69};
+inline constexpr CountdownReload kBar100Reload{35, 59};
+inline constexpr CountdownReload kTrainLightReload{15, 44};
+
+// The Little Mary machine's board, odds and the state of one round, shared by the
+// controller, the light ring, the send lights and the rules for the whole run of the app.
+struct MaLiData01 {
+  static constexpr int kLampCount = 24;
+  static constexpr int kTrainLength = 5;
+
+  static inline std::int32_t MyCoins = 1000;  // working copy of the balance on this screen
+  static inline std::int32_t OneBet = 1;
+  static inline std::int32_t OneBetMax = 99;
+  static inline std::int32_t TotalWinScore = 0;
+  static inline std::int32_t R_Start_Ok = 0;  // 1 once the current run's result is drawn
+  static inline std::int32_t R_WinScore = 0;
+  static inline std::int32_t R_LightNum = 0;  // stop lamp; a train's head
+  // Train lamps, head first; all 0 unless the result is a train (entry 4 is then nonzero).
+  static inline std::array<std::int32_t, kTrainLength> R_LightNum5{};
+  static inline std::int32_t R_Rate_a = 1;    // index into Rate1
+  static inline std::int32_t R_Rate_b = 1;    // index into Rate2
+  static inline std::int32_t R_OnceMore = 0;  // 2 after lamp 6, 1 after lamp 18
+  static inline bool Start_Compare_sw = false;
+  static inline bool Light_Compare_sw = false;
+  static inline std::int32_t MyCompare_sw = 0;
+  static inline std::int32_t MyCompare = 0;
+  static inline std::int32_t R_Compare = 0;
+  static inline std::int32_t Run_Compare1 = 0;
+  static inline std::int32_t Run_Compare2 = 0;
+  static inline std::int32_t Compare_Lv = 0;
+  static inline std::int32_t Compare_Num = 0;
+  // Per lamp, in the order the light runs: the symbol (1 to 8, 8 the bar) or once-more type
+  // (9, 10); and the same for a big lamp or a once-more lamp, 0 for a small lamp.
+  static constexpr std::array<std::int32_t, kLampCount> F_Type_A = {
+      8, 1, 1, 3, 5, 5, 9, 1, 2, 2, 4, 7, 7, 1, 3, 3, 6, 6, 10, 1, 4, 2, 4, 8};
+  static constexpr std::array<std::int32_t, kLampCount> F_Type_B = {
+      8, 1, 0, 3, 5, 0, 9, 1, 0, 2, 4, 0, 7, 1, 0, 3, 6, 0, 10, 1, 0, 2, 4, 0};
+  static constexpr std::array<std::int32_t, 3> Rate1 = {10, 15, 20};  // big 2, 3, 4
+  static constexpr std::array<std::int32_t, 3> Rate2 = {20, 30, 40};  // big 5, 6, 7
+  // Forward distances from the stop lamp to the lamps that send lights pay.
+  static constexpr std::array<std::int32_t, 14> SendLightOffsets = {2, 7,  10, 1,  22, 3,  5,
+                                                                    9, 20, 15, 19, 4,  13, 21};
+  static inline std::int32_t TrainLight_Cnt = 5;  // ordinary results left before a train
+  static inline bool IsSoundOff = false;
+  static inline std::vector<std::int32_t> SendLight_N;  // offsets of this result's send lights
+  static inline bool IsTrainLight = false;
+  static inline std::int32_t Bar500_Cnt = 25;  // draws left before the big bar is forced
+  static inline std::int32_t Bar100_Cnt = 15;  // non-big-bar draws left before the small bar
+
+  static void reset();
+
+  // The win of one lamp for the stakes; 0 for the once-more lamps and for a number that is no
+  // lamp. Saturates instead of wrapping.
+  static std::int32_t LampPayout(MaLiBets bet, std::int32_t lamp);
+  // The lamp a send light pays, used once per send light by the controller.
+  static std::int32_t Get_SendWin(MaLiBets bet, std::int32_t r_num);
+  // The lamp `offset` places forward of `lamp`, round the ring.
+  static std::int32_t SendLightTarget(std::int32_t lamp, std::int32_t offset);
+  // A lamp of the wanted kind, searched forward from a random start; lamp 2 when none matches.
+  static std::int32_t get_LightNum(std::int32_t type_a, std::int32_t type_b);
+
+  // The stop lamp with its countdowns; a train fills R_LightNum5 and returns its head.
+  static std::int32_t Get_OpenData();
+  // Draws one run's result, send lights and multipliers; false when the balance cannot have
+  // covered the stake (nothing is drawn then).
+  static bool GetSoloGameResult(std::int32_t stake);
+  // Adds the win of the stopped lamp, or of the five train lamps, to R_WinScore and notes a
+  // once-more; returns R_OnceMore.
+  static std::int32_t GetWinScore(MaLiBets bet);
+};
+
+}  // namespace pa

@@ -1,0 +1,149 @@
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "little_mary/ma_li_data01.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "shell/credits.h"
+#include "shell/settings_keys.h"
+
+namespace pa {
+namespace {
+
+using M = MaLiData01;
+
+// The odds are stated with both ends of every range included.
+std::int32_t UniformInclusive(std::int32_t lo, std::int32_t hi) {
+  return GameRandom().Range(lo, hi + 1);
+}
+
+std::int32_t Reload(CountdownReload range) { return UniformInclusive(range.lo, range.hi); }
+
+void StoreTrainLightCnt() {
+  GameStore().SetInt(keys::kTrainLightCnt, M::TrainLight_Cnt);
+  GameStore().Save();
+}
+
+std::int32_t DrawTrain() {
+  const std::int32_t head = M::get_LightNum(UniformInclusive(1, 6), 0);
+  M::IsTrainLight = true;
+  for (int k = 0; k < M::kTrainLength; ++k) {
+    const std::int32_t lamp = head - k;
+    M::R_LightNum5[static_cast<std::size_t>(k)] = lamp < 0 ? lamp + M::kLampCount : lamp;
+  }
+  M::TrainLight_Cnt = Reload(kTrainLightReload);
+  StoreTrainLightCnt();
+  return head;
+}
+
+std::int32_t DrawOrdinary() {
+  --M::TrainLight_Cnt;  // above 0 here, so this cannot wrap
+  StoreTrainLightCnt();
+  const std::int32_t b = UniformInclusive(0, 99);
+  if (b >= 16 && b <= 39) return UniformInclusive(1, 22);  // any lamp but the two bars
+  if (b >= 41 && b <= 89) return M::get_LightNum(UniformInclusive(1, 6), 0);
+  if (b == 0) return M::get_LightNum(7, 7);
+  if (b <= 2) return M::get_LightNum(6, 6);
+  if (b <= 5) return M::get_LightNum(5, 5);
+  const std::int32_t symbol = UniformInclusive(1, 4);
+  return M::get_LightNum(symbol, symbol);
+}
+
+// How many send lights a stop lamp sends; lamps not listed send none.
+struct SendLightCount {
+  std::int32_t lamp;
+  std::int32_t fewest;
+  std::int32_t most;
+};
+constexpr std::array<SendLightCount, 5> kSendLightCounts = {{
+    {0, 5, 5},   // big bar
+    {4, 1, 2},   // big 5
+    {12, 2, 3},  // big 7
+    {16, 2, 3},  // big 6
+    {23, 2, 3},  // small bar
+}};
+
+void DrawSendLights() {
+  const auto* row = std::find_if(kSendLightCounts.begin(), kSendLightCounts.end(),
+                                 [](const SendLightCount& c) { return c.lamp == M::R_LightNum; });
+  if (row == kSendLightCounts.end()) return;
+  // A fixed count takes no draw, so the sequence of draws stays as stated.
+  const std::int32_t count =
+      row->fewest == row->most ? row->fewest : UniformInclusive(row->fewest, row->most);
+  constexpr auto kOffsets = static_cast<std::int32_t>(M::SendLightOffsets.size());
+  std::int32_t index = UniformInclusive(0, kOffsets - 2);  // the last entry never starts
+  for (std::int32_t i = 0; i < count; ++i) {
+    M::SendLight_N.push_back(M::SendLightOffsets[static_cast<std::size_t>(index)]);
+    index = index + 1 == kOffsets ? 0 : index + 1;
+  }
+}
+
+// Only the stop lamp itself starts a free run; a once-more lamp inside a train does not.
+void NoteOnceMore(std::int32_t lamp) {
+  const std::int32_t type = M::F_Type_A[static_cast<std::size_t>(lamp)];
+  if (type == 9) M::R_OnceMore = 2;
+  if (type == 10) M::R_OnceMore = 1;
+}
+
+}  // namespace
+
+std::int32_t MaLiData01::Get_OpenData() {
+  IsTrainLight = false;
+  R_LightNum5.fill(0);
+  const std::int32_t a = UniformInclusive(0, 199);
+
+  // Neither countdown is below 1 when it is counted down, so neither can wrap: reaching 0
+  // forces its bar and reloads it, and neither is ever loaded from the settings file.
+  --Bar500_Cnt;
+  if (a < 6 || Bar500_Cnt <= 0) {
+    Bar500_Cnt = Reload(kBar500Reload);
+    return get_LightNum(8, 8);
+  }
+  --Bar100_Cnt;
+  if (a < 12 || Bar100_Cnt <= 0) {
+    Bar100_Cnt = Reload(kBar100Reload);
+    return get_LightNum(8, 0);
+  }
+  // TrainLight_Cnt comes from the settings file and may hold anything; at 0 or below it
+  // forces the train and is reloaded.
+  if (a < 50 || TrainLight_Cnt <= 0) return DrawTrain();
+  return DrawOrdinary();
+}
+
+bool MaLiData01::GetSoloGameResult(std::int32_t stake) {
+  Compare_Lv = 0;
+  if (R_OnceMore > 0) {  // a free run stakes nothing
+    R_OnceMore = 0;
+    stake = 0;
+  }
+  // The controller has taken this run's stake off MyCoins already, so the balance that had to
+  // cover it is MyCoins + stake. Comparing MyCoins itself would refuse a stake of the whole
+  // balance after it was paid, and the light ring would never stop.
+  const std::int64_t balance_before_stake = std::int64_t{MyCoins} + stake;
+  if (balance_before_stake < stake) return false;
+
+  R_LightNum = Get_OpenData();
+  SendLight_N.clear();
+  if (!IsTrainLight) DrawSendLights();
+  R_Rate_a = UniformInclusive(0, 2);
+  R_Rate_b = UniformInclusive(0, 2);
+  R_Start_Ok = 1;
+  R_WinScore = 0;
+  return true;
+}
+
+std::int32_t MaLiData01::GetWinScore(MaLiBets bet) {
+  for (int p = 0; p < kTrainLength; ++p) {
+    if (p >= 1 && !IsTrainLight) break;
+    const std::int32_t lamp = p == 0 ? R_LightNum : R_LightNum5[static_cast<std::size_t>(p)];
+    if (p == 0) NoteOnceMore(lamp);
+    R_WinScore = AddCredits(R_WinScore, LampPayout(bet, lamp));
+    Log::Info("R_WinScore_" + std::to_string(p) + ":" + std::to_string(R_WinScore));
+  }
+  return R_OnceMore;
+}
+
+}  // namespace pa

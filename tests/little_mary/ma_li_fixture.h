@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "little_mary/ma_li_data01.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+
+namespace pa {
+
+// Every draw scripted, an in-memory store, and the machine's record at its start values
+// before and after each test.
+class MaLiRules : public ::testing::Test {
+ protected:
+  MaLiRules() { MaLiData01::reset(); }
+  ~MaLiRules() override { MaLiData01::reset(); }
+
+  ScriptedRandom random_;
+  SettingsStore store_;
+  ScopedServices services_{{nullptr, &random_, &store_}};
+};
+
+using Bets = std::array<std::int32_t, 8>;
+
+}  // namespace pa
