@@ -1,15 +1,73 @@
 #include "cli/script_command.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <istream>
 #include <ostream>
 
-namespace pa::cli {
+#include "cli/options.h"
+#include "headless/headless_app.h"
+#include "headless/script_runner.h"
 
-int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  (void)args;
-  (void)in;
-  (void)out;
-  err << "pocket-arcade: this command is not in this build yet\n";
-  return 2;
+namespace pa::cli {
+namespace {
+
+const char* const kScriptUsage =
+    "usage: pocket-arcade script FILE|- [OPTIONS]\n"
+    "Runs a headless script (\"-\" reads it from standard input), one command per line:\n"
+    "  frames N | wait S | until KEY VALUE [S] | dump\n"
+    "  open PATH | press HANDLER | down HANDLER | up HANDLER\n"
+    "OPTIONS:\n";
+
+DriverOptions ToDriverOptions(const GameOptions& options) {
+  DriverOptions driver;
+  driver.settings_file = ResolveDataDir(options) / "settings.json";
+  if (options.seed) driver.seed = *options.seed;
+  if (!options.lang.empty()) driver.language = options.lang;
+  driver.fps = options.fps;
+  if (!options.ads.empty()) driver.ads_mode = options.ads;
+  driver.config_file = options.config;
+  return driver;
+}
+
+int Run(const GameOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
+  Log::SetPrintLevel(options.log_level);
+  HeadlessApp app(ToDriverOptions(options));
+  return RunScriptLines(app, script, out, err);
+}
+
+}  // namespace
+
+int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+  if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    out << kScriptUsage << kGameOptionsHelp;
+    return 0;
+  }
+  GameOptions options;
+  std::vector<std::string> positional;
+  if (auto error = ParseGameOptions(args, options, positional)) {
+    err << "pocket-arcade script: " << *error << "\n";
+    return 2;
+  }
+  if (positional.size() != 1) {
+    err << "pocket-arcade script: "
+        << (positional.empty() ? "missing the script file" : "one script file only")
+        << " (FILE, or - for standard input)\n";
+    return 2;
+  }
+  if (positional[0] == "-") return Run(options, in, out, err);
+  std::ifstream file(positional[0]);
+  std::error_code ec;
+  if (!file || std::filesystem::is_directory(positional[0], ec)) {
+    err << "pocket-arcade script: cannot read " << positional[0] << ": "
+        << (file ? "it is a folder" : std::strerror(errno)) << "\n";
+    return 2;
+  }
+  return Run(options, file, out, err);
 }
 
 }  // namespace pa::cli

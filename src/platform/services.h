@@ -2,6 +2,7 @@
 
 namespace pa {
 
+class AppServices;
 class Clock;
 class RandomSource;
 class SettingsStore;
@@ -9,12 +10,13 @@ class SettingsStore;
 // The platform services the game code reaches from anywhere: one small context that the
 // app (window or headless driver) fills at start and a test fills with a manual clock, a
 // scripted random source and an in-memory store. Until something is installed a manual
-// clock, a fixed-seed generator and an in-memory store stand in, so nothing ever sees a
-// missing service.
+// clock, a fixed-seed generator, an in-memory store and recording application services
+// stand in, so nothing ever sees a missing service.
 struct ServiceSet {
   Clock* clock = nullptr;
   RandomSource* random = nullptr;
   SettingsStore* store = nullptr;
+  AppServices* app = nullptr;
 };
 
 // Installs the given services (null members keep the built-in stand-ins) and returns the
@@ -24,6 +26,7 @@ ServiceSet InstallServices(const ServiceSet& services);
 Clock& GameClock();
 RandomSource& GameRandom();
 SettingsStore& GameStore();
+AppServices& GameApp();
 
 // Puts the given services in place for the lifetime of the object.
 class ScopedServices {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace pa {
+
+// How the headless driver runs: the command line's options, resolved.
+struct DriverOptions {
+  static constexpr std::uint64_t kDefaultSeed = 20260101;
+
+  std::filesystem::path settings_file;  // empty: an in-memory store
+  std::uint64_t seed = kDefaultSeed;
+  std::string language = "en";  // the system language the device reports
+  int fps = 60;
+  std::string ads_mode = "manual";  // how the simulated advert networks behave
+  std::optional<std::filesystem::path> config_file;
+};
+
+}  // namespace pa

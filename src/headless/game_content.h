@@ -1,0 +1,19 @@
+#pragma once
+
+namespace pa {
+
+class DumpSections;
+struct Resources;
+
+// The one place where the game folders are wired into the app; nothing registers itself.
+// A folder adds here its registration function for templates, sprite sheets and clips, the
+// reset() of each of its process-wide records, and the driver's dump sections of its
+// machines.
+
+// Both front ends call this at start.
+void RegisterGameResources(Resources& resources);
+// Restores every process-wide record to its start values.
+void ResetProcessRecords();
+void RegisterGameDumpSections(DumpSections& sections);
+
+}  // namespace pa

@@ -1,0 +1,58 @@
+#include "headless/script_runner.h"
+
+#include <algorithm>
+#include <exception>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "headless/script_commands.h"
+#include "headless/script_line.h"
+
+namespace pa {
+namespace {
+
+std::string ArgumentCount(const ScriptCommand& command) {
+  const auto count = [](std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " argument" : " arguments");
+  };
+  if (command.min_args == command.max_args) return count(command.min_args);
+  return std::to_string(command.min_args) + " to " + count(command.max_args);
+}
+
+CommandResult RunLine(ScriptContext& context, const std::string& line) {
+  std::vector<std::string> words;
+  if (auto error = SplitScriptLine(line, words)) return error;
+  if (words.empty()) return std::nullopt;
+  const auto& table = ScriptCommandTable();
+  const auto command = std::find_if(table.begin(), table.end(),
+                                    [&](const ScriptCommand& c) { return c.name == words[0]; });
+  if (command == table.end()) return "unknown command '" + words[0] + "'";
+  const std::vector<std::string> args(words.begin() + 1, words.end());
+  if (args.size() < command->min_args || args.size() > command->max_args) {
+    return command->name + " takes " + ArgumentCount(*command) + " (" + command->usage + "), not " +
+           std::to_string(args.size());
+  }
+  try {
+    return command->run(context, args);
+  } catch (const std::exception& e) {
+    return std::string("internal error: ") + e.what();
+  }
+}
+
+}  // namespace
+
+int RunScriptLines(HeadlessApp& app, std::istream& in, std::ostream& out, std::ostream& err) {
+  ScriptContext context{app, out};
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (auto error = RunLine(context, line)) {
+      out.flush();
+      err << "script: line " << number << ": " << *error << '\n';
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace pa

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace pa {
+
+class HeadlessApp;
+
+// Runs a script, one command per line as it is read. The dump goes to out. At the first
+// line that fails, or cannot be read as a command, "script: line N: ..." goes to err and
+// the result is 1; otherwise 0.
+int RunScriptLines(HeadlessApp& app, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace pa
