@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "poker/cardinfo.h"
+#include "poker/hand_block.h"
+#include "poker/hand_type.h"
+
+namespace pa {
+
+class GameObject;
+
+// The poker rules and the process-wide poker record: hand types, the deck, the steered
+// shuffle and the hand-type counters behind the steering. Card arrays are spans; hand block
+// p1p2 of an array is its entries p1p2 * 5 .. p1p2 * 5 + 4.
+class PK5_Data {
+ public:
+  // The poker screen's message dialog object, handed on to the compare game.
+  static inline GameObject* Tip = nullptr;
+  // The stake handed between the poker screen and the compare game.
+  static inline std::int64_t CompareScore = 100;
+  // 1 once a poker screen has started.
+  static inline std::int32_t ShowMode = 0;
+
+  // Hand-type names indexed by type 0..9: Chinese and English.
+  static constexpr std::array<std::string_view, 10> WinType_C = {
+      "輸!!",  "大一對(7↑)", "兩 對", "三 條",  "順 子",
+      "同 花", "葫 蘆",      "四 梅", "同花順", "同花大順"};
+  static constexpr std::array<std::string_view, 10> WinType_E = {
+      "Lose!!", "7Pair or Better", "Two Pair",       "Three of a kind", "Straight",
+      "Flush",  "Full House",      "Four of a kind", "Straight Flush",  "Royal Flush"};
+
+  // Per hand type: rounds since a hand of that type was made (index 0: since any win;
+  // index 9 counts rounds and restarts at a Royal Flush).
+  static inline std::array<std::int32_t, 10> WinType_Cnt{};
+
+  // Every straight the game knows, as ascending 0-based ranks (rank - 1).
+  // The Ace plays low (first row) or high (A 10 J Q K); no straight wraps round.
+  static constexpr std::array<std::array<std::int32_t, 5>, 10> Pa5 = {{
+      {0, 1, 2, 3, 4},
+      {2, 3, 4, 5, 6},
+      {3, 4, 5, 6, 7},
+      {4, 5, 6, 7, 8},
+      {5, 6, 7, 8, 9},
+      {6, 7, 8, 9, 10},
+      {7, 8, 9, 10, 11},
+      {8, 9, 10, 11, 12},
+      {0, 9, 10, 11, 12},
+      {1, 2, 3, 4, 5},
+  }};
+  static constexpr std::int32_t Pa5length = static_cast<std::int32_t>(Pa5.size());
+
+  // Steering thresholds: a plant runs when the watched counter reaches one, which is then
+  // redrawn. Not stored: every run starts from these values.
+  static inline std::int32_t Next_Pa1 = 5;
+  static inline std::int32_t Next_Pa4 = 10;
+  static inline std::int32_t Next_Pa5 = 20;
+
+  // WinType of a hand that was not in play.
+  static constexpr int kNotInPlay = 99;
+
+  // Rebuilds the ordered deck: suit 1 Ace..King, then suits 2, 3 and 4.
+  static void InitCard(std::span<CARDINFO, 52> AllPa);
+
+  // The hand type 0..9 of hand block p1p2; 0 when the block does not lie inside pa. Inline,
+  // so that loops over many hands (odds tables) keep the classifier's constants in registers.
+  static int FindPaType(int p1p2, std::span<const CARDINFO> pa) {
+    if (!HandBlockInside(p1p2, pa.size())) return 0;
+    return hand_type::Classify(pa.data() + HandBlockStart(p1p2));
+  }
+  // The single hand tests, each on its own (FindPaType applies them in priority order);
+  // false when the block does not lie inside pa. Cards need not be distinct.
+  static bool FindPa9(int p1p2, std::span<const CARDINFO> pa);  // Royal Flush
+  static bool FindPa8(int p1p2, std::span<const CARDINFO> pa);  // Straight Flush
+  static bool FindPa7(int p1p2, std::span<const CARDINFO> pa);  // some rank exactly 4 times
+  static bool FindPa6(int p1p2, std::span<const CARDINFO> pa);  // Full House
+  static bool FindPa5(int p1p2, std::span<const CARDINFO> pa);  // Flush
+  static bool FindPa4(int p1p2, std::span<const CARDINFO> pa);  // Straight
+  static bool FindPa3(int p1p2, std::span<const CARDINFO> pa);  // some rank exactly 3 times
+  static bool FindPa2(int p1p2, std::span<const CARDINFO> pa);  // Two Pair
+  static bool FindPa1(int p1p2, std::span<const CARDINFO> pa);  // a pair of A or 7..K
+
+  // Shuffles a deck built by InitCard and plants at most one flush, straight or high pair
+  // at the top when the counters have reached their thresholds.
+  static void RandomCard(std::span<CARDINFO, 52> AllPa);
+  static void Get_RandomPa1(std::span<CARDINFO, 52> AllPa);
+  static void Get_RandomPa4(std::span<CARDINFO, 52> AllPa);
+  static void Get_RandomPa5(std::span<CARDINFO, 52> AllPa);
+
+  // The round-end update the poker screen runs after the draw: classifies each hand h with
+  // in_play[h] (the screen's Card_Sw) among the 25 entries, updates and stores the counters,
+  // and returns the type of each hand, kNotInPlay for the others.
+  static std::array<int, 5> UpdateWinTypeCnt(std::span<const CARDINFO, 25> hands,
+                                             const std::array<bool, 5>& in_play);
+
+  // The counters in the settings store under "My5PK_Type".
+  static void SaveMy5PK_Type();
+  static void LoadMy5PK_Type();
+
+  static void reset();
+};
+
+}  // namespace pa

@@ -1,0 +1,152 @@
+// Building, shuffling and steering the deck.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "poker/pk5_data.h"
+
+namespace pa {
+namespace {
+
+constexpr int kDeckSize = 52;
+constexpr int kRanks = 13;
+constexpr int kSuits = 4;
+constexpr int kNotFound = -1;
+
+// The ranks of the pair plant: Ace, then 7 to King.
+constexpr std::array<int, 8> kHighPairRanks = {1, 7, 8, 9, 10, 11, 12, 13};
+
+using Deck = std::span<CARDINFO, 52>;
+
+int NextPosition(int position) { return position + 1 == kDeckSize ? 0 : position + 1; }
+
+CARDINFO& At(Deck deck, int position) { return deck[static_cast<std::size_t>(position)]; }
+
+// Swaps the cards at the recorded positions into start, start + 1, ... in order. The
+// positions were recorded before the first swap and are not followed up, so a recorded
+// position inside the run can move an already planted card out again.
+template <std::size_t N>
+void MoveToTop(Deck deck, int start, const std::array<int, N>& positions) {
+  for (std::size_t j = 0; j < N; ++j) {
+    if (positions[j] == kNotFound) continue;  // only a deck InitCard did not build lacks one
+    std::swap(At(deck, start + static_cast<int>(j)), At(deck, positions[j]));
+  }
+}
+
+// Puts the five recorded positions in a random order, logging each exchange.
+void MixPositions(std::array<int, 5>& positions, RandomSource& random) {
+  for (int idx = 0; idx < 5; ++idx) {
+    const int q = random.Range(0, 5);
+    if (q == idx) continue;
+    auto& here = positions[static_cast<std::size_t>(idx)];
+    auto& there = positions[static_cast<std::size_t>(q)];
+    std::swap(here, there);
+    Log::Info(std::to_string(here) + "," + std::to_string(there));
+  }
+}
+
+}  // namespace
+
+void PK5_Data::InitCard(std::span<CARDINFO, 52> AllPa) {
+  for (int s = 1; s <= kSuits; ++s) {
+    for (int v = 1; v <= kRanks; ++v) {
+      const int k = (s - 1) * kRanks + (v - 1);
+      CARDINFO& card = At(AllPa, k);
+      card.cSw = 1;
+      card.Num = k + 1;
+      card.cType = s;
+      card.cValue = v;
+      card.ccValue = static_cast<float>(std::min(v, 10));
+    }
+  }
+}
+
+void PK5_Data::RandomCard(std::span<CARDINFO, 52> AllPa) {
+  // Fisher-Yates: each position takes a card drawn from those not yet placed, so every
+  // order of the deck is equally likely.
+  RandomSource& random = GameRandom();
+  for (int i = kDeckSize - 1; i > 0; --i) {
+    std::swap(At(AllPa, i), At(AllPa, random.Range(0, i + 1)));
+  }
+
+  if (WinType_Cnt[5] >= Next_Pa5) {
+    Log::Info("AI Pa5 !!");
+    Get_RandomPa5(AllPa);
+  } else if (WinType_Cnt[4] >= Next_Pa4) {
+    Log::Info("AI Pa4 !!");
+    Get_RandomPa4(AllPa);
+  } else if (WinType_Cnt[0] >= Next_Pa1) {
+    Get_RandomPa1(AllPa);
+  }
+}
+
+void PK5_Data::Get_RandomPa1(std::span<CARDINFO, 52> AllPa) {
+  RandomSource& random = GameRandom();
+  const int v = kHighPairRanks[static_cast<std::size_t>(random.Range(0, 8))];
+  Log::Info("AI Pa1:" + std::to_string(v));
+
+  std::array<int, 2> found = {kNotFound, kNotFound};
+  std::size_t count = 0;
+  int a = random.Range(0, kDeckSize);
+  for (int step = 0; step < kDeckSize && count < found.size(); ++step) {
+    if (At(AllPa, a).cValue == v) found[count++] = a;
+    a = NextPosition(a);
+  }
+
+  MoveToTop(AllPa, random.Range(0, 6), found);
+  Next_Pa1 = random.Range(4, 6);
+}
+
+void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
+  RandomSource& random = GameRandom();
+  const auto& row = Pa5[static_cast<std::size_t>(random.Range(0, Pa5length))];
+
+  // Each search starts where the previous one found its card.
+  std::array<int, 5> found;
+  found.fill(kNotFound);
+  int a = random.Range(0, kDeckSize);
+  for (int idx = 0; idx < 5; ++idx) {
+    const int wanted = row[static_cast<std::size_t>(idx)] + 1;
+    for (int step = 0; step < kDeckSize; ++step) {
+      if (At(AllPa, a).cValue == wanted) {
+        found[static_cast<std::size_t>(idx)] = a;
+        break;
+      }
+      a = NextPosition(a);
+    }
+    Log::Info(std::to_string(idx) + " cPa:" + std::to_string(wanted));
+  }
+
+  MixPositions(found, random);
+  MoveToTop(AllPa, random.Range(0, 2), found);
+  Next_Pa4 = random.Range(15, 25);
+}
+
+void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) {
+  RandomSource& random = GameRandom();
+  const int suit = random.Range(1, kSuits + 1);
+
+  // Each search looks first at the card after the previous find, so the five differ.
+  std::array<int, 5> found;
+  found.fill(kNotFound);
+  int a = random.Range(0, kDeckSize);
+  for (auto& position : found) {
+    for (int step = 0; step < kDeckSize; ++step) {
+      a = NextPosition(a);
+      if (At(AllPa, a).cType == suit) {
+        position = a;
+        break;
+      }
+    }
+  }
+
+  MixPositions(found, random);
+  MoveToTop(AllPa, random.Range(0, 2), found);
+  Next_Pa5 = random.Range(20, 30);
+}
+
+}  // namespace pa
