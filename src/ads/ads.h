@@ -1,18 +1,36 @@
 #pragma once
 
+#include <string_view>
+
 #include "ads/mailbox_word.h"
+#include "platform/component.h"
+#include "shell/game_config.h"
 
 namespace pa {
 
+class SecondaryAdNetwork;
 class VideoADS_401;
 
-// Holder of the secondary advert controller and of the marker that a screen asked for a
-// rewarded video to pay a reward ("Coins").
-struct Ads {
+// Lives on a start-up object for the whole run. When first enabled it adds the secondary
+// advert controller to its object and keeps it in MyVideoADS, through which screens reach
+// it. Its other static field marks that a screen asked for a rewarded video to pay a
+// reward ("Coins").
+class Ads final : public Component {
+ public:
+  // network outlives the component.
+  Ads(SecondaryAdNetwork& network, SecondaryAdConfig config);
+  std::string_view TypeName() const override { return "Ads"; }
+
+  void OnFirstEnabled() override;
+
   static inline VideoADS_401* MyVideoADS = nullptr;
   static inline MailboxWord Ads_mode;
 
   static void reset();
+
+ private:
+  SecondaryAdNetwork& network_;
+  SecondaryAdConfig config_;
 };
 
 }  // namespace pa

@@ -20,7 +20,17 @@ const char* const kScriptUsage =
     "Runs a headless script (\"-\" reads it from standard input), one command per line:\n"
     "  frames N | wait S | until KEY VALUE [S] | dump\n"
     "  open PATH | press HANDLER | down HANDLER | up HANDLER\n"
+    "  ad NETWORK EVENT [ARGS]   (e.g. ad secondary loaded rewarded)\n"
     "OPTIONS:\n";
+
+int Run(const GameOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
+  Log::SetPrintLevel(options.log_level);
+  HeadlessApp app(ToDriverOptions(options));
+  for (const std::string& problem : app.ConfigProblems()) err << "pocket-arcade: " << problem << "\n";
+  return RunScriptLines(app, script, out, err);
+}
+
+}  // namespace
 
 DriverOptions ToDriverOptions(const GameOptions& options) {
   DriverOptions driver;
@@ -32,14 +42,6 @@ DriverOptions ToDriverOptions(const GameOptions& options) {
   driver.config_file = options.config;
   return driver;
 }
-
-int Run(const GameOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
-  Log::SetPrintLevel(options.log_level);
-  HeadlessApp app(ToDriverOptions(options));
-  return RunScriptLines(app, script, out, err);
-}
-
-}  // namespace
 
 int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {

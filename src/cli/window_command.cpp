@@ -1,14 +1,131 @@
 #include "cli/window_command.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
 #include <ostream>
 
+#include "cli/options.h"
+#include "cli/script_command.h"
+#include "sdl/screenshot.h"
+#include "sdl/window_app.h"
+
 namespace pa::cli {
+namespace {
+
+const char* const kWindowUsage =
+    "usage: pocket-arcade [OPTIONS]\n"
+    "       pocket-arcade --screenshot FILE --after S [SCRIPT] [OPTIONS]\n"
+    "Plays in a window (adverts: --ads auto unless given). With --screenshot, runs the game\n"
+    "without a display as 'pocket-arcade script' does (the script is optional) and writes a\n"
+    "PNG of the screen after S more seconds of game clock.\n"
+    "OPTIONS:\n";
+
+constexpr double kLongestWait = 100000;
+
+struct ScreenshotArgs {
+  std::optional<std::string> file;
+  std::optional<std::string> after;
+};
+
+// Takes --screenshot and --after out of args; what is left are the game options.
+std::vector<std::string> TakeScreenshotArgs(const std::vector<std::string>& args,
+                                            ScreenshotArgs& shot, std::string& error) {
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool is_file = args[i] == "--screenshot";
+    if (!is_file && args[i] != "--after") {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = args[i] + " needs a value";
+      return rest;
+    }
+    (is_file ? shot.file : shot.after) = args[++i];
+  }
+  return rest;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+  char* end = nullptr;
+  errno = 0;
+  seconds = std::strtod(text.c_str(), &end);
+  return !text.empty() && end == text.c_str() + text.size() && errno == 0 && seconds >= 0 &&
+         seconds <= kLongestWait;
+}
+
+int Screenshot(const ScreenshotArgs& shot, const GameOptions& options,
+               const std::vector<std::string>& positional, std::ostream& out, std::ostream& err) {
+  ScreenshotRequest request;
+  if (!shot.file || shot.file->empty() || !shot.after ||
+      !ParseSeconds(*shot.after, request.after_seconds)) {
+    err << "pocket-arcade: --screenshot needs a FILE and --after S, seconds from 0 to 100000\n";
+    return 2;
+  }
+  if (positional.size() > 1) {
+    err << "pocket-arcade: one script file at most\n";
+    return 2;
+  }
+  request.file = *shot.file;
+  const DriverOptions driver = ToDriverOptions(options);
+  if (positional.empty()) return RunScreenshot(request, driver, nullptr, out, err);
+  std::ifstream script(positional[0]);
+  if (!script) {
+    err << "pocket-arcade: cannot read " << positional[0] << ": " << std::strerror(errno) << "\n";
+    return 2;
+  }
+  return RunScreenshot(request, driver, &script, out, err);
+}
+
+int Window(const GameOptions& options, std::ostream& err) {
+  WindowOptions window;
+  window.settings_file = ResolveDataDir(options) / "settings.json";
+  window.seed = options.seed;
+  window.language = options.lang;
+  window.fps = options.fps;
+  if (!options.ads.empty()) window.ads_mode = options.ads;
+  window.config_file = options.config;
+  std::string error;
+  auto app = WindowApp::Open(window, error);
+  if (!app) {
+    err << "pocket-arcade: no window can be opened here (" << error << ").\n"
+        << "Without a display, play the game headless with 'pocket-arcade script FILE'"
+        << " (see 'pocket-arcade script --help').\n";
+    return 1;
+  }
+  app->Run();
+  return 0;
+}
+
+}  // namespace
 
 int RunWindow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  (void)args;
-  (void)out;
-  err << "pocket-arcade: this command is not in this build yet\n";
-  return 2;
+  if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    out << kWindowUsage << kGameOptionsHelp;
+    return 0;
+  }
+  ScreenshotArgs shot;
+  std::string error;
+  const std::vector<std::string> rest = TakeScreenshotArgs(args, shot, error);
+  GameOptions options;
+  std::vector<std::string> positional;
+  if (error.empty()) {
+    if (auto wrong = ParseGameOptions(rest, options, positional)) error = *wrong;
+  }
+  if (!error.empty()) {
+    err << "pocket-arcade: " << error << "\n";
+    return 2;
+  }
+  Log::SetPrintLevel(options.log_level);
+  if (shot.file || shot.after) return Screenshot(shot, options, positional, out, err);
+  if (!positional.empty()) {
+    err << "pocket-arcade: unexpected '" << positional[0] << "'\n";
+    return 2;
+  }
+  return Window(options, err);
 }
 
 }  // namespace pa::cli

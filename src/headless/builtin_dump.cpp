@@ -35,7 +35,7 @@ Json Mailboxes() {
   Json words = Json::object();
   for (const auto& [name, word] : kWords) words[name] = word->Get();
   words["IsNeedOutShowAD"] = GsData::IsNeedOutShowAD.load();
-  words["NowShowStep"] = AppOpenAdManager::NowShowStep.load();
+  words["NowShowStep"] = AppOpenAdManager::Instance().IsShowIngAd();
   return words;
 }
 

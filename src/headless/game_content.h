@@ -3,7 +3,10 @@
 namespace pa {
 
 class DumpSections;
+class Scene;
+struct GameConfig;
 struct Resources;
+struct SimulatedAdNetworks;
 
 // The one place where the game folders are wired into the app; nothing registers itself.
 // A folder adds here its registration function for templates, sprite sheets and clips, the
@@ -15,5 +18,8 @@ void RegisterGameResources(Resources& resources);
 // Restores every process-wide record to its start values.
 void ResetProcessRecords();
 void RegisterGameDumpSections(DumpSections& sections);
+// The objects that live for the whole run, beside the first screen (the advert
+// components); both front ends call this at start. networks outlives the scene.
+void CreateStartupObjects(Scene& scene, SimulatedAdNetworks& networks, const GameConfig& config);
 
 }  // namespace pa

@@ -12,10 +12,13 @@ HeadlessApp::HeadlessApp(DriverOptions options)
       random_(options_.seed),
       store_(options_.settings_file),
       app_(options_.language),
-      services_({&clock_, &random_, &store_, &app_}) {
+      services_({&clock_, &random_, &store_, &app_}),
+      config_(LoadRunConfig(options_.config_file)),
+      ad_networks_(ParseAdSimulation(options_.ads_mode).value_or(AdSimulation::Manual)) {
   ResetProcessRecords();
   store_.Load();
   RegisterGameResources(scene_.GetResources());
+  CreateStartupObjects(scene_, ad_networks_, config_.config);
   AddBuiltInDumpSections(sections_, *this);
   RegisterGameDumpSections(sections_);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "ads/simulated_ad_networks.h"
 #include "headless/driver_options.h"
 #include "headless/dump_sections.h"
 #include "platform/clock.h"
@@ -12,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "shell/game_config.h"
 
 namespace pa {
 
@@ -37,6 +39,10 @@ class HeadlessApp {
   const SettingsStore& Store() const { return store_; }
   const RecordingAppServices& App() const { return app_; }
   DumpSections& Sections() { return sections_; }
+  // The configuration (--config, else the built-in defaults) and what was wrong with it.
+  const GameConfig& Config() const { return config_.config; }
+  const std::vector<std::string>& ConfigProblems() const { return config_.problems; }
+  SimulatedAdNetworks& AdNetworks() { return ad_networks_; }
 
   // The state dump; with top_key only that top-level section.
   nlohmann::ordered_json Dump(std::string_view top_key = {});
@@ -48,6 +54,8 @@ class HeadlessApp {
   SettingsStore store_;
   RecordingAppServices app_;
   ScopedServices services_;
+  ConfigLoad config_;
+  SimulatedAdNetworks ad_networks_;  // before the scene: its advert components listen to it
   Scene scene_;  // after the services: its components may use them while it shuts down
   PointerInput pointer_{scene_};
   DumpSections sections_;

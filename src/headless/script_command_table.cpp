@@ -5,7 +5,7 @@ namespace pa {
 const std::vector<ScriptCommand>& ScriptCommandTable() {
   static const std::vector<ScriptCommand> table = [] {
     std::vector<ScriptCommand> all;
-    for (auto group : {&ClockCommands, &DumpCommands, &ScreenCommands}) {
+    for (auto group : {&ClockCommands, &DumpCommands, &ScreenCommands, &AdCommands}) {
       for (ScriptCommand& command : group()) all.push_back(std::move(command));
     }
     return all;

@@ -33,5 +33,6 @@ const std::vector<ScriptCommand>& ScriptCommandTable();
 std::vector<ScriptCommand> ClockCommands();   // frames, wait, until
 std::vector<ScriptCommand> DumpCommands();    // dump
 std::vector<ScriptCommand> ScreenCommands();  // open, press, down, up
+std::vector<ScriptCommand> AdCommands();      // ad NETWORK EVENT [ARGS]
 
 }  // namespace pa

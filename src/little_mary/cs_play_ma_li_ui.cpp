@@ -1,9 +1,334 @@
 #include "little_mary/cs_play_ma_li_ui.h"
 
+#include "little_mary/cs_ma_li_open.h"
+#include "little_mary/cs_send_light.h"
+#include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_flow.h"
+#include "little_mary/ma_li_resources.h"
+#include "platform/audio_source.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "shell/credits.h"
+#include "shell/delay_timer.h"
+#include "shell/gs_data.h"
 #include "shell/play_flow.h"
+#include "shell/settings_keys.h"
 
 namespace pa {
+namespace {
+
+using M = MaLiData01;
+namespace flow = mali_flow;
+
+constexpr float kSendLightGap = 1.0f;   // between two send lights
+constexpr float kAutoTakeDelay = 1.5f;  // auto-play takes a win after this
+constexpr float kRoundPause = 1.0f;     // auto-play's pause between rounds
+constexpr float kOnceMoreDelay = 1.0f;  // before a free run
+constexpr int kFirstTrainLightCnt = 2;  // first visit: 2 to 9 ordinary results to a train
+constexpr int kTrainLightCntEnd = 10;
+
+// Counting a win in: 1 credit a frame, from this frame on 100 more while more than 100 is
+// left, and from the next threshold on 1000 more while more than 1000 is left.
+constexpr std::int32_t kFastCountFrame = 51;
+constexpr std::int32_t kFasterCountFrame = 101;
+
+bool IsTrainResult() { return M::R_LightNum5[M::kTrainLength - 1] != 0; }
+
+}  // namespace
 
 void Cs_PlayMaLi_UI::SetPlayFlow_A(const std::string& togo) { ChangePlayFlowLogged(Play_Pa, togo); }
+
+void Cs_PlayMaLi_UI::reset() {
+  Play_Pa.clear();
+  TotalBet = 0;
+}
+
+const std::vector<Cs_PlayMaLi_UI::FlowStep>& Cs_PlayMaLi_UI::FlowSteps() {
+  static const std::vector<FlowStep> kSteps = {
+      {flow::kInit, &Cs_PlayMaLi_UI::StepInit},
+      {flow::kPlay, &Cs_PlayMaLi_UI::StepPlay},
+      {flow::kRunLight, &Cs_PlayMaLi_UI::StepRunLight},
+      {flow::kSendMode, &Cs_PlayMaLi_UI::StepSendMode},
+      {flow::kSendMode01, &Cs_PlayMaLi_UI::StepSendMode01},
+      {flow::kCompare, &Cs_PlayMaLi_UI::StepCompare},
+      {flow::kCompare1, &Cs_PlayMaLi_UI::Compare_Light_Show},
+      {flow::kCompare2, &Cs_PlayMaLi_UI::Compare_Light_Show2},
+      {flow::kCompareOk, &Cs_PlayMaLi_UI::StepCompareOk},
+      {flow::kCompareOk1, &Cs_PlayMaLi_UI::StepCompareOk1},
+      {flow::kAddWinScore, &Cs_PlayMaLi_UI::StepAddWinScore},
+      {flow::kAutoPlayDelay, &Cs_PlayMaLi_UI::StepAutoPlayDelay},
+      {flow::kGoOnceMore, &Cs_PlayMaLi_UI::StepGoOnceMore},
+      {flow::kAdsCnt02, &Cs_PlayMaLi_UI::StepAdsCnt02},
+      {flow::kWaitAD, &Cs_PlayMaLi_UI::StepWaitAD},
+      {flow::kAdsCnt01, &Cs_PlayMaLi_UI::StepAdsCnt01},
+      {flow::kGoLobby, &Cs_PlayMaLi_UI::StepGoLobby},
+      {flow::kGoLobby01, &Cs_PlayMaLi_UI::StepGoLobby01},
+      {flow::kGoLobby02, &Cs_PlayMaLi_UI::StepGoLobby02},
+      {flow::kExitGame, &Cs_PlayMaLi_UI::StepExitGame},
+  };
+  return kSteps;
+}
+
+void Cs_PlayMaLi_UI::OnCreated() {
+  SettingsStore& store = GameStore();
+  M::TrainLight_Cnt = GameRandom().Range(kFirstTrainLightCnt, kTrainLightCntEnd);
+  if (store.HasKey(keys::kTrainLightCnt)) {
+    M::TrainLight_Cnt = store.GetInt(keys::kTrainLightCnt);
+  } else {
+    store.SetInt(keys::kTrainLightCnt, M::TrainLight_Cnt);
+    store.Save();
+  }
+  Ads_cnt01 = Ads_NeedCnt;
+  if (store.HasKey(keys::kAdsCnt01)) {
+    Ads_cnt01 = store.GetInt(keys::kAdsCnt01);
+    Log::Info("Ads_cnt01:" + std::to_string(Ads_cnt01));
+  } else {
+    SaveAdsCnt01();
+  }
+  Sound_Eft = Object().AddComponent<AudioSource>();
+  Sound_Eft->SetLinearRolloff(true);
+  M::MyCoins = GsData::MyCoins;
+}
+
+// IniGame01: the screen's resting look.
+void Cs_PlayMaLi_UI::OnFirstEnabled() {
+  for (Label* label : Txt_Bet) {
+    if (label != nullptr) label->SetText("0");
+  }
+  Play_Pa = flow::kInit;
+  IsAutoPlay = false;
+  M::R_OnceMore = 0;
+  if (MyBtn_AutoIng != nullptr) MyBtn_AutoIng->Object().SetActive(false);
+  if (Light_Big != nullptr) Light_Big->SetEnabled(false);
+  if (Light_Small != nullptr) Light_Small->SetEnabled(false);
+  if (MaLiOpen != nullptr) MaLiOpen->OpenFlow_PB = Cs_MaLiOpen::kFlowInit;
+  ShowBalance();
+  ShowWin(0);
+  TotalBet = 0;
+  if (Txt_TotalBet != nullptr) Txt_TotalBet->SetText("0");
+}
+
+void Cs_PlayMaLi_UI::OnFrame() {
+  for (const FlowStep& entry : FlowSteps()) {
+    if (Play_Pa == entry.state) {
+      (this->*entry.step)();
+      break;
+    }
+  }
+  Check_AdsBonusX2();
+}
+
+void Cs_PlayMaLi_UI::DelayTime_Zero() { Now_Timer = DelayTimerNow(); }
+
+bool Cs_PlayMaLi_UI::DelayTime_Chk(float _time) const { return DelayTimerPassed(Now_Timer, _time); }
+
+void Cs_PlayMaLi_UI::StepInit() { SetPlayFlow_A(flow::kPlay); }
+
+void Cs_PlayMaLi_UI::StepPlay() {
+  if (IsAutoPlay && !GoPlay()) SetAutoPlay(false);
+}
+
+bool Cs_PlayMaLi_UI::GoPlay() {
+  for (GameObject* light : Go_Light) GetScene().Destroy(light);
+  Go_Light.clear();
+  Cs_obj = nullptr;
+  MaLiOpen->Open_GoEnd();
+  Back_MyBetData();
+  Get_TotalMyBet();
+  if (TotalBet <= 0) {
+    M::R_OnceMore = 0;
+    Back_MyBetData();
+    return true;
+  }
+  if (M::MyCoins < TotalBet) {
+    Get_FreeChip_Tip();
+    return false;
+  }
+  G_TotalBet += TotalBet;
+  M::MyCoins = AddCredits(M::MyCoins, -std::int64_t{TotalBet});
+  ShowBalance();
+  SaveBalance();
+  MaLiOpen->Start_RunLight(0);
+  SetPlayFlow_A(flow::kRunLight);
+  DrawRun();
+  return true;
+}
+
+void Cs_PlayMaLi_UI::DrawRun() {
+  M::GetSoloGameResult(TotalBet);
+  M::GetWinScore(MyBetCoin);
+}
+
+void Cs_PlayMaLi_UI::StepRunLight() {
+  if (MaLiOpen->OpenFlow_PB == Cs_MaLiOpen::kFlowRunLightOk) LampsStopped();
+}
+
+void Cs_PlayMaLi_UI::LampsStopped() {
+  M::TotalWinScore = M::R_WinScore;
+  ShowWin(M::TotalWinScore);
+  const bool has_send_lights = !M::SendLight_N.empty();
+  if (M::TotalWinScore <= 0 && !has_send_lights) {
+    Log::Info("CheckIsOnceMore");
+    CheckIsOnceMore();
+    return;
+  }
+  DelayTime_Zero();
+  MaLiOpen->Play_GameMusic();
+  if (has_send_lights) {
+    PlayEffect(mali_res::kSendWinClip);
+    s_inx = 0;
+    SetPlayFlow_A(flow::kSendMode);
+    return;
+  }
+  SetPlayFlow_A(flow::kCompare);
+  if (IsTrainResult()) Ck_ShowBonusX2();
+}
+
+void Cs_PlayMaLi_UI::StepSendMode() {
+  if (!DelayTime_Chk(kSendLightGap)) return;
+  GameObject* light = GetScene().Instantiate(Cs_SendLight::kTemplatePath, &Object());
+  Cs_obj = light != nullptr ? light->GetComponent<pa::Cs_SendLight>() : nullptr;
+  const std::int32_t a = M::SendLight_N[static_cast<std::size_t>(s_inx)];
+  const std::int32_t target = M::SendLightTarget(M::R_LightNum, a);
+  M::TotalWinScore = AddCredits(M::TotalWinScore, M::Get_SendWin(MyBetCoin, target));
+  if (Cs_obj != nullptr) Cs_obj->SetGo(M::R_LightNum, M::R_LightNum + a);
+  // A light that could not be made still counts, so the round goes on without it.
+  Go_Light.push_back(light);
+  SetPlayFlow_A(flow::kSendMode01);
+}
+
+void Cs_PlayMaLi_UI::StepSendMode01() {
+  if (Cs_obj != nullptr && Cs_obj->Run_Pa != Cs_SendLight::kRunArrived) return;
+  ShowWin(M::TotalWinScore);
+  if (Go_Light.size() < M::SendLight_N.size()) {
+    ++s_inx;
+    DelayTime_Zero();
+    SetPlayFlow_A(flow::kSendMode);
+  } else if (M::TotalWinScore > 0) {
+    Ck_ShowBonusX2();
+    SetPlayFlow_A(flow::kCompare);
+  } else {
+    CheckIsOnceMore();
+  }
+}
+
+void Cs_PlayMaLi_UI::StepCompare() {
+  if (IsAutoPlay && DelayTime_Chk(kAutoTakeDelay)) TakeWin();
+}
+
+void Cs_PlayMaLi_UI::CheckIsOnceMore() {
+  std::int32_t low = 0;
+  std::int32_t high = 0;
+  for (int slot = 0; slot < kBetSlots; ++slot)
+    (slot < kBetSlots / 2 ? low : high) += MyBetCoin[slot];
+  if (high >= 1 && M::R_OnceMore == 1) {
+    ClearStakes(0, kBetSlots / 2);
+  } else if (low >= 1 && M::R_OnceMore == 2) {
+    ClearStakes(kBetSlots / 2, kBetSlots);
+  } else {
+    M::R_OnceMore = 0;
+    EndRound();
+    return;
+  }
+  DelayTime_Zero();
+  SetPlayFlow_A(flow::kGoOnceMore);
+}
+
+// A once-more lamp keeps the stakes on one half of the symbols; the bet memory keeps them all.
+void Cs_PlayMaLi_UI::ClearStakes(int first, int last) {
+  for (int slot = first; slot < last; ++slot) {
+    MyBetCoin[slot] = 0;
+    if (Txt_Bet[slot] != nullptr) Txt_Bet[slot]->SetText("");
+  }
+}
+
+void Cs_PlayMaLi_UI::StepGoOnceMore() {
+  if (DelayTime_Chk(kOnceMoreDelay)) GoOnceMore();
+}
+
+void Cs_PlayMaLi_UI::GoOnceMore() {
+  Get_TotalMyBet();
+  if (TotalBet <= 0) {
+    DelayTime_Zero();
+    SetPlayFlow_A(IsAutoPlay ? flow::kAutoPlayDelay : flow::kPlay);
+    return;
+  }
+  ShowBalance();
+  MaLiOpen->Start_RunLight(1);
+  SetPlayFlow_A(flow::kRunLight);
+  DrawRun();
+}
+
+// A finished round: the pause of auto-play, then the spin-count task.
+void Cs_PlayMaLi_UI::EndRound() {
+  DelayTime_Zero();
+  SetPlayFlow_A(IsAutoPlay ? flow::kAutoPlayDelay : flow::kPlay);
+  Ck_Ads_ShowCnt();
+}
+
+void Cs_PlayMaLi_UI::TakeWin() {
+  Need_AddWinScore = M::TotalWinScore;
+  G_TotalWin += Need_AddWinScore;
+  MaLiOpen->Sound_Music->Stop();
+  SetPlayFlow_A(flow::kAddWinScore);
+  if (BTN_BonusX2 != nullptr) BTN_BonusX2->Object().SetActive(false);
+  if (Need_AddWinScore > 0) PlayEffect(mali_res::kAddCoinClip);
+}
+
+bool Cs_PlayMaLi_UI::DoAddWinScore() {
+  ++WinToPointCount1;
+  const auto move = [this](std::int32_t amount) {
+    Need_AddWinScore -= amount;
+    M::MyCoins = AddCredits(M::MyCoins, amount);
+  };
+  if (WinToPointCount1 >= kFastCountFrame && Need_AddWinScore > 100) move(100);
+  if (WinToPointCount1 >= kFasterCountFrame && Need_AddWinScore > 1000) move(1000);
+  if (Need_AddWinScore > 0) move(1);
+  ShowBalance();
+  ShowWin(Need_AddWinScore);
+  if (Need_AddWinScore > 0) return false;
+  WinToPointCount1 = 0;
+  return true;
+}
+
+void Cs_PlayMaLi_UI::StepAddWinScore() {
+  if (!DoAddWinScore()) return;
+  Sound_Eft->Stop();
+  SaveBalance();
+  EndRound();
+}
+
+void Cs_PlayMaLi_UI::StepAutoPlayDelay() {
+  if (DelayTime_Chk(kRoundPause)) SetPlayFlow_A(flow::kPlay);
+}
+
+void Cs_PlayMaLi_UI::ShowBalance() {
+  if (Txt_MyCoins != nullptr) Txt_MyCoins->SetText(std::to_string(M::MyCoins));
+}
+
+void Cs_PlayMaLi_UI::ShowWin(std::int32_t amount) {
+  if (Txt_MyWinScore != nullptr) Txt_MyWinScore->SetText(std::to_string(amount));
+}
+
+void Cs_PlayMaLi_UI::SaveBalance() {
+  GameStore().SetInt(keys::kCredit, M::MyCoins);
+  GameStore().Save();
+}
+
+void Cs_PlayMaLi_UI::SaveAdsCnt01() {
+  GameStore().SetInt(keys::kAdsCnt01, Ads_cnt01);
+  GameStore().Save();
+}
+
+void Cs_PlayMaLi_UI::PlayEffect(std::string_view clip) {
+  Sound_Eft->SetClip(GetScene().GetResources().clips.Load(clip));
+  Sound_Eft->Play();
+}
 
 }  // namespace pa

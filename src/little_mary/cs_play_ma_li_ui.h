@@ -1,18 +1,179 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/sprite_library.h"
 
 namespace pa {
 
-// The Little Mary screen's controller.
-class Cs_PlayMaLi_UI {
+class AudioSource;
+class Button;
+class Cs_MaLiOpen;
+class Cs_MsgTip;
+class Cs_SendLight;
+class GameObject;
+class Image;
+class Label;
+
+// The Little Mary screen's controller: takes the stake, runs the light ring, pays the stopped
+// lamps and the send lights, hands a win to the big/small gamble, counts it into the balance,
+// runs free once-more rounds and auto-play, and leaves for the lobby through the round-over
+// panel and an advert. It advances its static play flow once per frame.
+class Cs_PlayMaLi_UI final : public Component {
  public:
+  static constexpr int kBetSlots = 8;
+  static constexpr std::string_view kTemplatePath = "Prefabs/PlayMaLi_UI";
+  static constexpr std::string_view kLobbyPath = "Prefabs/MyGameLobby";
+
   // The play flow, shared by the whole app so the dialog and the round-over panel can move it.
   static inline std::string Play_Pa;
   static inline std::int32_t TotalBet = 0;
 
   static void SetPlayFlow_A(const std::string& togo);
+  static void reset();
+
+  std::string_view TypeName() const override { return "Cs_PlayMaLi_UI"; }
+
+  // Filled by the screen template.
+  Cs_MaLiOpen* MaLiOpen = nullptr;
+  GameObject* MsgTip = nullptr;
+  pa::Cs_MsgTip* Cs_MsgTip = nullptr;
+  Label* Txt_MyCoins = nullptr;
+  Label* Txt_MyWinScore = nullptr;
+  Label* Txt_TotalBet = nullptr;
+  std::array<Label*, kBetSlots> Txt_Bet{};
+  Label* Text_BigSmall = nullptr;
+  Button* MyBtn_Auto = nullptr;
+  Button* MyBtn_AutoIng = nullptr;
+  Button* MyBtn_SetSound = nullptr;
+  std::vector<Sprite> Spt_Sound;  // [0] sound on, [1] sound off
+  Image* Light_Big = nullptr;
+  Image* Light_Small = nullptr;
+  GameObject* WaitUI = nullptr;
+  GameObject* LoadWaitUI = nullptr;
+  GameObject* GameOverUI = nullptr;
+  Button* BTN_BonusX2 = nullptr;
+
+  AudioSource* Sound_Eft = nullptr;  // added at creation
+  std::int32_t Ads_cnt01 = 0;
+  std::int32_t Ads_NeedCnt = 25;
+  std::int32_t Ads_mode = 0;
+  bool IsAutoPlay = false;
+  std::array<std::int32_t, kBetSlots> MyBetCoin{};
+  std::array<std::int32_t, kBetSlots> MyBetCoin_Bk{};
+  pa::Cs_SendLight* Cs_obj = nullptr;
+  std::vector<GameObject*> Go_Light;  // this round's send lights
+  std::int32_t s_inx = 0;
+  float Now_Timer = 0;
+  std::int64_t G_TotalBet = 0;
+  std::int64_t G_TotalWin = 0;
+  std::int32_t Need_AddWinScore = 0;
+  std::int32_t WinToPointCount1 = 0;
+  float Compare_cnt = 0;
+  std::int32_t Bonus_Mode = 1;
+
+  void OnCreated() override;
+  void OnFirstEnabled() override;
+  void OnFrame() override;
+
+  // Flow steps others call.
+  bool GoPlay();
+  void CheckIsOnceMore();
+  void GoOnceMore();
+  bool DoAddWinScore();
+  void DelayTime_Zero();
+  bool DelayTime_Chk(float _time) const;
+
+  // Big/small gamble.
+  void MyBTN_Big();
+  void MyBTN_Small();
+  void Compare_Light_Show();
+  void Compare_Light_Show2();
+
+  // Betting panel and buttons.
+  void MyBTN_Bet_0() { Do_Btn_MyBet(0); }
+  void MyBTN_Bet_1() { Do_Btn_MyBet(1); }
+  void MyBTN_Bet_2() { Do_Btn_MyBet(2); }
+  void MyBTN_Bet_3() { Do_Btn_MyBet(3); }
+  void MyBTN_Bet_4() { Do_Btn_MyBet(4); }
+  void MyBTN_Bet_5() { Do_Btn_MyBet(5); }
+  void MyBTN_Bet_6() { Do_Btn_MyBet(6); }
+  void MyBTN_Bet_7() { Do_Btn_MyBet(7); }
+  void Do_Btn_MyBet(int i);
+  void MyBTN_BetAll();
+  void Get_TotalMyBet();
+  void Save_MyBet();
+  void Back_MyBetData();
+  void MyBTN_Start();
+  void MyBTN_AutoPlay();
+  void MyBTN_WinScore();
+  void MyBTN_SetSound();
+  void MyBTN_QuitGame();
+
+  // Advert hooks.
+  void Ck_Ads_ShowCnt();
+  void Ck_ShowBonusX2();
+  void Fun_BTN_BonusX2();
+  void Check_AdsBonusX2();
+  void Get_FreeChip_Tip();
+  bool ShowAds();
+  void ShowOver_UI();
+
+  // How long an advert wait lasts when the advert never reports its end.
+  static constexpr float kAdvertWaitLimit = 60.0f;
+
+ private:
+  using Step = void (Cs_PlayMaLi_UI::*)();
+  struct FlowStep {
+    const char* state;
+    Step step;
+  };
+  static const std::vector<FlowStep>& FlowSteps();
+
+  // One step per play-flow state.
+  void StepInit();
+  void StepPlay();
+  void StepRunLight();
+  void StepSendMode();
+  void StepSendMode01();
+  void StepCompare();
+  void StepCompareOk();
+  void StepCompareOk1();
+  void StepAddWinScore();
+  void StepAutoPlayDelay();
+  void StepGoOnceMore();
+  void StepAdsCnt02();
+  void StepWaitAD();
+  void StepAdsCnt01();
+  void StepGoLobby();
+  void StepGoLobby01();
+  void StepGoLobby02();
+  void StepExitGame();
+
+  void LampsStopped();
+  void TakeWin();
+  void DrawRun();
+  void EndRound();
+  void CompareBlink();
+  void ChooseCompare(int bigSmall);
+  void SetAutoPlay(bool on);
+  void ClearStakes(int first, int last);
+  void ShowStake(int slot);
+  void ShowBalance();
+  void ShowWin(std::int32_t amount);
+  void SaveBalance();
+  void SaveAdsCnt01();
+  void PlayEffect(std::string_view clip);
+  void ShowDialog(const std::string& note, const std::string& no, const std::string& go,
+                  const std::string& ok, const std::string& mode);
+  bool AdvertEnded() const;
+  bool AdvertWaitTimedOut() const;
+  void GoLobby();
 };
 
 }  // namespace pa

@@ -63,6 +63,11 @@ struct MaLiData01 {
   static inline bool IsTrainLight = false;
   static inline std::int32_t Bar500_Cnt = 25;  // draws left before the big bar is forced
   static inline std::int32_t Bar100_Cnt = 15;  // non-big-bar draws left before the small bar
+  // Percent chance of a right big/small guess at each streak level Compare_Lv; the streak
+  // stops at the last level.
+  static constexpr std::array<std::int32_t, 11> CompareWinChance = {55, 40, 30, 45, 30, 40,
+                                                                    30, 20, 30, 20, 10};
+  static constexpr std::int32_t kCompareMaxLv = 10;
 
   static void reset();
 
@@ -84,6 +89,13 @@ struct MaLiData01 {
   // Adds the win of the stopped lamp, or of the five train lamps, to R_WinScore and notes a
   // once-more; returns R_OnceMore.
   static std::int32_t GetWinScore(MaLiBets bet);
+
+  // Draws the big/small outcome for a guess (1 big, 2 small) and settles TotalWinScore at once:
+  // doubled on a right guess, 0 on a wrong one. The blinking that follows only shows it.
+  static void GetSoloCompare(std::int32_t bigSmall);
+  // The blink code for the outcome (IsWin >= 1: right guess): R_Compare 2 when the number's
+  // side is the lamp lit at the choice, else 1; Run_Compare2 slow blinks follow.
+  static void Proc_Compare(std::int32_t IsWin);
 };
 
 }  // namespace pa

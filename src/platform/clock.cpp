@@ -5,12 +5,12 @@
 namespace pa {
 
 std::int64_t ManualClock::UtcNowSeconds() const {
-  return utc_start_ + static_cast<std::int64_t>(std::floor(elapsed_));
+  return utc_start_ + static_cast<std::int64_t>(std::floor(elapsed_.load()));
 }
 
 void ManualClock::Advance(double seconds) {
   delta_ = seconds;
-  elapsed_ += seconds;
+  elapsed_ = elapsed_ + seconds;  // one writer: the game thread
 }
 
 RealClock::RealClock() : start_(std::chrono::steady_clock::now()) {}

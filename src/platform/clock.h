@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -16,11 +17,12 @@ class Clock {
   virtual std::int64_t UtcNowSeconds() const = 0;
 };
 
-// Advanced by hand: the headless driver and the tests step it one frame at a time.
+// Advanced by hand: the headless driver and the tests step it one frame at a time. Advert
+// callbacks read it from their network's thread, so each value is read and written whole.
 class ManualClock final : public Clock {
  public:
-  float Time() const override { return static_cast<float>(elapsed_); }
-  float DeltaTime() const override { return static_cast<float>(delta_); }
+  float Time() const override { return static_cast<float>(elapsed_.load()); }
+  float DeltaTime() const override { return static_cast<float>(delta_.load()); }
   std::int64_t UtcNowSeconds() const override;
 
   void Advance(double seconds);
@@ -28,9 +30,9 @@ class ManualClock final : public Clock {
   double Elapsed() const { return elapsed_; }
 
  private:
-  double elapsed_ = 0;
-  double delta_ = 0;
-  std::int64_t utc_start_ = 1'767'225'600;  // 2026-01-01, so runs are reproducible
+  std::atomic<double> elapsed_ = 0;
+  std::atomic<double> delta_ = 0;
+  std::atomic<std::int64_t> utc_start_ = 1'767'225'600;  // 2026-01-01, so runs are reproducible
 };
 
 // Follows the steady clock; Tick() is called once at the start of every frame.

@@ -38,13 +38,11 @@ struct Glyph {
 };
 
 std::vector<std::vector<Glyph>> SplitLines(std::string_view text, float font_size) {
-  std::vector<std::vector<Glyph>> lines(1);
-  for (std::size_t i = 0; i < text.size();) {
-    const char32_t cp = NextCodePoint(text, i);
-    if (cp == '\n') {
-      lines.emplace_back();
-    } else if (cp != '\r') {
-      lines.back().push_back({cp, font_size * (IsWide(cp) ? kWideAdvance : kNarrowAdvance)});
+  std::vector<std::vector<Glyph>> lines;
+  for (const std::u32string& decoded : DecodeTextLines(text)) {
+    auto& line = lines.emplace_back();
+    for (const char32_t cp : decoded) {
+      line.push_back({cp, font_size * (IsWide(cp) ? kWideAdvance : kNarrowAdvance)});
     }
   }
   return lines;
@@ -107,5 +105,20 @@ std::vector<UiVertex> LayOutText(std::string_view text, int font_size, TextAlign
   }
   return vertices;
 }
+
+std::vector<std::u32string> DecodeTextLines(std::string_view text) {
+  std::vector<std::u32string> lines(1);
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t cp = NextCodePoint(text, i);
+    if (cp == '\n') {
+      lines.emplace_back();
+    } else if (cp != '\r') {
+      lines.back().push_back(cp);
+    }
+  }
+  return lines;
+}
+
+bool IsLayoutBlank(char32_t cp) { return IsBlank(cp); }
 
 }  // namespace pa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,5 +24,11 @@ struct TextAlign {
 // order. Blanks take room but get no quad.
 std::vector<UiVertex> LayOutText(std::string_view text, int font_size, TextAlign align, Vec2 box,
                                  Color32 color);
+
+// The text as LayOutText reads it, for a front end that draws the glyphs: its lines,
+// decoded (a malformed byte as U+FFFD), without "\r". Every character of them that is not
+// a blank gets the next quad of the mesh.
+std::vector<std::u32string> DecodeTextLines(std::string_view text);
+bool IsLayoutBlank(char32_t cp);
 
 }  // namespace pa

@@ -1,16 +1,202 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio_clip_library.h"
+#include "platform/component.h"
+#include "platform/sprite_library.h"
+#include "poker/cardinfo.h"
 
 namespace pa {
 
-// The poker screen's controller.
-class Play5PK {
- public:
-  // The play flow, shared by the whole app so the dialog and the compare game can move it.
-  static inline std::string Play_PA;
+class AudioSource;
+class Button;
+class Cs_MsgTip;
+class GameObject;
+class Image;
+class Label;
 
+// The poker screen's controller: up to five hands of draw poker dealt from one deck, the
+// holds of hand 0 copied into every other hand, a paytable per hand type, the count-up of
+// wins, the hand-off to the compare game, advert breaks and free-credit rewards. Its state
+// is the static play flow, advanced once per frame.
+class Play5PK final : public Component {
+ public:
+  std::string_view TypeName() const override { return "Play5PK"; }
+
+  // The play flow, shared by the whole app so the dialog and the compare game can move it.
+  static inline std::string Play_PA = "Nothing";
   static void ChangePlayFlow(const std::string& GoGo);
+  // Restores the play flow of a fresh run.
+  static void reset();
+
+  // Cards and hands. Hand h holds entries 5h .. 5h + 4 of PlayerCi, IsCardHold and PlayerPa.
+  std::array<CARDINFO, 52> AllPa{};  // the deck; position 0 is dealt first
+  std::array<CARDINFO, 25> PlayerCi{};
+  std::array<bool, 5> Card_Sw = {true, false, false, false, false};  // hand h in play
+  std::array<GameObject*, 5> CardObj{};                              // one display group per hand
+  std::int32_t CardObj_Cnt = 1;
+  std::array<bool, 25> IsCardHold{};
+  std::int32_t Send_inx = 0;              // next deck position to deal
+  std::int32_t Change_inx = 0;            // place cursor of the turn-down and the draw
+  std::array<std::int32_t, 5> WinType{};  // 99 for a hand not in play
+  std::int32_t bk_inx = 0;                // the card-back design of this screen
+
+  // Money; the credits themselves are GsData::MyCoins.
+  std::array<std::int32_t, 9> BaseRate = {1, 2, 3, 4, 5, 7, 10, 20, 100};
+  std::int32_t BaseBet = 10;
+  std::int32_t TotalBet = 0;  // bet per hand
+  std::int64_t WinScore = 0;
+  std::int64_t NeedAddScore = 0;
+
+  // Adverts.
+  std::int32_t Ads_cnt = 0;      // finished rounds left before the next advert break
+  std::int32_t Ads_NeedCnt = 2;  // rounds between advert breaks
+  std::int32_t Ads_mode = 0;     // network the next break tries: 0 secondary, 1 primary
+
+  // Presentation, filled by the template.
+  std::array<Image*, 25> PlayerPa{};
+  std::array<Image*, 25> Img_Hold{};
+  std::array<Image*, 5> Img_WinType{};  // result badges; Txt_WinType[h] lies inside badge h
+  std::array<Label*, 5> Txt_WinType{};
+  Label* Txt_WinScore = nullptr;
+  Label* Txt_Credit = nullptr;
+  Label* Txt_TotalBet = nullptr;
+  Label* Txt_BaseBet = nullptr;
+  std::array<Label*, 9> Txt_BaseRate{};
+  std::array<Label*, 9> Txt_BaseName{};
+  std::array<Button*, 5> Btn_Hold{};
+  Button* Btn_DEAL = nullptr;
+  Button* Btn_CHANGE_DEAL = nullptr;
+  Button* Btn_SCORE = nullptr;
+  Button* Btn_Compare = nullptr;
+  Button* Btn_OK = nullptr;
+  Button* Btn_BetAdd = nullptr;
+  Button* Btn_BetSub = nullptr;
+  Button* Btn_ReBet = nullptr;
+  std::array<Button*, 4> Btn_CardAdd{};  // hands 1..4
+  std::array<Button*, 4> Btn_CardSub{};  // hands 1..4
+  Button* MyBTN_SoundOff = nullptr;
+  std::array<Sprite, 2> Sound_Tx{};    // sound on, sound off
+  std::vector<Sprite> Sprite_Card;     // faces, card c is entry Num - 1
+  std::vector<Sprite> Sprite_Card_Bk;  // backs
+  GameObject* Tip = nullptr;
+  Cs_MsgTip* Cs_Tip = nullptr;
+  GameObject* WaitUI = nullptr;
+  GameObject* CompareUI = nullptr;
+  GameObject* FlyCoin = nullptr;  // made by the component while a win waits
+  float Now_Timer = 0;
+  bool IsSoundOff = false;
+  AudioClip Audio_Btn01;
+  AudioClip Audio_Btn02;
+  AudioClip Audio_Btn03;
+  AudioClip Audio_Win;
+  AudioClip Audio_Lose;
+  AudioClip AddCoin;
+  AudioClip OutCard;
+  AudioClip PlayMusic;
+  AudioSource* Music_Audio = nullptr;
+  AudioSource* Sound_Audio = nullptr;   // effects
+  AudioSource* Sound_Audio1 = nullptr;  // the count-up sound
+
+  void OnCreated() override;
+  void OnFirstEnabled() override;
+  void OnFrame() override;
+  void OnDestroyed() override;
+
+  void DelayTime_Zero();
+  bool DelayTime_Chk(float _time) const;
+  void SetScreen640x960();
+  void LoadMenu();
+
+  // Dealing and drawing.
+  void SendOneCard(int p1p2, int inx);
+  bool ChangeCard01();  // one turn-down step; true when done
+  bool ChangeCard02();  // one draw step; true when done
+
+  // Round end.
+  void Get_WinType();
+  void Show_Result();
+  bool AddScore();  // one count-up frame; true when done
+
+  // Display helpers.
+  void ReShow_MyCredit();
+  void ReShow_Bet();
+  void ReSet_BaseName();
+  void ReSet_BaseRate();
+  void ReSet_CardObj();
+  static void Set_BtnText_a(Button* obj, bool sw);
+  void Set_Btn_Hold(int inx, bool sw);  // inx 0..4, or 99 for all five
+  void Set_Btn_CardAdd(bool sw);
+  void Clear_Btn_CardSub(bool sw);
+
+  // Button handlers.
+  void Fun_Btn_BetAdd();
+  void Fun_Btn_BetSub();
+  void Fun_Btn_ReBet();
+  void Fun_Btn_CardAdd01() { Fun_Btn_CardAdd(1); }
+  void Fun_Btn_CardAdd02() { Fun_Btn_CardAdd(2); }
+  void Fun_Btn_CardAdd03() { Fun_Btn_CardAdd(3); }
+  void Fun_Btn_CardAdd04() { Fun_Btn_CardAdd(4); }
+  void Fun_Btn_CardAdd(int inx);
+  void Fun_Btn_CardSub01() { Fun_Btn_CardSub(1); }
+  void Fun_Btn_CardSub02() { Fun_Btn_CardSub(2); }
+  void Fun_Btn_CardSub03() { Fun_Btn_CardSub(3); }
+  void Fun_Btn_CardSub04() { Fun_Btn_CardSub(4); }
+  void Fun_Btn_CardSub(int inx);
+  void Fun_Btn_DEAL();
+  void Fun_Btn_Hold01() { Fun_Btn_Hold(0); }
+  void Fun_Btn_Hold02() { Fun_Btn_Hold(1); }
+  void Fun_Btn_Hold03() { Fun_Btn_Hold(2); }
+  void Fun_Btn_Hold04() { Fun_Btn_Hold(3); }
+  void Fun_Btn_Hold05() { Fun_Btn_Hold(4); }
+  void Fun_Btn_Hold(int inx);
+  void SetOtherHold(int inx);
+  void Fun_Btn_CHANGE_DEAL();
+  void Fun_Btn_SCORE();
+  void Fun_Btn_Compare();
+  void Fun_Btn_OK();
+  void Fun_Btn_SoundOff();
+  void Fun_Btn_GameExit();
+  void Get_FreeChip_Tip();
+  void Get_FreeChip_TipEx();
+  // Bound beside the dialog's GO: a Yes to a free-credit offer starts a rewarded video.
+  void AcceptFreeCreditOffer();
+
+ private:
+  // The steps of the play flow, one per state that has one.
+  void Step_Init();
+  void Step_SendCard();
+  void Step_Change01();
+  void Step_Change02();
+  void Step_CheckWin();
+  void Step_ShowWin();
+  void Step_CompareOK();
+  void Step_WaitNext();
+  void Step_WaitNext01();
+  void Step_IniAgain();
+  void Step_GoLobby();
+  void RunPlayFlow();
+  void CheckFreeCreditReward();
+  void GrantFreeCredits();
+
+  bool ChangeCardStep(bool deal);
+  void LoadAdsCnt();
+  void StoreAdsCnt();
+  static void StoreCredits();
+  static bool FreeVideoReady();
+  void ShowTip(const std::string& note, const std::string& no, const std::string& go,
+               const std::string& ok, const std::string& mode);
+  void PlayEffect(const AudioClip& clip);
+  void ShowCoinEffect();
+  void DestroyCoinEffect();
+  std::int64_t Stake() const;
+  Sprite CardFace(const CARDINFO& card) const;
+  Sprite CardBack() const;
 };
 
 }  // namespace pa

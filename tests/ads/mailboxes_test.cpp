@@ -15,7 +15,8 @@ TEST(Mailboxes, StartValuesIncludeNothingForTheSecondaryFlow) {
   AdNetInfo::IsVideoShowed = "Show_Ok";
   VideoAdsInfo::Ads_Flow = "";
   Ads::Ads_mode = "Coins";
-  AppOpenAdManager::NowShowStep = 3;
+  AppOpenAdManager::Instance().ShowAdIfAvailable();  // 99: nothing is loaded
+  ASSERT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 99);
   AdNetInfo::reset();
   VideoAdsInfo::reset();
   Ads::reset();
@@ -24,7 +25,7 @@ TEST(Mailboxes, StartValuesIncludeNothingForTheSecondaryFlow) {
   EXPECT_EQ(AdNetInfo::AdOpen_Err.Get(), "");
   EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "nothing");
   EXPECT_EQ(Ads::Ads_mode.Get(), "");
-  EXPECT_EQ(AppOpenAdManager::IsShowIngAd(), 0);
+  EXPECT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 0);
 }
 
 // An advert callback on another thread and the game thread both store whole words; a reader

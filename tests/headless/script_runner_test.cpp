@@ -229,9 +229,10 @@ TEST_F(Script, TheDumpIsOneJsonObjectOnOneLineWithEverySection) {
       keys, ElementsAre("frame", "time", "screen", "compare", "flows", "credits", "store", "dialog",
                         "labels", "buttons", "mailboxes", "sounds", "audio_paused", "app"));
   EXPECT_EQ(dumps[0]["screen"], nullptr);
-  EXPECT_EQ(dumps[0]["credits"], Json::parse(R"({"GsData": {"MyCoins": 1000}})"));
+  EXPECT_EQ(dumps[0]["credits"],
+            Json::parse(R"({"GsData": {"MyCoins": 1000}, "MaLiData01": {"MyCoins": 1000}})"));
   EXPECT_EQ(dumps[0]["mailboxes"]["Ads_Flow"], "nothing");
-  EXPECT_EQ(dumps[0]["mailboxes"].size(), 15u);
+  EXPECT_EQ(dumps[0]["mailboxes"].size(), 17u);  // 15 words and each network's readiness
   EXPECT_EQ(dumps[0]["sounds"], Json::parse(R"(["Audio/Put01"])"));
   EXPECT_EQ(dumps[1]["sounds"], Json::array());  // only what started since the last dump
 }

@@ -1,0 +1,251 @@
+// The screen's advert hooks: the spin-count bonus with its advert, the double-win video, the
+// low-credit tip, and the way out through the round-over panel and the exit advert.
+#include "ads/ad_net_info.h"
+#include "ads/ads.h"
+#include "ads/video_ads_401.h"
+#include "little_mary/cs_play_ma_li_ui.h"
+#include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_flow.h"
+#include "little_mary/ma_li_texts.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "shell/credits.h"
+#include "shell/cs_over_show.h"
+#include "shell/gs_data.h"
+
+namespace pa {
+namespace {
+
+using M = MaLiData01;
+namespace flow = mali_flow;
+
+constexpr std::int32_t kBonusCredits = 300;
+constexpr float kBonusWaitShown = 2.0f;  // the wait overlay before the bonus advert
+constexpr float kExitWaitShown = 2.0f;   // the wait overlay before the exit advert
+
+constexpr const char* kYes = "Yes";
+constexpr const char* kShow = "Show";
+constexpr const char* kClosed = "Closed";
+constexpr const char* kShowOk = "Show_Ok";
+constexpr const char* kCoins = "Coins";
+constexpr const char* kInterstitialDone = "Video_ShowAds_OK";
+constexpr const char* kInterstitialSkipped = "Video_ShowAds_Skipped";
+constexpr const char* kRewardedDone = "ShowAds_OK";
+
+// The secondary network's readiness; no controller (no start-up scene) means nothing is ready.
+bool SecondaryInterstitialReady() {
+  return Ads::MyVideoADS != nullptr && Ads::MyVideoADS->IsReady();
+}
+bool SecondaryRewardedReady() {
+  return Ads::MyVideoADS != nullptr && Ads::MyVideoADS->IsReadyShow();
+}
+
+void SetActive(GameObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
+}  // namespace
+
+void Cs_PlayMaLi_UI::Ck_Ads_ShowCnt() {
+  Ads_cnt01 = AddCredits(Ads_cnt01, -1);  // a stored count may be anything
+  if (Ads_cnt01 <= 0) {
+    Ads_cnt01 = 0;
+    M::MyCoins = AddCredits(M::MyCoins, kBonusCredits);
+    ShowBalance();
+    SetActive(WaitUI, true);
+    DelayTime_Zero();
+    SetPlayFlow_A(flow::kAdsCnt02);
+    SaveBalance();
+  }
+  SaveAdsCnt01();
+}
+
+// Each secondary show is gated by the other unit's readiness, as on every screen.
+void Cs_PlayMaLi_UI::StepAdsCnt02() {
+  if (!DelayTime_Chk(kBonusWaitShown)) return;
+  SetActive(WaitUI, false);
+  const bool secondary = SecondaryRewardedReady();
+  const bool primary = AdNetInfo::IsAdInterstitial == kYes;
+  if (secondary && primary) {
+    if (Ads_mode == 1) {
+      Ads::MyVideoADS->ShowAd();
+      Ads_mode = 0;
+    } else {
+      AdNetInfo::IsAdInterstitial = kShow;
+      Ads_mode = 1;
+    }
+  } else if (secondary) {
+    Ads::MyVideoADS->ShowAd();
+    Ads_mode = 1;
+  } else if (primary) {
+    AdNetInfo::IsAdInterstitial = kShow;
+    Ads_mode = 0;
+  }
+  if (secondary || primary) {
+    DelayTime_Zero();  // the wait's time-out
+    SetPlayFlow_A(flow::kWaitAD);
+  } else {
+    SetPlayFlow_A(flow::kPlay);
+    DelayTime_Zero();
+  }
+  Ads_cnt01 = Ads_NeedCnt;
+  SaveAdsCnt01();
+}
+
+bool Cs_PlayMaLi_UI::AdvertEnded() const {
+  return VideoAdsInfo::Ads_Flow == kInterstitialDone ||
+         VideoAdsInfo::Ads_Flow == kInterstitialSkipped ||
+         AdNetInfo::IsAdInterstitial_Close == kClosed;
+}
+
+// An advert that fails to show reports no end; after the limit the wait counts it as over.
+bool Cs_PlayMaLi_UI::AdvertWaitTimedOut() const {
+  if (!DelayTime_Chk(kAdvertWaitLimit)) return false;
+  Log::Error("Little Mary: no end reported for the advert in " +
+             std::to_string(static_cast<int>(kAdvertWaitLimit)) + " s; going on without it");
+  return true;
+}
+
+// The words seen are left in place here; only the exit wait clears them.
+void Cs_PlayMaLi_UI::StepWaitAD() {
+  if (!AdvertEnded() && !AdvertWaitTimedOut()) return;
+  const std::string count = std::to_string(Ads_NeedCnt);
+  ShowDialog(mali_text::kBonusPrefix.Get() + count + mali_text::kBonusSuffix.Get(), "", "",
+             mali_text::kBonusOk.Get(), mali_mode::kShowAD);
+  SetPlayFlow_A(flow::kAdsCnt);
+}
+
+void Cs_PlayMaLi_UI::StepAdsCnt01() {
+  SetPlayFlow_A(flow::kPlay);
+  DelayTime_Zero();
+}
+
+void Cs_PlayMaLi_UI::Ck_ShowBonusX2() {
+  if (BTN_BonusX2 == nullptr) return;
+  BTN_BonusX2->Object().SetActive(SecondaryInterstitialReady() || AdNetInfo::IsVideoLoaded == kYes);
+}
+
+void Cs_PlayMaLi_UI::Fun_BTN_BonusX2() {
+  if (BTN_BonusX2 != nullptr) BTN_BonusX2->Object().SetActive(false);
+  const bool secondary = SecondaryInterstitialReady();
+  const bool primary = AdNetInfo::IsVideoLoaded == kYes;
+  std::int32_t next_mode = 0;
+  if (secondary && primary) {
+    if (Bonus_Mode == 1) {
+      AdNetInfo::IsVideoLoaded = kShow;
+      next_mode = 0;
+    } else {
+      Ads::MyVideoADS->ShowRewardedAd();
+      next_mode = 1;
+    }
+  } else if (primary) {
+    AdNetInfo::IsVideoLoaded = kShow;
+    next_mode = 0;
+  } else if (secondary) {
+    Ads::MyVideoADS->ShowRewardedAd();
+    next_mode = 1;
+  } else {
+    return;
+  }
+  Ads::Ads_mode = kCoins;
+  Bonus_Mode = next_mode;
+}
+
+// The reward doubles the win as it stands when it arrives, in whatever state.
+void Cs_PlayMaLi_UI::Check_AdsBonusX2() {
+  if (!(Ads::Ads_mode == kCoins)) return;
+  if (AdNetInfo::IsVideoShowed == kShowOk) {
+    AdNetInfo::IsVideoShowed = "";
+  } else if (VideoAdsInfo::Ads_Flow == kRewardedDone) {
+    VideoAdsInfo::Ads_Flow = "";
+  } else {
+    return;
+  }
+  M::TotalWinScore = MultiplyCredits(M::TotalWinScore, 2);
+  ShowWin(M::TotalWinScore);
+  Ads::Ads_mode = "";
+}
+
+void Cs_PlayMaLi_UI::Get_FreeChip_Tip() {
+  if (SecondaryInterstitialReady()) {
+    ShowDialog(mali_text::kFreeChipOffer.Get(), mali_text::kFreeChipNo.Get(),
+               mali_text::kFreeChipYes.Get(), "", mali_mode::kAdsPoint);
+  } else {
+    // Nothing to offer: say so plainly instead of leaving the dialog's last message up.
+    ShowDialog(mali_text::kShortNoVideo.Get(), "", "", mali_text::kShortNoVideoOk.Get(),
+               mali_mode::kNothing);
+  }
+}
+
+bool Cs_PlayMaLi_UI::ShowAds() {
+  const bool secondary = SecondaryRewardedReady();
+  const bool primary = AdNetInfo::IsAdInterstitial == kYes;
+  if (secondary && primary) {
+    if (Ads_mode != 0) {
+      AdNetInfo::IsAdInterstitial = kShow;
+      Ads_mode = 0;
+    } else {
+      Ads::MyVideoADS->ShowAd();
+      Ads_mode = 1;
+    }
+  } else if (secondary) {
+    Ads::MyVideoADS->ShowAd();
+  } else if (primary) {
+    AdNetInfo::IsAdInterstitial = kShow;
+  }
+  return secondary || primary;
+}
+
+void Cs_PlayMaLi_UI::ShowOver_UI() {
+  SetActive(GameOverUI, true);
+  Cs_OverShow* panel =
+      GameOverUI != nullptr ? GameOverUI->GetComponentInChildren<Cs_OverShow>() : nullptr;
+  if (panel != nullptr) panel->Set_Show(G_TotalBet, G_TotalWin, mali_mode::kRoundOver);
+}
+
+void Cs_PlayMaLi_UI::StepGoLobby() {
+  ShowOver_UI();
+  SetPlayFlow_A(flow::kWaitShowAds);
+}
+
+// Every other exit tries an advert.
+void Cs_PlayMaLi_UI::StepGoLobby01() {
+  if (!GsData::IsNeedOutShowAD) {
+    GsData::IsNeedOutShowAD = true;
+    GoLobby();
+    return;
+  }
+  DelayTime_Zero();
+  SetActive(LoadWaitUI, true);
+  GsData::IsNeedOutShowAD = false;
+  SetPlayFlow_A(flow::kGoLobby02);
+}
+
+void Cs_PlayMaLi_UI::StepGoLobby02() {
+  if (!DelayTime_Chk(kExitWaitShown)) return;
+  SetActive(LoadWaitUI, false);
+  if (!ShowAds()) {
+    GoLobby();
+    return;
+  }
+  DelayTime_Zero();  // the wait's time-out
+  SetPlayFlow_A(flow::kExitGame);
+}
+
+void Cs_PlayMaLi_UI::StepExitGame() {
+  if (!AdvertEnded() && !AdvertWaitTimedOut()) return;
+  AdNetInfo::IsAdInterstitial_Close = "";
+  VideoAdsInfo::Ads_Flow = "";
+  GoLobby();
+}
+
+// The lobby reloads the balance from the store. Without a lobby template the instantiate
+// logs an error and the screen still goes, so a script can open it again.
+void Cs_PlayMaLi_UI::GoLobby() {
+  GetScene().Instantiate(kLobbyPath);
+  GetScene().Destroy(&Object());
+}
+
+}  // namespace pa

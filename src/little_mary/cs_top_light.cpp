@@ -1,0 +1,53 @@
+#include "little_mary/cs_top_light.h"
+
+#include "platform/color.h"
+#include "platform/image.h"
+#include "poker/pk5_data.h"
+#include "shell/delay_timer.h"
+
+namespace pa {
+namespace {
+
+constexpr float kTickDelay = 0.2f;
+
+// The tint changes on these ticks of the cycle; the last one starts the cycle again.
+struct TintChange {
+  int tick;
+  Color tint;
+};
+constexpr TintChange kTintChanges[] = {
+    {20, {1, 0, 0, 1}},
+    {40, {0, 1, 0, 1}},
+    {60, {0, 0, 1, 1}},
+};
+constexpr int kCycleTicks = 60;
+
+}  // namespace
+
+void Cs_TopLight::OnFirstEnabled() {
+  if (Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[0]);
+  DelayTime_000();
+}
+
+void Cs_TopLight::OnFrame() {
+  if (PK5_Data::ShowMode == 0 && Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[0]);
+  if (PK5_Data::ShowMode == 1 && DelayTime_Chk(kTickDelay)) Tick();
+}
+
+void Cs_TopLight::DelayTime_000() { NowTimer = DelayTimerNow(); }
+
+bool Cs_TopLight::DelayTime_Chk(float _time) const { return DelayTimerPassed(NowTimer, _time); }
+
+void Cs_TopLight::Tick() {
+  showinx = showinx + 1 > 2 ? 1 : showinx + 1;
+  ++corlorinx;
+  for (const TintChange& change : kTintChanges) {
+    if (corlorinx != change.tick) continue;
+    if (Img_Light != nullptr) Img_Light->SetColor(change.tint);
+    if (corlorinx == kCycleTicks) corlorinx = 0;
+  }
+  if (Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[showinx]);
+  DelayTime_000();
+}
+
+}  // namespace pa

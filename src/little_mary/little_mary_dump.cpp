@@ -1,0 +1,64 @@
+#include "little_mary/little_mary_dump.h"
+
+#include "little_mary/cs_ma_li_open.h"
+#include "little_mary/cs_play_ma_li_ui.h"
+#include "little_mary/light_ring_dump.h"
+#include "little_mary/ma_li_data01.h"
+#include "platform/scene.h"
+
+namespace pa {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using M = MaLiData01;
+
+Json Absent() { return Json(Json::value_t::discarded); }
+
+const Cs_PlayMaLi_UI* OpenScreen(const Scene& scene) {
+  const GameObject* screen = scene.CurrentScreen();
+  return screen != nullptr ? screen->GetComponent<Cs_PlayMaLi_UI>() : nullptr;
+}
+
+}  // namespace
+
+Json DumpLittleMary(Scene& scene) {
+  const Cs_PlayMaLi_UI* ui = OpenScreen(scene);
+  if (ui == nullptr) return Absent();
+  Json state = {
+      {"MyBetCoin", ui->MyBetCoin},
+      {"TotalBet", Cs_PlayMaLi_UI::TotalBet},
+      {"TotalWinScore", M::TotalWinScore},
+      {"R_WinScore", M::R_WinScore},
+      {"R_LightNum", M::R_LightNum},
+      {"R_LightNum5", M::R_LightNum5},
+      {"R_Rate_a", M::R_Rate_a},
+      {"R_Rate_b", M::R_Rate_b},
+      {"R_OnceMore", M::R_OnceMore},
+      {"SendLight_N", M::SendLight_N},
+      {"Compare_Lv", M::Compare_Lv},
+      {"Compare_Num", M::Compare_Num},
+      {"TrainLight_Cnt", M::TrainLight_Cnt},
+      {"Bar500_Cnt", M::Bar500_Cnt},
+      {"Bar100_Cnt", M::Bar100_Cnt},
+      {"Ads_cnt01", ui->Ads_cnt01},
+      {"IsAutoPlay", ui->IsAutoPlay},
+      {"G_TotalBet", ui->G_TotalBet},
+      {"G_TotalWin", ui->G_TotalWin},
+  };
+  if (ui->MaLiOpen != nullptr) state.update(DumpLightRing(*ui->MaLiOpen));
+  return state;
+}
+
+Json DumpLittleMaryFlow(Scene& scene) {
+  return OpenScreen(scene) != nullptr ? Json(Cs_PlayMaLi_UI::Play_Pa) : Absent();
+}
+
+Json DumpLightRingFlow(Scene& scene) {
+  const Cs_PlayMaLi_UI* ui = OpenScreen(scene);
+  if (ui == nullptr || ui->MaLiOpen == nullptr) return Absent();
+  return Json(ui->MaLiOpen->OpenFlow_PB);
+}
+
+Json DumpMaLiCredits(Scene&) { return Json{{"MyCoins", M::MyCoins}}; }
+
+}  // namespace pa

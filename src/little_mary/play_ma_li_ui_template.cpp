@@ -1,0 +1,209 @@
+#include "little_mary/play_ma_li_ui_template.h"
+
+#include <string>
+
+#include "little_mary/cs_auto_bet_fun.h"
+#include "little_mary/cs_play_ma_li_ui.h"
+#include "little_mary/light_ring_template.h"
+#include "little_mary/ma_li_resources.h"
+#include "little_mary/ma_li_texts.h"
+#include "little_mary/top_light_template.h"
+#include "platform/button.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "platform/ui_factory.h"
+#include "shell/cs_msg_tip.h"
+#include "shell/cs_over_show.h"
+#include "shell/message_dialog_template.h"
+#include "shell/round_over_panel_template.h"
+
+namespace pa {
+namespace {
+
+using Ui = Cs_PlayMaLi_UI;
+using Handler = void (Ui::*)();
+
+// Positions are relative to the root, which stands at the centre of the design space.
+constexpr Vec2 kDesign = kPortraitDesign;
+constexpr Vec2 kRingCentre{0, 110};
+constexpr Rect kTopLamp{{0, 412}, {160, 24}};
+
+constexpr float kTitleRow = 380;
+constexpr float kValueRow = 352;
+constexpr float kInfoColumns[] = {-160, 0, 160};
+constexpr Vec2 kInfoSize{150, 30};
+
+// Relative to the ring's centre: inside its free panel, below its row of multiplier lamps.
+constexpr Rect kCompareNumber{{0, 70}, {70, 60}};
+constexpr Rect kLightBig{{-90, 70}, {70, 50}};
+constexpr Rect kLightSmall{{90, 70}, {70, 50}};
+constexpr Rect kBigButton{{-90, 0}, {100, 50}};
+constexpr Rect kSmallButton{{90, 0}, {100, 50}};
+constexpr Rect kBonusX2Button{{0, -80}, {240, 48}};
+
+constexpr float kStakeRow = -136;
+constexpr float kBetRow = -188;
+constexpr float kBetPitch = 60;
+constexpr Vec2 kStakeSize{56, 28};
+constexpr Vec2 kBetSize{56, 64};
+constexpr Rect kBetCaption{{0, -24}, {56, 16}};  // relative to the button
+
+constexpr float kPlayRow = -266;
+constexpr float kPlayColumns[] = {-180, -60, 60, 180};
+constexpr Vec2 kPlaySize{112, 54};
+constexpr float kSystemRow = -346;
+constexpr Vec2 kSystemSize{104, 44};
+constexpr Vec2 kSoundSize{52, 52};
+constexpr MaLiText kNoCaption{"", ""};
+
+constexpr int kTitleFont = 16;
+constexpr int kValueFont = 24;
+constexpr int kStakeFont = 20;
+constexpr int kBetCaptionFont = 12;
+constexpr int kButtonFont = 18;
+constexpr int kCompareFont = 40;
+
+Sprite Load(Scene& scene, std::string_view sheet, int index = 0) {
+  return scene.GetResources().sprites.Load(sheet, index);
+}
+
+Button* AddButton(Scene& scene, GameObject* root, Ui* ui, const char* handler, Rect rect,
+                  const MaLiText& caption, Handler on_click, const Sprite& sprite) {
+  Button* button = MakeButton(scene, root, handler, rect, sprite, caption.Get(), kButtonFont);
+  button->Bind(handler, [ui, on_click] { (ui->*on_click)(); });
+  return button;
+}
+
+Button* AddPlainButton(Scene& scene, GameObject* root, Ui* ui, const char* handler, Rect rect,
+                       const MaLiText& caption, Handler on_click) {
+  return AddButton(scene, root, ui, handler, rect, caption, on_click,
+                   Load(scene, mali_res::kButtonSheet));
+}
+
+Label* AddInfo(Scene& scene, GameObject* root, float x, const MaLiText& title, const char* field) {
+  MakeImage(scene, root, std::string(field) + "/Frame", {{x, kValueRow}, kInfoSize},
+            Load(scene, mali_res::kPanelSheet));
+  MakeLabel(scene, root, std::string(field) + "/Title", {{x, kTitleRow}, kInfoSize}, title.Get(),
+            kTitleFont);
+  Label* value = MakeLabel(scene, root, field, {{x, kValueRow}, kInfoSize}, "0", kValueFont);
+  value->SetField(field);
+  return value;
+}
+
+void BuildInfoRow(Scene& scene, GameObject* root, Ui* ui) {
+  ui->Txt_MyCoins = AddInfo(scene, root, kInfoColumns[0], mali_text::kCoinsTitle, "Txt_MyCoins");
+  ui->Txt_MyWinScore =
+      AddInfo(scene, root, kInfoColumns[1], mali_text::kWinTitle, "Txt_MyWinScore");
+  ui->Txt_TotalBet =
+      AddInfo(scene, root, kInfoColumns[2], mali_text::kTotalBetTitle, "Txt_TotalBet");
+}
+
+constexpr Handler kBetHandlers[Ui::kBetSlots] = {
+    &Ui::MyBTN_Bet_0, &Ui::MyBTN_Bet_1, &Ui::MyBTN_Bet_2, &Ui::MyBTN_Bet_3,
+    &Ui::MyBTN_Bet_4, &Ui::MyBTN_Bet_5, &Ui::MyBTN_Bet_6, &Ui::MyBTN_Bet_7,
+};
+
+void BuildBetPanel(Scene& scene, GameObject* root, Ui* ui) {
+  for (int slot = 0; slot < Ui::kBetSlots; ++slot) {
+    const float x = (static_cast<float>(slot) - 3.5f) * kBetPitch;
+    const std::string handler = "MyBTN_Bet_" + std::to_string(slot);
+    Label* stake = MakeLabel(scene, root, "Txt_Bet (" + std::to_string(slot) + ")",
+                             {{x, kStakeRow}, kStakeSize}, "0", kStakeFont);
+    stake->SetField("Txt_Bet", slot);
+    ui->Txt_Bet[static_cast<std::size_t>(slot)] = stake;
+    Button* bet = AddButton(scene, root, ui, handler.c_str(), {{x, kBetRow}, kBetSize},
+                            mali_text::kSymbolNames[static_cast<std::size_t>(slot)],
+                            kBetHandlers[slot], Load(scene, mali_res::kBetButtonSheet, slot));
+    // The symbol's picture fills the button; its name goes along the bottom edge.
+    GameObject& caption = bet->FirstLabel()->Object();
+    caption.SetLocalPosition(kBetCaption.center);
+    caption.SetSize(kBetCaption.size);
+    bet->FirstLabel()->SetFontSize(kBetCaptionFont);
+    auto* hold = bet->Object().AddComponent<Cs_AutoBet_Fun>();
+    hold->BTN_Inx = slot;
+    hold->Cs_PlayUI = ui;
+  }
+}
+
+void BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui) {
+  const auto at = [](int column) { return Rect{{kPlayColumns[column], kPlayRow}, kPlaySize}; };
+  AddPlainButton(scene, root, ui, "MyBTN_BetAll", at(0), mali_text::kBetAll, &Ui::MyBTN_BetAll);
+  // Both auto-play buttons flip the mode; the one on show offers the other mode.
+  ui->MyBtn_Auto = AddPlainButton(scene, root, ui, "MyBTN_AutoPlay", at(1), mali_text::kAuto,
+                                  &Ui::MyBTN_AutoPlay);
+  ui->MyBtn_AutoIng = AddPlainButton(scene, root, ui, "MyBTN_AutoPlay", at(1), mali_text::kAutoOn,
+                                     &Ui::MyBTN_AutoPlay);
+  AddPlainButton(scene, root, ui, "MyBTN_WinScore", at(2), mali_text::kTakeWin,
+                 &Ui::MyBTN_WinScore);
+  AddPlainButton(scene, root, ui, "MyBTN_Start", at(3), mali_text::kStart, &Ui::MyBTN_Start);
+
+  ui->Spt_Sound = scene.GetResources().sprites.LoadSheet(mali_res::kSoundSheet);
+  // The sound switch is its picture alone: a loudspeaker, struck through when off.
+  ui->MyBtn_SetSound =
+      AddButton(scene, root, ui, "MyBTN_SetSound", {{kPlayColumns[0], kSystemRow}, kSoundSize},
+                kNoCaption, &Ui::MyBTN_SetSound, Load(scene, mali_res::kSoundSheet));
+  AddPlainButton(scene, root, ui, "MyBTN_QuitGame", {{kPlayColumns[3], kSystemRow}, kSystemSize},
+                 mali_text::kQuit, &Ui::MyBTN_QuitGame);
+}
+
+// The compare display sits in the ring's free panel, whose centre is the ring's centre.
+Rect InPanel(Rect rect) { return {rect.center + kRingCentre, rect.size}; }
+
+void BuildCompare(Scene& scene, GameObject* root, Ui* ui) {
+  ui->Light_Big = MakeImage(scene, root, "Light_Big", InPanel(kLightBig),
+                            Load(scene, mali_res::kCompareLampSheet, 0));
+  ui->Light_Small = MakeImage(scene, root, "Light_Small", InPanel(kLightSmall),
+                              Load(scene, mali_res::kCompareLampSheet, 1));
+  ui->Text_BigSmall =
+      MakeLabel(scene, root, "Text_BigSmall", InPanel(kCompareNumber), "0", kCompareFont);
+  ui->Text_BigSmall->SetField("Text_BigSmall");
+  AddPlainButton(scene, root, ui, "MyBTN_Big", InPanel(kBigButton), mali_text::kBig,
+                 &Ui::MyBTN_Big);
+  AddPlainButton(scene, root, ui, "MyBTN_Small", InPanel(kSmallButton), mali_text::kSmall,
+                 &Ui::MyBTN_Small);
+  ui->BTN_BonusX2 = AddPlainButton(scene, root, ui, "Fun_BTN_BonusX2", InPanel(kBonusX2Button),
+                                   mali_text::kBonusX2, &Ui::Fun_BTN_BonusX2);
+  ui->BTN_BonusX2->Object().SetActive(false);
+}
+
+// A modal shade with a line of text: nothing under it can be pressed while it shows.
+GameObject* BuildWaitOverlay(Scene& scene, GameObject* root, const char* name,
+                             const MaLiText& text) {
+  Image* shade =
+      MakeImage(scene, root, name, {{0, 0}, kDesign}, Load(scene, mali_res::kOverlaySheet));
+  shade->SetColor({0, 0, 0, 0.6f});
+  GameObject* overlay = &shade->Object();
+  overlay->SetModal(true);
+  MakeLabel(scene, overlay, std::string(name) + "/Text", {{0, 0}, {kDesign.x, 60}}, text.Get(),
+            kValueFont);
+  overlay->SetActive(false);
+  return overlay;
+}
+
+void BuildOverlays(Scene& scene, GameObject* root, Ui* ui) {
+  ui->WaitUI = BuildWaitOverlay(scene, root, "WaitUI", mali_text::kWaiting);
+  ui->LoadWaitUI = BuildWaitOverlay(scene, root, "LoadWaitUI", mali_text::kLoading);
+  ui->GameOverUI = &BuildRoundOverPanel(scene, root, kDesign)->Object();
+  ui->Cs_MsgTip = BuildMessageDialog(scene, root, kDesign);
+  ui->MsgTip = &ui->Cs_MsgTip->Object();
+}
+
+}  // namespace
+
+GameObject* BuildPlayMaLiUi(Scene& scene) {
+  GameObject* root =
+      MakeObject(scene, nullptr, "PlayMaLi_UI", {{kDesign.x / 2, kDesign.y / 2}, kDesign});
+  auto* ui = root->AddComponent<Ui>();
+  MakeImage(scene, root, "Background", {{0, 0}, kDesign}, Load(scene, mali_res::kBackgroundSheet));
+  BuildTopLight(scene, root, kTopLamp);
+  BuildInfoRow(scene, root, ui);
+  ui->MaLiOpen = BuildLightRing(scene, root, kRingCentre);
+  BuildCompare(scene, root, ui);
+  BuildBetPanel(scene, root, ui);
+  BuildPlayButtons(scene, root, ui);
+  BuildOverlays(scene, root, ui);
+  return root;
+}
+
+}  // namespace pa

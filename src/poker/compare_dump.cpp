@@ -1,0 +1,52 @@
+#include "poker/compare_dump.h"
+
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "poker/cs_compare_ui.h"
+#include "poker/poker_paths.h"
+
+namespace pa {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Discarded() { return Json(Json::value_t::discarded); }
+
+// As the poker dump shows its cards: the Num of a face, "back<i>" for card back i, "" for no
+// picture, null without an image.
+Json ShownCard(const Image* image) {
+  if (image == nullptr) return nullptr;
+  const Sprite& sprite = image->GetSprite();
+  if (sprite.sheet == poker_path::kCards) return sprite.index + 1;
+  if (sprite.sheet == poker_path::kCardBacks) return "back" + std::to_string(sprite.index);
+  return "";
+}
+
+}  // namespace
+
+const Cs_ComPareUI* FindCompareGame(const Scene& scene) {
+  for (const GameObject* object : scene.DrawOrder()) {
+    if (const auto* game = object->GetComponent<Cs_ComPareUI>()) return game;
+  }
+  return nullptr;
+}
+
+Json DumpCompareOpen(Scene& scene) { return FindCompareGame(scene) != nullptr; }
+
+Json DumpCompareFlow(Scene& scene) {
+  return FindCompareGame(scene) != nullptr ? Json(Cs_ComPareUI::Play_PA) : Discarded();
+}
+
+Json DumpCompareGame(Scene& scene) {
+  const Cs_ComPareUI* game = FindCompareGame(scene);
+  if (game == nullptr) return Discarded();
+  Json history = Json::array();
+  for (const Image* card : game->Img_Card) history.push_back(ShownCard(card));
+  return {
+      {"Lv", game->Lv},       {"c_type", game->c_type},
+      {"c_inx", game->c_inx}, {"Cmp_WinScore", game->Cmp_WinScore},
+      {"Img_Card", history},  {"Img_BigCard", ShownCard(game->Img_BigCard)},
+  };
+}
+
+}  // namespace pa

@@ -1,0 +1,150 @@
+#include "poker/compare_template.h"
+
+#include <array>
+#include <string>
+
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "platform/ui_factory.h"
+#include "poker/compare_content.h"
+#include "poker/cs_compare_ui.h"
+#include "poker/poker_paths.h"
+
+namespace pa {
+namespace {
+
+constexpr Vec2 kDesign{640, 960};
+constexpr Vec2 kHistoryCard{100, 140};
+constexpr Vec2 kBigCard{160, 224};
+constexpr Vec2 kBetButton{140, 80};
+constexpr Vec2 kActionButton{170, 80};
+constexpr int kCaptionSize = 26;
+
+struct Captions {
+  const char* stake;
+  const char* win;
+  const char* hint;
+  std::array<const char*, 8> bets;
+  const char* compare;
+  const char* score;
+  const char* close;
+};
+
+constexpr Captions kChinese = {
+    "押注", "贏分", "請選擇押注", {"x4", "x4", "x4", "x4", "大 x3", "小 x3", "x2", "x2"},
+    "開牌", "得分", "離開",
+};
+constexpr Captions kEnglish = {
+    "Bet",     "Win",   "Choose a bet", {"x4", "x4", "x4", "x4", "BIG x3", "SMALL x3", "x2", "x2"},
+    "COMPARE", "SCORE", "CLOSE",
+};
+
+using Handler = void (Cs_ComPareUI::*)();
+
+struct BetButton {
+  const char* handler;
+  Handler call;
+};
+
+constexpr std::array<BetButton, 8> kBetButtons = {{
+    {"BTN_Cmpare01", &Cs_ComPareUI::BTN_Cmpare01},
+    {"BTN_Cmpare02", &Cs_ComPareUI::BTN_Cmpare02},
+    {"BTN_Cmpare03", &Cs_ComPareUI::BTN_Cmpare03},
+    {"BTN_Cmpare04", &Cs_ComPareUI::BTN_Cmpare04},
+    {"BTN_Cmpare05", &Cs_ComPareUI::BTN_Cmpare05},
+    {"BTN_Cmpare06", &Cs_ComPareUI::BTN_Cmpare06},
+    {"BTN_Cmpare07", &Cs_ComPareUI::BTN_Cmpare07},
+    {"BTN_Cmpare08", &Cs_ComPareUI::BTN_Cmpare08},
+}};
+
+Button* MakeBound(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const char* handler,
+                  Handler call, Rect rect, int picture, const char* caption) {
+  Button* button =
+      MakeButton(scene, root, handler, rect, ui->Sprite_Btn[picture], caption, kCaptionSize);
+  button->Bind(handler, [ui, call] { (ui->*call)(); });
+  return button;
+}
+
+Label* MakeField(Scene& scene, GameObject* root, const char* field, Rect rect, int size) {
+  Label* label = MakeLabel(scene, root, field, rect, "", size);
+  label->SetField(field);
+  return label;
+}
+
+void BuildLabels(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {
+  ui->Txt_Level = MakeField(scene, root, "Txt_Level", {{0, 420}, {400, 60}}, 40);
+  MakeLabel(scene, root, "Caption_Bet", {{-200, 350}, {200, 40}}, text.stake, kCaptionSize);
+  ui->Txt_Bet = MakeField(scene, root, "Txt_Bet", {{-200, 310}, {240, 40}}, 30);
+  MakeLabel(scene, root, "Caption_Win", {{200, 350}, {200, 40}}, text.win, kCaptionSize);
+  ui->Txt_WinScore = MakeField(scene, root, "Txt_WinScore", {{200, 310}, {240, 40}}, 30);
+}
+
+void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {
+  for (std::size_t i = 0; i < ui->Img_Card.size(); ++i) {
+    const float x = -240.0f + 120.0f * static_cast<float>(i);
+    ui->Img_Card[i] =
+        MakeImage(scene, root, "Img_Card" + std::to_string(i), {{x, 190}, kHistoryCard});
+  }
+  ui->Img_BigCard = MakeImage(scene, root, "Img_BigCard", {{0, -10}, kBigCard});
+  ui->Img_SltTip = MakeImage(scene, root, "Img_SltTip", {{0, -150}, {320, 44}},
+                             scene.GetResources().sprites.Load(kCompareHintSprite));
+  MakeLabel(scene, &ui->Img_SltTip->Object(), "Img_SltTip/Text", {{0, 0}, {320, 44}}, text.hint,
+            kCaptionSize);
+  ui->Img_SltTip->Object().SetActive(false);
+}
+
+void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {
+  for (std::size_t k = 0; k < kBetButtons.size(); ++k) {
+    const float x = -240.0f + 160.0f * static_cast<float>(k % 4);
+    const float y = k < 4 ? -230.0f : -320.0f;
+    const int picture = 2 * static_cast<int>(k);
+    ui->Btn_CmpType[k] = MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
+                                   {{x, y}, kBetButton}, picture, text.bets[k]);
+  }
+  ui->Btn_Compare = MakeBound(scene, root, ui, "BTN_DoCompare", &Cs_ComPareUI::BTN_DoCompare,
+                              {{-200, -420}, kActionButton}, 16, text.compare);
+  ui->Btn_Score = MakeBound(scene, root, ui, "BTN_Score", &Cs_ComPareUI::BTN_Score,
+                            {{0, -420}, kActionButton}, 18, text.score);
+  ui->Btn_Close = MakeBound(scene, root, ui, "Fun_BTN_Close", &Cs_ComPareUI::Fun_BTN_Close,
+                            {{200, -420}, kActionButton}, 18, text.close);
+}
+
+void SetClips(const AudioClipLibrary& clips, Cs_ComPareUI* ui) {
+  const std::pair<AudioClip Cs_ComPareUI::*, std::string_view> kClips[] = {
+      {&Cs_ComPareUI::PlayMusic, poker_path::kClipPlayMusic},
+      {&Cs_ComPareUI::Audio_Btn01, poker_path::kClipBtn01},
+      {&Cs_ComPareUI::Audio_Btn02, poker_path::kClipBtn02},
+      {&Cs_ComPareUI::Audio_Btn03, poker_path::kClipBtn03},
+      {&Cs_ComPareUI::Audio_Win, poker_path::kClipWin},
+      {&Cs_ComPareUI::Audio_Lose, poker_path::kClipLose},
+      {&Cs_ComPareUI::AddCoin, poker_path::kClipAddCoin},
+      {&Cs_ComPareUI::OutCard, poker_path::kClipOutCard},
+  };
+  for (const auto& [field, path] : kClips) ui->*field = clips.Load(path);
+}
+
+}  // namespace
+
+GameObject* BuildCompareUI(Scene& scene, bool english) {
+  const Captions& text = english ? kEnglish : kChinese;
+  const Resources& resources = scene.GetResources();
+  Image* panel = MakeImage(scene, nullptr, "CompareUI", {{kDesign.x / 2, kDesign.y / 2}, kDesign},
+                           resources.sprites.Load(kComparePanelSprite));
+  GameObject* root = &panel->Object();
+  // The poker screen's buttons under the panel are out of reach while the game is open;
+  // the poker screen's dialog is drawn above it.
+  root->SetModal(true);
+  auto* ui = root->AddComponent<Cs_ComPareUI>();
+  ui->Sprite_Btn = resources.sprites.LoadSheet(kCompareButtonsSheet);
+  ui->Sprite_Btn.resize(kCompareButtonPictures);  // a short sheet leaves the rest blank
+  SetClips(resources.clips, ui);
+  BuildLabels(scene, root, ui, text);
+  BuildCards(scene, root, ui, text);
+  BuildButtons(scene, root, ui, text);
+  return root;
+}
+
+}  // namespace pa

@@ -1,0 +1,320 @@
+#include "poker/cs_compare_ui.h"
+
+#include <cstdio>
+
+#include "platform/audio_source.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "poker/compare_rules.h"
+#include "poker/pk5_data.h"
+#include "poker/play_5pk.h"
+#include "poker/poker_paths.h"
+#include "shell/cs_msg_tip.h"
+#include "shell/delay_timer.h"
+#include "shell/gs_data.h"
+#include "shell/play_flow.h"
+
+namespace pa {
+namespace {
+
+constexpr float kDealSeconds = 0.2f;
+constexpr float kBlinkSeconds = 0.15f;
+constexpr float kLevelEndSeconds = 1.5f;
+
+// Button pictures: [2k] / [2k + 1] for bet button k, then Compare, then Score and Close.
+constexpr int kComparePicture = 16;
+constexpr int kScorePicture = 18;
+
+struct Texts {
+  const char* level_before;
+  const char* level_after;
+  const char* bonus;
+  const char* bonus_ok;
+};
+
+constexpr Texts kChinese = {"第 ", " 關", "恭喜過5關挑戰成功!\n\n+ 500000 點\n\n合計：", "確認"};
+constexpr Texts kEnglish = {"Level ", "", "Level 5 Pass !\n\n+ 500000 Points\n\nWin：", "OK"};
+
+const Texts& CurrentTexts() { return GsData::LanguageMode == 0 ? kChinese : kEnglish; }
+
+void ShowText(Label* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+
+void ShowNumber(Label* label, std::int64_t value) { ShowText(label, std::to_string(value)); }
+
+// Disabled buttons stay visible: not interactable, caption dimmed.
+void SetUsable(Button* button, bool usable) {
+  if (button == nullptr) return;
+  button->SetInteractable(usable);
+  Cs_ComPareUI::Set_BtnText_a(button, usable);
+}
+
+void PlayClip(AudioSource* source, const AudioClip& clip) {
+  if (source == nullptr) return;
+  source->SetClip(clip);
+  source->Play();
+}
+
+void ShowSprite(Image* image, Sprite sprite) {
+  if (image != nullptr) image->SetSprite(std::move(sprite));
+}
+
+void SetShown(Image* image, bool shown) {
+  if (image != nullptr) image->Object().SetActive(shown);
+}
+
+Sprite Entry(const std::vector<Sprite>& sheet, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= sheet.size()) return {};
+  return sheet[static_cast<std::size_t>(index)];
+}
+
+std::string TwoDigits(std::int32_t value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", static_cast<int>(value));
+  return text;
+}
+
+}  // namespace
+
+void Cs_ComPareUI::reset() { Play_PA = "Nothing"; }
+
+void Cs_ComPareUI::OnCreated() {
+  Tip = PK5_Data::Tip;
+  for (AudioSource** source : {&Music_Audio, &Sound_Audio, &Sound_Audio1}) {
+    *source = Object().AddComponent<AudioSource>();
+    (*source)->SetLinearRolloff(true);
+  }
+}
+
+void Cs_ComPareUI::OnFirstEnabled() {
+  const SpriteLibrary& sprites = GetScene().GetResources().sprites;
+  Sprite_Card = sprites.LoadSheet(poker_path::kCards);
+  Sprite_Card_Bk = sprites.LoadSheet(poker_path::kCardBacks);
+  PK5_Data::InitCard(AllPa);
+  PK5_Data::RandomCard(AllPa);
+  for (Image* card : Img_Card) ShowSprite(card, CardBack());
+  ShowSprite(Img_BigCard, CardBack());
+  SetUsable(Btn_Compare, false);
+  SetUsable(Btn_Score, false);
+  Set_Btn_Com(99, false);
+  ShowText(Txt_WinScore, "0");
+  ShowNumber(Txt_Bet, PK5_Data::CompareScore);
+  DelayTime_Zero();
+  c_inx = 0;
+  c_inx1 = 0;
+  ShowLevel();
+  ChangePlayFlow("Ini_5Card");
+}
+
+void Cs_ComPareUI::OnFrame() {
+  using Step = void (Cs_ComPareUI::*)();
+  static constexpr std::pair<std::string_view, Step> kSteps[] = {
+      {"Ini_5Card", &Cs_ComPareUI::StepDeal},       {"PA_SltCompare", &Cs_ComPareUI::StepSelect},
+      {"PA_CkCompare", &Cs_ComPareUI::StepCheck},   {"PA_ShowAdd", &Cs_ComPareUI::StepShowAdd},
+      {"PA_DoAdd", &Cs_ComPareUI::StepCount},       {"PA_Delay", &Cs_ComPareUI::StepDelay},
+      {"PA_ShowOver", &Cs_ComPareUI::StepShowOver},
+  };
+  for (const auto& [state, step] : kSteps) {
+    if (Play_PA == state) {
+      (this->*step)();
+      return;
+    }
+  }
+}
+
+void Cs_ComPareUI::StepDeal() {
+  if (!DelayTime_Chk(kDealSeconds)) return;
+  DealHistoryCard();
+  if (c_inx1 < kCompareHistoryCards) return;
+  c_inx1 = 0;
+  ChangePlayFlow("PA_SltCompare");
+  Set_Btn_Com(99, true);
+  DelayTime_Zero();
+  SetShown(Img_SltTip, true);
+}
+
+void Cs_ComPareUI::DealHistoryCard() {
+  PlayClip(Sound_Audio, OutCard);
+  DelayTime_Zero();
+  ShowSprite(Img_Card[static_cast<std::size_t>(c_inx1)],
+             CardFace(AllPa[static_cast<std::size_t>(c_inx)]));
+  ++c_inx;
+  ++c_inx1;
+}
+
+void Cs_ComPareUI::StepSelect() {
+  if (c_type <= 0) return;
+  BlinkStep({{Btn_CmpType[static_cast<std::size_t>(c_type - 1)], 2 * (c_type - 1)},
+             {Btn_Compare, kComparePicture}});
+}
+
+void Cs_ComPareUI::StepCheck() { Fun_CheckWin(); }
+
+void Cs_ComPareUI::StepShowAdd() {
+  if (c_type > 0) BlinkStep({{Btn_Score, kScorePicture}});
+}
+
+void Cs_ComPareUI::StepCount() {
+  if (!AddScore()) return;
+  DelayTime_Zero();
+  ChangePlayFlow("PA_Delay");
+}
+
+void Cs_ComPareUI::StepDelay() {
+  if (DelayTime_Chk(kLevelEndSeconds)) EndLevel();
+}
+
+void Cs_ComPareUI::StepShowOver() { BlinkStep({{Btn_Close, kScorePicture}}); }
+
+void Cs_ComPareUI::BlinkStep(std::initializer_list<std::pair<Button*, int>> buttons) {
+  if (!DelayTime_Chk(kBlinkSeconds)) return;
+  for (const auto& [button, base] : buttons) ShowButtonPicture(button, base + _frame);
+  _frame = _frame == 0 ? 1 : 0;
+  DelayTime_Zero();
+}
+
+void Cs_ComPareUI::BTN_SltCmpare(int i) {
+  // Only the numbered wrappers call this; another value would index past the buttons.
+  if (Play_PA != "PA_SltCompare" || i < 1 || i > kCompareBetTypes) return;
+  Set_Btn_Com(99, true);
+  c_type = i;
+  _frame = 0;
+  DelayTime_Zero();
+  SetUsable(Btn_Compare, true);
+}
+
+void Cs_ComPareUI::BTN_DoCompare() {
+  if (c_type <= 0) return;
+  SetShown(Img_SltTip, false);
+  ShowSprite(Img_BigCard, CardFace(AllPa[static_cast<std::size_t>(c_inx)]));
+  ShowButtonPicture(Btn_Compare, kComparePicture);
+  SetUsable(Btn_Compare, false);
+  ShowButtonPicture(Btn_CmpType[static_cast<std::size_t>(c_type - 1)], 2 * c_type - 1);
+  ChangePlayFlow("PA_CkCompare");
+  SetUsable(Btn_Close, false);
+}
+
+void Cs_ComPareUI::BTN_Score() {
+  Cmp_WinScore = SubtractStake(Cmp_WinScore, PK5_Data::CompareScore);
+  NeedAddScore = Cmp_WinScore;
+  ShowButtonPicture(Btn_Score, kScorePicture);
+  SetUsable(Btn_Score, false);
+  ChangePlayFlow("PA_DoAdd");
+}
+
+void Cs_ComPareUI::Fun_BTN_Close() {
+  // Direct, without the log line: the poker screen pays what CompareScore holds.
+  Play5PK::Play_PA = "PA_Compare_OK";
+  GetScene().Destroy(&Object());
+}
+
+void Cs_ComPareUI::Set_Btn_Com(int inx, bool sw) {
+  for (int k = 0; k < kCompareBetTypes; ++k) {
+    Button* button = Btn_CmpType[static_cast<std::size_t>(k)];
+    SetUsable(button, false);
+    ShowButtonPicture(button, 2 * k);
+    if (inx == 99 || inx == k) SetUsable(button, sw);
+  }
+}
+
+void Cs_ComPareUI::Set_BtnText_a(Button* obj, bool sw) {
+  if (obj == nullptr) return;
+  if (Label* caption = obj->FirstLabel()) caption->SetAlpha(sw ? 1.0f : 0.3f);
+}
+
+void Cs_ComPareUI::ChangePlayFlow(const std::string& GoGo) {
+  ChangePlayFlowLogged(Play_PA, GoGo, "Cmp:");
+}
+
+void Cs_ComPareUI::DelayTime_Zero() { NowTimer = DelayTimerNow(); }
+
+bool Cs_ComPareUI::DelayTime_Chk(float _time) const { return DelayTimerPassed(NowTimer, _time); }
+
+bool Cs_ComPareUI::AddScore() {
+  std::int64_t left = NeedAddScore;
+  if (left == Cmp_WinScore && Sound_Audio1 != nullptr) {
+    Sound_Audio1->SetClip(AddCoin);
+    Sound_Audio1->SetLoop(false);
+    Sound_Audio1->Play();
+  }
+  const std::int64_t moved = CountUpChunk(left);
+  left -= moved;
+  PK5_Data::CompareScore = AddStake(PK5_Data::CompareScore, moved);
+  NeedAddScore = left;
+  ShowNumber(Txt_WinScore, NeedAddScore);
+  ShowNumber(Txt_Bet, PK5_Data::CompareScore);
+  if (NeedAddScore > 0) return false;
+  if (Sound_Audio1 != nullptr) Sound_Audio1->Stop();
+  ShowText(Txt_WinScore, "0");
+  return true;
+}
+
+void Cs_ComPareUI::Fun_CheckWin() {
+  const CARDINFO& card = AllPa[static_cast<std::size_t>(c_inx)];
+  Cmp_WinScore = CompareWin(PK5_Data::CompareScore, c_type, card);
+  ShowNumber(Txt_WinScore, Cmp_WinScore);
+  if (Cmp_WinScore <= 0) {
+    ChangePlayFlow("PA_ShowOver");
+    SetUsable(Btn_Close, true);
+    PK5_Data::CompareScore = 0;
+    ShowNumber(Txt_Bet, PK5_Data::CompareScore);
+    SetUsable(Btn_Score, false);
+    PlayClip(Sound_Audio, Audio_Lose);
+    return;
+  }
+  ChangePlayFlow("PA_ShowAdd");
+  SetUsable(Btn_Score, true);
+  PlayClip(Sound_Audio, Audio_Win);
+}
+
+void Cs_ComPareUI::EndLevel() {
+  ShowSprite(Img_BigCard, CardBack());
+  c_type = 0;
+  ++Lv;
+  c_inx -= 4;
+  if (Lv > kCompareLevels) {
+    ShowLevelBonus();
+    return;
+  }
+  ShowLevel();
+  SetUsable(Btn_Close, true);
+  ChangePlayFlow("Ini_5Card");
+}
+
+void Cs_ComPareUI::ShowLevelBonus() {
+  PK5_Data::CompareScore = AddStake(PK5_Data::CompareScore, kCompareLevelBonus);
+  if (Tip != nullptr) {
+    Tip->SetActive(true);
+    Cs_Tip = Tip->GetComponent<Cs_MsgTip>();
+  }
+  if (Cs_Tip != nullptr) {
+    const Texts& texts = CurrentTexts();
+    Cs_Tip->SetText(texts.bonus + std::to_string(PK5_Data::CompareScore), "", "", texts.bonus_ok,
+                    "Nothing");
+  }
+  ShowNumber(Txt_Bet, PK5_Data::CompareScore);
+  ChangePlayFlow("PA_ShowOver");
+  SetUsable(Btn_Close, true);
+}
+
+void Cs_ComPareUI::ShowLevel() {
+  const Texts& texts = CurrentTexts();
+  ShowText(Txt_Level, texts.level_before + TwoDigits(Lv) + texts.level_after);
+}
+
+void Cs_ComPareUI::ShowButtonPicture(Button* button, int index) const {
+  if (button == nullptr) return;
+  if (Image* image = button->OwnImage()) image->SetSprite(Entry(Sprite_Btn, index));
+}
+
+Sprite Cs_ComPareUI::CardFace(const CARDINFO& card) const {
+  return Entry(Sprite_Card, card.Num - 1);
+}
+
+Sprite Cs_ComPareUI::CardBack() const { return Entry(Sprite_Card_Bk, 0); }
+
+}  // namespace pa

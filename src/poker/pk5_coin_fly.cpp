@@ -1,0 +1,46 @@
+#include "poker/pk5_coin_fly.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/services.h"
+#include "platform/ui_factory.h"
+#include "poker/poker_paths.h"
+
+namespace pa {
+namespace {
+
+// Where the poker screen shows its win and its credits, from the screen's centre.
+constexpr Vec2 kWinLabel{0, -320};
+constexpr Vec2 kCreditLabel{220, 375};
+constexpr Vec2 kCoinSize{28, 28};
+
+}  // namespace
+
+void PK5_CoinFly::OnFrame() {
+  elapsed_ = std::fmod(elapsed_ + GameClock().DeltaTime(), kFlightSeconds);
+  for (int i = 0; i < kCoins; ++i) {
+    Image* coin = Coins[static_cast<std::size_t>(i)];
+    if (coin == nullptr) continue;
+    // Each coin starts its flight a sixth of a flight after the one before.
+    const float t = std::fmod(elapsed_ / kFlightSeconds + static_cast<float>(i) / kCoins, 1.0f);
+    coin->Object().SetLocalPosition({From.x + (To.x - From.x) * t, From.y + (To.y - From.y) * t});
+  }
+}
+
+GameObject* BuildPK5CoinFly(Scene& scene) {
+  GameObject* root = MakeObject(scene, nullptr, "PK5_CoinFly", {{0, 0}, {0, 0}});
+  auto* fly = root->AddComponent<PK5_CoinFly>();
+  fly->From = kWinLabel;
+  fly->To = kCreditLabel;
+  for (int i = 0; i < PK5_CoinFly::kCoins; ++i) {
+    fly->Coins[static_cast<std::size_t>(i)] =
+        MakeImage(scene, root, "Coin", {kWinLabel, kCoinSize}, {std::string(poker_path::kCoin), 0});
+  }
+  return root;
+}
+
+}  // namespace pa

@@ -1,0 +1,269 @@
+// The poker screen's buttons: the bet per hand, the hands in play, deal, hold, draw, taking or
+// staking the win, the next round, sound, leaving and the free-credit offers. Every credit
+// movement goes through the saturating helpers, so no amount wraps round.
+#include <limits>
+#include <string>
+
+#include "ads/ad_net_info.h"
+#include "ads/ads.h"
+#include "ads/video_ads_401.h"
+#include "platform/audio_mixer.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "poker/play_5pk.h"
+#include "poker/play_5pk_texts.h"
+#include "poker/play_5pk_ui.h"
+#include "poker/poker_paths.h"
+#include "shell/credits.h"
+#include "shell/cs_msg_tip.h"
+#include "shell/gs_data.h"
+
+namespace pa {
+namespace {
+
+using poker_ui::SetShown;
+using poker_ui::SetUsable;
+
+constexpr std::int32_t kFreeCredits = 300;
+// The compare game stands at the centre of the design space.
+constexpr Vec2 kCompareCentre{320, 480};
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+}  // namespace
+
+void Play5PK::Fun_Btn_BetAdd() {
+  const std::int64_t cost = std::int64_t{BaseBet} * CardObj_Cnt;
+  // A bet that would leave the 32-bit range is refused like one the credits cannot pay.
+  if (GsData::MyCoins < cost || TotalBet > std::numeric_limits<std::int32_t>::max() - BaseBet) {
+    return;
+  }
+  GsData::MyCoins = AddCredits(GsData::MyCoins, -cost);
+  TotalBet += BaseBet;
+  ReShow_MyCredit();
+  ReShow_Bet();
+  SetUsable(Btn_ReBet, true);
+  SetUsable(Btn_BetSub, true);
+  PlayEffect(Audio_Btn01);
+  SetUsable(Btn_DEAL, true);
+  Set_Btn_CardAdd(true);
+}
+
+void Play5PK::Fun_Btn_BetSub() {
+  if (TotalBet > 0) {
+    GsData::MyCoins = AddCredits(GsData::MyCoins, std::int64_t{BaseBet} * CardObj_Cnt);
+    TotalBet -= BaseBet;
+    ReShow_MyCredit();
+    ReShow_Bet();
+  }
+  if (TotalBet == 0) {
+    SetUsable(Btn_BetSub, false);
+    SetUsable(Btn_ReBet, false);
+    SetUsable(Btn_DEAL, false);
+    Set_Btn_CardAdd(false);
+  }
+  PlayEffect(Audio_Btn02);
+}
+
+void Play5PK::Fun_Btn_ReBet() {
+  GsData::MyCoins = AddCredits(GsData::MyCoins, Stake());
+  TotalBet = 0;
+  ReShow_MyCredit();
+  ReShow_Bet();
+  SetUsable(Btn_DEAL, false);
+  SetUsable(Btn_BetSub, false);
+  SetUsable(Btn_ReBet, false);
+  PlayEffect(Audio_Btn03);
+}
+
+void Play5PK::Fun_Btn_CardAdd(int inx) {
+  if (Play_PA != "PA_Bet" || inx < 1 || inx > 4 || Card_Sw[At(inx)]) return;
+  if (GsData::MyCoins < TotalBet) {
+    Get_FreeChip_Tip();
+    return;
+  }
+  GsData::MyCoins = AddCredits(GsData::MyCoins, -std::int64_t{TotalBet});
+  StoreCredits();
+  ++CardObj_Cnt;
+  ReShow_MyCredit();
+  ReShow_Bet();
+  SetShown(Btn_CardSub[At(inx - 1)], true);
+  SetShown(Btn_CardAdd[At(inx - 1)], false);
+  Card_Sw[At(inx)] = true;
+  ReSet_CardObj();
+  PlayEffect(Audio_Btn02);
+}
+
+void Play5PK::Fun_Btn_CardSub(int inx) {
+  if (Play_PA != "PA_Bet" || inx < 1 || inx > 4 || !Card_Sw[At(inx)]) return;
+  GsData::MyCoins = AddCredits(GsData::MyCoins, TotalBet);
+  StoreCredits();
+  --CardObj_Cnt;
+  ReShow_MyCredit();
+  ReShow_Bet();
+  SetShown(Btn_CardSub[At(inx - 1)], false);
+  SetShown(Btn_CardAdd[At(inx - 1)], true);
+  Card_Sw[At(inx)] = false;
+  ReSet_CardObj();
+  PlayEffect(Audio_Btn02);
+}
+
+void Play5PK::Fun_Btn_DEAL() {
+  // Only a shuffled deck may be dealt: between the end of a round and the next shuffle the
+  // deck still holds the last round's cards.
+  if (Play_PA != "PA_Bet") return;
+  Send_inx = 0;
+  SetUsable(Btn_DEAL, false);
+  SetUsable(Btn_BetSub, false);
+  SetUsable(Btn_ReBet, false);
+  SetUsable(Btn_BetAdd, false);
+  Clear_Btn_CardSub(false);
+  Set_Btn_CardAdd(false);
+  ChangePlayFlow("PA_SendCard");
+}
+
+void Play5PK::Fun_Btn_Hold(int inx) {
+  if (inx < 0 || inx > 4) return;
+  IsCardHold[At(inx)] = !IsCardHold[At(inx)];
+  if (Image* mark = Img_Hold[At(inx)]) mark->SetEnabled(IsCardHold[At(inx)]);
+  PlayEffect(Audio_Btn02);
+  SetOtherHold(inx);
+}
+
+void Play5PK::SetOtherHold(int inx) {
+  const bool held = IsCardHold[At(inx)];
+  for (int k = 1; k < 5; ++k) {
+    if (!Card_Sw[At(k)]) continue;
+    const std::size_t i = At(5 * k + inx);
+    if (held) PlayerCi[i] = PlayerCi[At(inx)];
+    if (PlayerPa[i] != nullptr) PlayerPa[i]->SetSprite(held ? CardFace(PlayerCi[i]) : CardBack());
+    IsCardHold[i] = held;
+  }
+}
+
+void Play5PK::Fun_Btn_CHANGE_DEAL() {
+  Set_Btn_Hold(99, false);
+  ChangePlayFlow("PA_CHANGE01");
+  Change_inx = 0;
+  poker_ui::SetInteractable(Btn_CHANGE_DEAL, false);
+  PlayEffect(Audio_Btn02);
+}
+
+void Play5PK::Fun_Btn_SCORE() {
+  // Only a win waiting to be taken can be taken.
+  if (Play_PA != "PA_WaitShowWin") return;
+  SetUsable(Btn_Compare, false);
+  SetUsable(Btn_SCORE, false);
+  ChangePlayFlow("PA_ShowWin");
+}
+
+void Play5PK::Fun_Btn_Compare() {
+  SetShown(CompareUI, true);
+  const std::string_view path =
+      GsData::LanguageMode == 0 ? poker_path::kCompareTw : poker_path::kCompareEn;
+  if (GameObject* game = GetScene().Instantiate(path, CompareUI)) {
+    const Vec2 parent = CompareUI != nullptr ? CompareUI->WorldPosition() : Vec2{};
+    game->SetLocalPosition(kCompareCentre - parent);
+  }
+  SetUsable(Btn_Compare, false);
+  DestroyCoinEffect();
+  SetShown(Btn_SCORE, false);
+  // Shown, but usable only once the staked round has ended.
+  SetShown(Btn_OK, true);
+  poker_ui::SetInteractable(Btn_OK, false);
+}
+
+void Play5PK::Fun_Btn_OK() {
+  // Only a finished round can be followed by the next.
+  if (Play_PA != "PA_WaitNext02") return;
+  if (GsData::MyCoins < Stake()) {
+    Get_FreeChip_Tip();
+  } else {
+    IsCardHold.fill(false);
+    for (Image* mark : Img_Hold) {
+      if (mark != nullptr) mark->SetEnabled(false);
+    }
+    for (Image* badge : Img_WinType) {
+      if (badge != nullptr) badge->Object().SetActive(false);
+    }
+    Change_inx = 0;
+    ChangePlayFlow("PA_IniAgain");
+    GsData::MyCoins = AddCredits(GsData::MyCoins, -Stake());
+    StoreCredits();
+    ReShow_MyCredit();
+    ReShow_Bet();
+    poker_ui::SetInteractable(Btn_OK, false);
+    Clear_Btn_CardSub(true);
+  }
+  Set_Btn_CardAdd(true);
+  PlayEffect(Audio_Btn02);
+}
+
+void Play5PK::Fun_Btn_SoundOff() {
+  IsSoundOff = !IsSoundOff;
+  if (MyBTN_SoundOff != nullptr) {
+    if (Image* image = MyBTN_SoundOff->OwnImage()) image->SetSprite(Sound_Tx[IsSoundOff ? 1 : 0]);
+  }
+  GetScene().Audio().SetPaused(IsSoundOff);
+}
+
+void Play5PK::Fun_Btn_GameExit() {
+  PlayEffect(Audio_Btn02);
+  if (Play_PA == "PA_Bet") {
+    GsData::MyCoins = AddCredits(GsData::MyCoins, Stake());
+    TotalBet = 0;
+    // Show the refund at once, and with no bet left nothing can be dealt if the player
+    // stays after all.
+    ReShow_MyCredit();
+    ReShow_Bet();
+    SetUsable(Btn_DEAL, false);
+    SetUsable(Btn_BetSub, false);
+    SetUsable(Btn_ReBet, false);
+  }
+  StoreCredits();
+  ShowTip(poker_text::kBackToMenu.Get(), poker_text::kNo.Get(), poker_text::kYes.Get(), "",
+          std::string(poker_text::kModeGoLobby));
+}
+
+bool Play5PK::FreeVideoReady() {
+  const VideoADS_401* secondary = Ads::MyVideoADS;
+  return (secondary != nullptr && secondary->IsReady()) || AdNetInfo::IsVideoLoaded == "Yes";
+}
+
+void Play5PK::Get_FreeChip_Tip() {
+  SetShown(Tip, true);
+  if (FreeVideoReady()) {
+    ShowTip(poker_text::kLowCreditOffer.Get(), poker_text::kNo.Get(), poker_text::kYes.Get(), "",
+            std::string(poker_text::kModeAdsPoint));
+    return;
+  }
+  GsData::MyCoins = AddCredits(GsData::MyCoins, kFreeCredits);
+  poker_ui::SetText(Txt_Credit, std::to_string(GsData::MyCoins));
+  StoreCredits();
+  ShowTip(poker_text::kFreeCredits.Get(), "", "", poker_text::kOk.Get(),
+          std::string(poker_text::kModeNothing));
+}
+
+void Play5PK::Get_FreeChip_TipEx() {
+  if (FreeVideoReady()) {
+    ShowTip(poker_text::kFreeChipOffer.Get(), poker_text::kNo.Get(), poker_text::kYes.Get(), "",
+            std::string(poker_text::kModeAdsPoint));
+  } else {
+    ShowTip(poker_text::kNoAdvert.Get(), "", "", poker_text::kOk.Get(),
+            std::string(poker_text::kModeNothing));
+  }
+}
+
+void Play5PK::AcceptFreeCreditOffer() {
+  if (Cs_Tip == nullptr || Cs_Tip->Go_Mode != poker_text::kModeAdsPoint) return;
+  // The same gates as the offer, each network's rewarded video on its own gate.
+  VideoADS_401* secondary = Ads::MyVideoADS;
+  if (secondary != nullptr && secondary->IsReady()) {
+    secondary->ShowRewardedAd();
+  } else if (AdNetInfo::IsVideoLoaded == "Yes") {
+    AdNetInfo::IsVideoLoaded = "Show";
+  }
+}
+
+}  // namespace pa

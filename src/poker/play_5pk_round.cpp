@@ -1,0 +1,168 @@
+// A poker round on the screen: dealing, the turn-down and the draw across the hands in play,
+// classification and the paytable, and the count-up of the win into the credits.
+#include <array>
+#include <string>
+
+#include "platform/audio_source.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "poker/pk5_data.h"
+#include "poker/play_5pk.h"
+#include "poker/play_5pk_texts.h"
+#include "poker/play_5pk_ui.h"
+#include "poker/poker_paths.h"
+#include "shell/credits.h"
+#include "shell/gs_data.h"
+#include "shell/settings_keys.h"
+
+namespace pa {
+namespace {
+
+// The count-up: each frame, every step whose threshold the amount still left exceeds moves
+// its chunk, largest first.
+struct CountUpStep {
+  std::int64_t above;
+  std::int64_t moved;
+};
+constexpr std::array<CountUpStep, 7> kCountUpSteps = {{
+    {1'000'000, 100'000},
+    {100'000, 20'000},
+    {10'000, 2'000},
+    {1'000, 200},
+    {100, 20},
+    {10, 10},
+    {0, 1},
+}};
+
+}  // namespace
+
+void Play5PK::SendOneCard(int p1p2, int inx) {
+  const int place = p1p2 * 5 + inx;
+  if (Send_inx < 0 || Send_inx >= static_cast<int>(AllPa.size()) || place < 0 || place >= 25) {
+    Log::Error("Play5PK: no card to deal from deck position " + std::to_string(Send_inx) +
+               " to place " + std::to_string(place));
+    return;
+  }
+  const CARDINFO& card = AllPa[static_cast<std::size_t>(Send_inx)];
+  PlayerCi[static_cast<std::size_t>(place)] = card;
+  if (Image* image = PlayerPa[static_cast<std::size_t>(place)]) image->SetSprite(CardFace(card));
+  ++Send_inx;
+  PlayEffect(OutCard);
+}
+
+bool Play5PK::ChangeCard01() { return ChangeCardStep(/*deal=*/false); }
+
+bool Play5PK::ChangeCard02() { return ChangeCardStep(/*deal=*/true); }
+
+bool Play5PK::ChangeCardStep(bool deal) {
+  // Every hand in play has the same holds, so each finds the same free place.
+  int p = Change_inx;
+  for (int h = 0; h < 5; ++h) {
+    if (!Card_Sw[static_cast<std::size_t>(h)]) continue;
+    p = Change_inx;
+    while (p <= 4 && IsCardHold[static_cast<std::size_t>(5 * h + p)]) ++p;
+    if (p > 4) continue;
+    if (deal) {
+      SendOneCard(h, p);
+    } else if (Image* image = PlayerPa[static_cast<std::size_t>(5 * h + p)]) {
+      image->SetSprite(CardBack());
+    }
+  }
+  Change_inx = p + 1;
+  return p + 1 > 4;
+}
+
+void Play5PK::Get_WinType() {
+  WinType = PK5_Data::UpdateWinTypeCnt(PlayerCi, Card_Sw);
+  for (int h = 0; h < 5; ++h) {
+    std::string line = "C";
+    line += std::to_string(h);
+    line += " WinType:";
+    line += std::to_string(WinType[static_cast<std::size_t>(h)]);
+    Log::Info(line);
+  }
+}
+
+void Play5PK::Show_Result() {
+  const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+  for (std::size_t h = 0; h < WinType.size(); ++h) {
+    const int type = WinType[h];
+    if (type < 1 || type > 9) continue;  // 0 lost, 99 not in play
+    // Widened: 100 times a bet above 21,474,836 leaves the 32-bit range.
+    const std::int64_t amount =
+        std::int64_t{BaseRate[static_cast<std::size_t>(type - 1)]} * TotalBet;
+    WinScore += amount;
+    if (Img_WinType[h] != nullptr) Img_WinType[h]->Object().SetActive(true);
+    poker_ui::SetText(Txt_WinType[h], std::string(names[static_cast<std::size_t>(type)]) + " +" +
+                                          std::to_string(amount));
+  }
+
+  if (WinScore <= 0) {
+    if (Sound_Audio != nullptr) Sound_Audio->SetClip(Audio_Lose);
+    poker_ui::SetText(Txt_WinScore, "");
+    // Nothing to take: the take-win button is shown dim until the next draw.
+    poker_ui::SetUsable(Btn_SCORE, false);
+    ChangePlayFlow("PA_WaitNext");
+  } else {
+    const std::string win_clip =
+        std::string(poker_path::kWinClipStem) + std::to_string(6 + GameRandom().Range(0, 2));
+    if (Sound_Audio != nullptr)
+      Sound_Audio->SetClip(GetScene().GetResources().clips.Load(win_clip));
+    poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(WinScore));
+    PK5_Data::CompareScore = WinScore;
+    ChangePlayFlow("PA_WaitShowWin");
+    poker_ui::SetUsable(Btn_Compare, true);
+    ShowCoinEffect();
+  }
+  if (Sound_Audio != nullptr) Sound_Audio->Play();
+}
+
+bool Play5PK::AddScore() {
+  if (NeedAddScore == WinScore && Sound_Audio1 != nullptr) {
+    Sound_Audio1->SetClip(AddCoin);
+    Sound_Audio1->SetLoop(false);
+    Sound_Audio1->Play();
+  }
+  for (const CountUpStep& step : kCountUpSteps) {
+    if (NeedAddScore <= step.above) continue;
+    NeedAddScore -= step.moved;
+    GsData::MyCoins = AddCredits(GsData::MyCoins, step.moved);
+  }
+  poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(NeedAddScore));
+  ReShow_MyCredit();
+  if (NeedAddScore > 0) return false;
+
+  DestroyCoinEffect();
+  if (Sound_Audio1 != nullptr) Sound_Audio1->Stop();
+  poker_ui::SetText(Txt_WinScore, "");
+  StoreCredits();
+  return true;
+}
+
+void Play5PK::StoreCredits() {
+  SettingsStore& store = GameStore();
+  store.SetInt(keys::kCredit, GsData::MyCoins);
+  store.Save();
+}
+
+void Play5PK::PlayEffect(const AudioClip& clip) {
+  if (Sound_Audio == nullptr) return;
+  Sound_Audio->SetClip(clip);
+  Sound_Audio->Play();
+}
+
+void Play5PK::ShowCoinEffect() {
+  DestroyCoinEffect();
+  FlyCoin = GetScene().Instantiate(poker_path::kCoinFly, &Object());
+}
+
+void Play5PK::DestroyCoinEffect() {
+  if (FlyCoin != nullptr) GetScene().Destroy(FlyCoin);
+  FlyCoin = nullptr;
+}
+
+}  // namespace pa

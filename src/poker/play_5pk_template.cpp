@@ -1,0 +1,284 @@
+#include "poker/play_5pk_template.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "platform/ui_factory.h"
+#include "poker/play_5pk.h"
+#include "poker/poker_paths.h"
+#include "shell/cs_msg_tip.h"
+#include "shell/message_dialog_template.h"
+
+namespace pa {
+namespace {
+
+// The captions of the template, per language.
+struct Captions {
+  std::string_view deal;
+  std::string_view draw;
+  std::string_view score;
+  std::string_view compare;
+  std::string_view ok;
+  std::string_view bet_add;
+  std::string_view bet_sub;
+  std::string_view re_bet;
+  std::string_view hold;
+  std::string_view exit;
+  std::string_view free_credits;
+  std::string_view credit;
+  std::string_view total_bet;
+  std::string_view base_bet;
+  std::string_view wait;
+};
+
+constexpr Captions kChineseCaptions = {"發牌",     "換牌", "得分", "比倍",   "確定",
+                                       "加注",     "減注", "清除", "保留",   "返回",
+                                       "免費點數", "點數", "押注", "基本注", "請稍候…"};
+constexpr Captions kEnglishCaptions = {"DEAL",  "DRAW",   "SCORE", "DOUBLE", "OK",
+                                       "BET +", "BET -",  "CLEAR", "HOLD",   "BACK",
+                                       "FREE",  "CREDIT", "BET",   "BASE",   "Please wait..."};
+
+// Layout, from the centre of the 640 x 960 design space.
+constexpr Vec2 kDesign{640, 960};
+constexpr float kPayRowTop = 400;
+constexpr float kPayRowStep = 18;
+constexpr float kSmallHandTop = 200;  // hand 1; hands 2..4 follow below
+constexpr float kSmallHandStep = 75;
+constexpr Vec2 kSmallCard{52, 72};
+constexpr float kSmallCardLeft = -220;
+constexpr float kSmallCardStep = 60;
+constexpr float kHandZeroY = -175;
+constexpr Vec2 kBigCard{96, 134};
+constexpr float kBigCardLeft = -216;
+constexpr float kBigCardStep = 108;
+constexpr float kHoldButtonY = -272;
+constexpr float kBetRowY = -380;
+constexpr float kDealRowY = -445;
+constexpr float kTopBarY = 450;
+constexpr Vec2 kRowButton{110, 50};
+
+using Handler = void (Play5PK::*)();
+
+Sprite ButtonSprite() { return {std::string(poker_path::kButton), 0}; }
+
+Button* AddButton(Scene& scene, GameObject* parent, Play5PK* ui, const std::string& handler,
+                  Handler action, Rect rect, std::string_view caption, int font_size,
+                  Sprite sprite = ButtonSprite()) {
+  Button* button =
+      MakeButton(scene, parent, handler, rect, std::move(sprite), std::string(caption), font_size);
+  button->Bind(handler, [ui, action] { (ui->*action)(); });
+  return button;
+}
+
+Label* AddField(Scene& scene, GameObject* parent, const std::string& field, Rect rect,
+                int font_size) {
+  Label* label = MakeLabel(scene, parent, field, rect, "", font_size);
+  label->SetField(field);
+  return label;
+}
+
+void AddCaption(Scene& scene, GameObject* parent, Rect rect, std::string_view text) {
+  MakeLabel(scene, parent, "Caption", rect, std::string(text), 18);
+}
+
+void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
+  for (int i = 0; i < 9; ++i) {
+    const float y = kPayRowTop - kPayRowStep * static_cast<float>(i);
+    Label* name = MakeLabel(scene, root, "BaseName", {{-150, y}, {240, kPayRowStep}}, "", 16);
+    name->SetField("Txt_BaseName", i);
+    Label* rate = MakeLabel(scene, root, "BaseRate", {{30, y}, {100, kPayRowStep}}, "", 16);
+    rate->SetField("Txt_BaseRate", i);
+    ui->Txt_BaseName[static_cast<std::size_t>(i)] = name;
+    ui->Txt_BaseRate[static_cast<std::size_t>(i)] = rate;
+  }
+}
+
+void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+  AddCaption(scene, root, {{220, 400}, {180, 20}}, captions.credit);
+  ui->Txt_Credit = AddField(scene, root, "Txt_Credit", {{220, 375}, {180, 28}}, 24);
+  AddCaption(scene, root, {{220, 340}, {180, 20}}, captions.total_bet);
+  ui->Txt_TotalBet = AddField(scene, root, "Txt_TotalBet", {{220, 315}, {180, 28}}, 24);
+  AddCaption(scene, root, {{220, 280}, {180, 20}}, captions.base_bet);
+  ui->Txt_BaseBet = AddField(scene, root, "Txt_BaseBet", {{220, 255}, {180, 24}}, 20);
+  ui->Txt_WinScore = AddField(scene, root, "Txt_WinScore", {{0, -320}, {400, 36}}, 28);
+}
+
+// One hand's group: five card images with their hold marks and the result badge, which
+// holds the result label.
+struct HandLayout {
+  Vec2 centre;
+  Vec2 card;
+  float card_left;
+  float card_step;
+  float hold_mark_y;
+  Rect badge;
+  int badge_font;
+};
+
+HandLayout LayoutOf(int hand) {
+  if (hand == 0) {
+    return {{0, kHandZeroY}, kBigCard, kBigCardLeft, kBigCardStep, -50, {{0, 90}, {300, 30}}, 22};
+  }
+  const float y = kSmallHandTop - kSmallHandStep * static_cast<float>(hand - 1);
+  return {{0, y}, kSmallCard, kSmallCardLeft, kSmallCardStep, -24, {{150, 0}, {170, 36}}, 16};
+}
+
+void BuildHand(Scene& scene, GameObject* root, Play5PK* ui, int hand) {
+  const HandLayout layout = LayoutOf(hand);
+  const auto h = static_cast<std::size_t>(hand);
+  GameObject* group =
+      MakeObject(scene, root, "CardObj" + std::to_string(hand), {layout.centre, {}});
+  ui->CardObj[h] = group;
+  const Sprite hold_mark{std::string(poker_path::kHoldMark), 0};
+  for (int p = 0; p < 5; ++p) {
+    const auto i = static_cast<std::size_t>(5 * hand + p);
+    const float x = layout.card_left + layout.card_step * static_cast<float>(p);
+    ui->PlayerPa[i] = MakeImage(scene, group, "PlayerPa", {{x, 0}, layout.card});
+    ui->Img_Hold[i] = MakeImage(scene, group, "Img_Hold",
+                                {{x, layout.hold_mark_y}, {layout.card.x - 8, 20}}, hold_mark);
+    ui->Img_Hold[i]->SetEnabled(false);
+  }
+  Image* badge =
+      MakeImage(scene, group, "Img_WinType", layout.badge, {std::string(poker_path::kWinBadge), 0});
+  ui->Img_WinType[h] = badge;
+  Label* result = MakeLabel(scene, &badge->Object(), "Txt_WinType", {{0, 0}, layout.badge.size}, "",
+                            layout.badge_font);
+  result->SetField("Txt_WinType", hand);
+  ui->Txt_WinType[h] = result;
+  badge->Object().SetActive(false);
+}
+
+void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+  static constexpr std::array<std::pair<const char*, Handler>, 5> kHolds = {{
+      {"Fun_Btn_Hold01", &Play5PK::Fun_Btn_Hold01},
+      {"Fun_Btn_Hold02", &Play5PK::Fun_Btn_Hold02},
+      {"Fun_Btn_Hold03", &Play5PK::Fun_Btn_Hold03},
+      {"Fun_Btn_Hold04", &Play5PK::Fun_Btn_Hold04},
+      {"Fun_Btn_Hold05", &Play5PK::Fun_Btn_Hold05},
+  }};
+  static constexpr std::array<std::pair<const char*, Handler>, 4> kAdds = {{
+      {"Fun_Btn_CardAdd01", &Play5PK::Fun_Btn_CardAdd01},
+      {"Fun_Btn_CardAdd02", &Play5PK::Fun_Btn_CardAdd02},
+      {"Fun_Btn_CardAdd03", &Play5PK::Fun_Btn_CardAdd03},
+      {"Fun_Btn_CardAdd04", &Play5PK::Fun_Btn_CardAdd04},
+  }};
+  static constexpr std::array<std::pair<const char*, Handler>, 4> kSubs = {{
+      {"Fun_Btn_CardSub01", &Play5PK::Fun_Btn_CardSub01},
+      {"Fun_Btn_CardSub02", &Play5PK::Fun_Btn_CardSub02},
+      {"Fun_Btn_CardSub03", &Play5PK::Fun_Btn_CardSub03},
+      {"Fun_Btn_CardSub04", &Play5PK::Fun_Btn_CardSub04},
+  }};
+  for (std::size_t p = 0; p < kHolds.size(); ++p) {
+    const float x = kBigCardLeft + kBigCardStep * static_cast<float>(p);
+    ui->Btn_Hold[p] = AddButton(scene, root, ui, kHolds[p].first, kHolds[p].second,
+                                {{x, kHoldButtonY}, {kBigCard.x, 40}}, captions.hold, 20);
+  }
+  // Adding and removing a hand share a place beside the hand; one of them is shown.
+  for (std::size_t k = 0; k < kAdds.size(); ++k) {
+    const Rect place{{280, LayoutOf(static_cast<int>(k) + 1).centre.y}, {60, 50}};
+    ui->Btn_CardAdd[k] =
+        AddButton(scene, root, ui, kAdds[k].first, kAdds[k].second, place, "+", 28);
+    ui->Btn_CardSub[k] =
+        AddButton(scene, root, ui, kSubs[k].first, kSubs[k].second, place, "-", 28);
+    ui->Btn_CardSub[k]->Object().SetActive(false);
+  }
+}
+
+void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+  ui->Btn_BetSub = AddButton(scene, root, ui, "Fun_Btn_BetSub", &Play5PK::Fun_Btn_BetSub,
+                             {{-250, kBetRowY}, kRowButton}, captions.bet_sub, 20);
+  ui->Btn_BetAdd = AddButton(scene, root, ui, "Fun_Btn_BetAdd", &Play5PK::Fun_Btn_BetAdd,
+                             {{-130, kBetRowY}, kRowButton}, captions.bet_add, 20);
+  ui->Btn_ReBet = AddButton(scene, root, ui, "Fun_Btn_ReBet", &Play5PK::Fun_Btn_ReBet,
+                            {{-10, kBetRowY}, kRowButton}, captions.re_bet, 20);
+  ui->Btn_Compare = AddButton(scene, root, ui, "Fun_Btn_Compare", &Play5PK::Fun_Btn_Compare,
+                              {{110, kBetRowY}, kRowButton}, captions.compare, 20);
+  ui->Btn_SCORE = AddButton(scene, root, ui, "Fun_Btn_SCORE", &Play5PK::Fun_Btn_SCORE,
+                            {{230, kBetRowY}, kRowButton}, captions.score, 20);
+  ui->Btn_OK = AddButton(scene, root, ui, "Fun_Btn_OK", &Play5PK::Fun_Btn_OK,
+                         {{10, kDealRowY}, kRowButton}, captions.ok, 22);
+  // DEAL and the draw share a place: one is hidden whenever the other is shown.
+  const Rect deal{{200, kDealRowY}, {200, 56}};
+  ui->Btn_DEAL =
+      AddButton(scene, root, ui, "Fun_Btn_DEAL", &Play5PK::Fun_Btn_DEAL, deal, captions.deal, 26);
+  ui->Btn_CHANGE_DEAL = AddButton(scene, root, ui, "Fun_Btn_CHANGE_DEAL",
+                                  &Play5PK::Fun_Btn_CHANGE_DEAL, deal, captions.draw, 26);
+}
+
+void BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+  AddButton(scene, root, ui, "Fun_Btn_GameExit", &Play5PK::Fun_Btn_GameExit,
+            {{-265, kTopBarY}, {100, 40}}, captions.exit, 20);
+  AddButton(scene, root, ui, "Get_FreeChip_TipEx", &Play5PK::Get_FreeChip_TipEx,
+            {{150, kTopBarY}, {130, 40}}, captions.free_credits, 20);
+  ui->Sound_Tx = {Sprite{std::string(poker_path::kSound), 0},
+                  Sprite{std::string(poker_path::kSound), 1}};
+  ui->MyBTN_SoundOff = AddButton(scene, root, ui, "Fun_Btn_SoundOff", &Play5PK::Fun_Btn_SoundOff,
+                                 {{270, kTopBarY}, {50, 50}}, "", 16, ui->Sound_Tx[0]);
+}
+
+void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+  // The advert wait takes every press while it shows.
+  Image* wait =
+      MakeImage(scene, root, "WaitUI", {{0, 0}, kDesign}, {std::string(poker_path::kWaitPanel), 0});
+  wait->Object().SetModal(true);
+  MakeLabel(scene, &wait->Object(), "Caption", {{0, 0}, {400, 60}}, std::string(captions.wait), 30);
+  wait->Object().SetActive(false);
+  ui->WaitUI = &wait->Object();
+
+  ui->CompareUI = MakeObject(scene, root, "CompareUI", {{0, 0}, {}});
+  ui->CompareUI->SetActive(false);
+
+  Cs_MsgTip* tip = BuildMessageDialog(scene, root, kPokerDesign);
+  ui->Cs_Tip = tip;
+  ui->Tip = tip != nullptr ? &tip->Object() : nullptr;
+  // A Yes to a free-credit offer also starts the rewarded video it offered.
+  Button* go =
+      tip != nullptr && tip->Btn_GO != nullptr ? tip->Btn_GO->GetComponent<Button>() : nullptr;
+  if (go != nullptr) {
+    go->Bind(go->Handler(), [ui, tip] {
+      ui->AcceptFreeCreditOffer();
+      tip->MyBTN_GO();
+    });
+  }
+}
+
+void LoadClips(Scene& scene, Play5PK* ui) {
+  const AudioClipLibrary& clips = scene.GetResources().clips;
+  ui->Audio_Btn01 = clips.Load(poker_path::kClipBtn01);
+  ui->Audio_Btn02 = clips.Load(poker_path::kClipBtn02);
+  ui->Audio_Btn03 = clips.Load(poker_path::kClipBtn03);
+  ui->Audio_Win = clips.Load(poker_path::kClipWin);
+  ui->Audio_Lose = clips.Load(poker_path::kClipLose);
+  ui->AddCoin = clips.Load(poker_path::kClipAddCoin);
+  ui->OutCard = clips.Load(poker_path::kClipOutCard);
+  ui->PlayMusic = clips.Load(poker_path::kClipPlayMusic);
+}
+
+}  // namespace
+
+GameObject* BuildPlay5PKScreen(Scene& scene, PokerLanguage language) {
+  const Captions& captions =
+      language == PokerLanguage::Chinese ? kChineseCaptions : kEnglishCaptions;
+  GameObject* root =
+      MakeObject(scene, nullptr, "Play_5PK", {{kDesign.x / 2, kDesign.y / 2}, kDesign});
+  auto* ui = root->AddComponent<Play5PK>();
+  MakeImage(scene, root, "Background", {{0, 0}, kDesign},
+            {std::string(poker_path::kBackground), 0});
+  BuildPaytable(scene, root, ui);
+  BuildMoneyPanel(scene, root, ui, captions);
+  for (int hand = 0; hand < 5; ++hand) BuildHand(scene, root, ui, hand);
+  BuildHandButtons(scene, root, ui, captions);
+  BuildPlayButtons(scene, root, ui, captions);
+  BuildTopBar(scene, root, ui, captions);
+  LoadClips(scene, ui);
+  BuildOverlays(scene, root, ui, captions);
+  return root;
+}
+
+}  // namespace pa

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/gs_data.h"
+
+namespace pa::poker_text {
+
+// A text the poker screen shows, in Traditional Chinese and English.
+struct Bilingual {
+  std::string_view zh;
+  std::string_view en;
+
+  // GsData::LanguageMode 0 picks Chinese, anything else English.
+  std::string Get() const { return std::string(GsData::LanguageMode == 0 ? zh : en); }
+};
+
+inline constexpr Bilingual kWin = {"Win ", "Win "};
+inline constexpr Bilingual kCompareWin = {"恭喜！比大小贏", "Big/Small Win "};
+inline constexpr Bilingual kCompareLose = {"好可惜！比小大輸!!", "Big/Small Lose!!"};
+
+inline constexpr Bilingual kBackToMenu = {"是否返回選單？", "Black To Menu?"};
+inline constexpr Bilingual kNo = {"否", "No"};
+inline constexpr Bilingual kYes = {"是", "Yes"};
+inline constexpr Bilingual kOk = {"OK", "OK"};
+
+inline constexpr Bilingual kLowCreditOffer = {"點數不足了！\n\n是否看廣告補分？\n\n+ 300",
+                                              "Tips！Look Ad Video. \n\nGet Free Chips？"};
+inline constexpr Bilingual kFreeChipOffer = {"小提示！\n\n是否接受影片任務得金幣？",
+                                             "Tips！Look Ad Video. \n\nGet Free Chips？"};
+inline constexpr Bilingual kFreeCredits = {"+ 300 點", "Get Free Chips !\n\n+ 300 Points"};
+// The free-credit button with no advert to show.
+inline constexpr Bilingual kNoAdvert = {"目前無廣告!!\n\n請稍後再試！",
+                                        "No Ad Video now.\n\nPlease try again later!"};
+
+// Dialog modes.
+inline constexpr std::string_view kModeGoLobby = "5PKGoLobby";
+inline constexpr std::string_view kModeAdsPoint = "AdsPoint";
+inline constexpr std::string_view kModeNothing = "Nothing";
+
+}  // namespace pa::poker_text

@@ -1,0 +1,77 @@
+#include "poker/poker_dump.h"
+
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/scene.h"
+#include "poker/pk5_data.h"
+#include "poker/play_5pk.h"
+#include "poker/poker_paths.h"
+
+namespace pa {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Discarded() { return Json(Json::value_t::discarded); }
+
+const Play5PK* OpenPokerScreen(const Scene& scene) {
+  const GameObject* screen = scene.CurrentScreen();
+  return screen != nullptr ? screen->GetComponent<Play5PK>() : nullptr;
+}
+
+template <std::size_t N>
+Json Nums(const std::array<CARDINFO, N>& cards) {
+  Json nums = Json::array();
+  for (const CARDINFO& card : cards) nums.push_back(card.Num);
+  return nums;
+}
+
+// What a card image shows: the Num of a face, "back<i>" for card back i, "" for no
+// picture, null while it is not shown.
+Json Shows(const Image* image) {
+  if (image == nullptr || !image->Object().ActiveInHierarchy() || !image->Enabled()) return nullptr;
+  const Sprite& sprite = image->GetSprite();
+  if (sprite.sheet == poker_path::kCards) return sprite.index + 1;
+  if (sprite.sheet == poker_path::kCardBacks) return "back" + std::to_string(sprite.index);
+  return "";
+}
+
+}  // namespace
+
+Json DumpPoker(Scene& scene) {
+  const Play5PK* ui = OpenPokerScreen(scene);
+  if (ui == nullptr) return Discarded();
+  Json shows = Json::array();
+  for (const Image* image : ui->PlayerPa) shows.push_back(Shows(image));
+  return {
+      {"TotalBet", ui->TotalBet},
+      {"CardObj_Cnt", ui->CardObj_Cnt},
+      {"Card_Sw", ui->Card_Sw},
+      {"deck", Nums(ui->AllPa)},
+      {"PlayerCi", Nums(ui->PlayerCi)},
+      {"PlayerPa", shows},
+      {"IsCardHold", ui->IsCardHold},
+      {"WinType", ui->WinType},
+      {"WinScore", ui->WinScore},
+      {"NeedAddScore", ui->NeedAddScore},
+      {"Ads_cnt", ui->Ads_cnt},
+      {"Ads_mode", ui->Ads_mode},
+      {"CompareScore", PK5_Data::CompareScore},
+      {"WinType_Cnt", PK5_Data::WinType_Cnt},
+      {"Next_Pa1", PK5_Data::Next_Pa1},
+      {"Next_Pa4", PK5_Data::Next_Pa4},
+      {"Next_Pa5", PK5_Data::Next_Pa5},
+      {"Send_inx", ui->Send_inx},
+      {"Change_inx", ui->Change_inx},
+      {"bk_inx", ui->bk_inx},
+  };
+}
+
+Json DumpPlay5PKFlow(Scene& scene) {
+  if (OpenPokerScreen(scene) == nullptr) return Discarded();
+  return Play5PK::Play_PA;
+}
+
+}  // namespace pa

@@ -1,0 +1,158 @@
+#include "sdl/advert_overlay.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "sdl/scene_fingerprint.h"
+#include "sdl/scene_renderer.h"
+#include "sdl/view_mapping.h"
+
+namespace pa {
+namespace {
+
+// Every text of the overlay, Chinese then English.
+struct Words {
+  const char* zh;
+  const char* en;
+  const char* In(bool chinese) const { return chinese ? zh : en; }
+};
+constexpr Words kTitle{"模擬廣告", "Simulated advert"};
+constexpr Words kNotReal{"這不是真的廣告", "This is not a real advert"};
+constexpr Words kPrimary{"主要廣告網路", "Primary network"};
+constexpr Words kSecondary{"次要廣告網路", "Secondary network"};
+constexpr Words kInterstitial{"插頁廣告", "Interstitial"};
+constexpr Words kRewarded{"獎勵影片：看完即可獲得獎勵",
+                          "Rewarded video: watch to the end for the reward"};
+constexpr Words kEndsIn{"秒後結束", "s left"};
+constexpr Words kClose{"關閉 ✕", "Close ✕"};
+constexpr Words kSkip{"略過（無獎勵）", "Skip (no reward)"};
+constexpr Words kBanner{"模擬橫幅廣告", "Simulated banner advert"};
+
+// Layout in design pixels of a portrait view, scaled with the view.
+constexpr float kBannerHeight = 50;
+constexpr Vec2 kButtonSize{280, 56};
+constexpr float kButtonFromBottom = 150;
+
+void FillRect(SDL_Renderer* r, const Rect& rect, SDL_Color c) {
+  const SDL_FRect f{rect.Left(), rect.Bottom(), rect.size.x, rect.size.y};
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(r, &f);
+}
+
+Rect ViewArea(const ViewMapping& m) { return m.WindowArea(); }
+
+// A point of the view in window pixels: dx from its centre, dy from its top, both scaled.
+Vec2 InView(const ViewMapping& m, float dx, float dy) {
+  const Rect area = ViewArea(m);
+  return {area.center.x + dx * m.scale, area.Bottom() + dy * m.scale};
+}
+
+}  // namespace
+
+std::optional<AdvertOverlay::Shown> AdvertOverlay::CurrentAdvert() const {
+  for (const auto& screen : screens_) {
+    if (auto advert = screen->Showing()) return Shown{screen.get(), *advert};
+  }
+  return std::nullopt;
+}
+
+AdvertScreen* AdvertOverlay::Current() const {
+  const auto shown = CurrentAdvert();
+  return shown ? shown->screen : nullptr;
+}
+
+void AdvertOverlay::Update(double now) {
+  now_ = now;
+  const AdvertScreen* current = Current();
+  if (current != seen_) {
+    seen_ = current;
+    shown_since_ = now;
+    pressed_ = false;
+  }
+}
+
+std::uint64_t AdvertOverlay::StateFingerprint() const {
+  Fingerprint f;
+  for (const auto& screen : screens_) f.Add(screen->BannerVisible());
+  if (const auto shown = CurrentAdvert()) {
+    f.Add(shown->advert.primary).Add(shown->advert.rewarded).Add(pressed_);
+    f.Add(static_cast<int>(std::ceil(shown->advert.watch_seconds - (now_ - shown_since_))));
+  }
+  return f.Value();
+}
+
+Rect AdvertOverlay::ButtonRect(const ViewMapping& m) const {
+  const Rect area = ViewArea(m);
+  return {{area.center.x, area.Top() - kButtonFromBottom * m.scale},
+          {kButtonSize.x * m.scale, kButtonSize.y * m.scale}};
+}
+
+bool AdvertOverlay::InBanner(Vec2 p, const ViewMapping& m) const {
+  const bool visible = std::any_of(screens_.begin(), screens_.end(),
+                                   [](const auto& s) { return s->BannerVisible(); });
+  const Rect area = ViewArea(m);
+  return visible && area.Contains(p) && p.y >= area.Top() - kBannerHeight * m.scale;
+}
+
+void AdvertOverlay::Draw(SceneRenderer& renderer, const ViewMapping& m, bool chinese) {
+  SDL_Renderer* r = renderer.Renderer();
+  TextPainter& text = renderer.Text();
+  const Rect area = ViewArea(m);
+  if (std::any_of(screens_.begin(), screens_.end(),
+                  [](const auto& s) { return s->BannerVisible(); })) {
+    const Rect strip{{area.center.x, area.Top() - kBannerHeight * m.scale / 2},
+                     {area.size.x, kBannerHeight * m.scale}};
+    FillRect(r, strip, {245, 245, 250, 255});
+    FillRect(r, {{strip.center.x, strip.Bottom()}, {strip.size.x, 2 * m.scale}},
+             {255, 179, 0, 255});
+    text.DrawLine(kBanner.In(chinese), strip.center, 20 * m.scale, {60, 60, 80, 255});
+  }
+  const auto shown = CurrentAdvert();
+  if (!shown) return;
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(r, &width, &height);
+  const auto w = static_cast<float>(width);
+  const auto h = static_cast<float>(height);
+  FillRect(r, {{w / 2, h / 2}, {w, h}}, {18, 22, 44, 255});
+  const AdvertOnScreen& ad = shown->advert;
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Color soft{190, 200, 230, 255};
+  text.DrawLine(kTitle.In(chinese), InView(m, 0, 220), 44 * m.scale, {255, 213, 79, 255});
+  text.DrawLine(kNotReal.In(chinese), InView(m, 0, 275), 22 * m.scale, soft);
+  text.DrawLine((ad.primary ? kPrimary : kSecondary).In(chinese), InView(m, 0, 340), 24 * m.scale,
+                white);
+  text.DrawLine((ad.rewarded ? kRewarded : kInterstitial).In(chinese), InView(m, 0, 380),
+                20 * m.scale, white);
+  const double left = std::max(0.0, ad.watch_seconds - (now_ - shown_since_));
+  const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
+  text.DrawLine(chinese ? seconds + " " + kEndsIn.zh : seconds + " " + kEndsIn.en,
+                InView(m, 0, 470), 40 * m.scale, white);
+  const float done = ad.watch_seconds > 0 ? static_cast<float>(1 - left / ad.watch_seconds) : 1.0f;
+  const Vec2 bar = InView(m, 0, 520);
+  FillRect(r, {bar, {300 * m.scale, 12 * m.scale}}, {60, 66, 100, 255});
+  FillRect(r, {{bar.x - 150 * m.scale * (1 - done), bar.y}, {300 * m.scale * done, 12 * m.scale}},
+           {255, 179, 0, 255});
+  const Rect button = ButtonRect(m);
+  FillRect(r, button, pressed_ ? SDL_Color{200, 120, 0, 255} : SDL_Color{255, 159, 26, 255});
+  text.DrawLine((ad.rewarded ? kSkip : kClose).In(chinese), button.center, 24 * m.scale, white);
+}
+
+bool AdvertOverlay::PointerDown(Vec2 p, const ViewMapping& m) {
+  if (Current() == nullptr) return InBanner(p, m);
+  pressed_ = ButtonRect(m).Contains(p);
+  return true;
+}
+
+bool AdvertOverlay::PointerUp(Vec2 p, const ViewMapping& m) {
+  AdvertScreen* current = Current();
+  if (current == nullptr) return InBanner(p, m);
+  if (pressed_ && ButtonRect(m).Contains(p)) current->Close();
+  pressed_ = false;
+  return true;
+}
+
+}  // namespace pa

@@ -1,0 +1,29 @@
+#include "sdl/advert_screens.h"
+
+#include "ads/simulated_primary_network.h"
+#include "ads/simulated_secondary_network.h"
+
+namespace pa {
+
+std::optional<AdvertOnScreen> PrimaryAdvertScreen::Showing() const {
+  const auto format = network_.Showing();
+  if (!format || *format == PrimaryAdFormat::Banner) return std::nullopt;
+  const bool rewarded =
+      *format == PrimaryAdFormat::Rewarded || *format == PrimaryAdFormat::RewardedInterstitial;
+  return AdvertOnScreen{true, rewarded, SimulatedPrimaryNetwork::kWatchTime};
+}
+
+void PrimaryAdvertScreen::Close() { network_.EndShow(false); }
+
+bool PrimaryAdvertScreen::BannerVisible() const { return network_.Banner().visible; }
+
+std::optional<AdvertOnScreen> SecondaryAdvertScreen::Showing() const {
+  const auto placement = network_.Showing();
+  if (!placement) return std::nullopt;
+  const bool rewarded = *placement == rewarded_android_ || *placement == rewarded_ios_;
+  return AdvertOnScreen{false, rewarded, SimulatedSecondaryNetwork::kWatchTime};
+}
+
+void SecondaryAdvertScreen::Close() { network_.EndShow(SecondaryShowCompletion::Skipped); }
+
+}  // namespace pa

@@ -1,0 +1,89 @@
+#include "sdl/font_set.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "platform/log.h"
+
+namespace pa {
+namespace {
+
+constexpr int kProbePixels = 16;
+
+std::string CodeName(char32_t cp) {
+  char name[16];
+  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
+  return name;
+}
+
+// In chain order: what each face is for, as fontconfig patterns.
+constexpr std::array kStandardPatterns = {
+    "DejaVu Sans:weight=bold",
+    "sans-serif:lang=zh-tw:weight=bold",
+    "DejaVu Sans",
+};
+
+}  // namespace
+
+std::vector<FontFile> FontSet::StandardChain() {
+  std::vector<FontFile> chain;
+  for (const char* pattern : kStandardPatterns) {
+    if (auto file = MatchFont(pattern);
+        file && std::find(chain.begin(), chain.end(), *file) == chain.end()) {
+      chain.push_back(*file);
+    } else if (!file) {
+      Log::Error(std::string("fonts: no installed font for \"") + pattern + "\"");
+    }
+  }
+  return chain;
+}
+
+FontSet::FontSet(std::vector<FontFile> chain) : chain_(std::move(chain)) {}
+
+FontSet::~FontSet() {
+  for (auto& [key, font] : open_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
+}
+
+TTF_Font* FontSet::Open(int face, int pixels) {
+  if (face < 0 || face >= static_cast<int>(chain_.size())) return nullptr;
+  pixels = std::clamp(pixels, 4, 512);
+  const auto key = std::make_pair(face, pixels);
+  if (const auto it = open_.find(key); it != open_.end()) return it->second;
+  const FontFile& file = chain_[static_cast<std::size_t>(face)];
+  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixels, file.index);
+  if (font == nullptr) Log::Error("fonts: cannot open " + file.path + ": " + TTF_GetError());
+  open_[key] = font;
+  return font;
+}
+
+int FontSet::FaceFor(char32_t cp) {
+  if (const auto it = face_of_.find(cp); it != face_of_.end()) return it->second;
+  int found = -1;
+  for (int face = 0; face < static_cast<int>(chain_.size()) && found < 0; ++face) {
+    TTF_Font* font = Open(face, kProbePixels);
+    if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) found = face;
+  }
+  if (found < 0) {
+    if (auto extra = FontCovering(cp)) {
+      const auto known = std::find(chain_.begin(), chain_.end(), *extra);
+      const auto face = static_cast<int>(known - chain_.begin());
+      if (known == chain_.end()) chain_.push_back(*extra);
+      TTF_Font* font = Open(face, kProbePixels);
+      if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) found = face;
+    }
+  }
+  if (found < 0) Log::Error("fonts: no installed font has the character " + CodeName(cp));
+  face_of_[cp] = found;
+  return found;
+}
+
+bool FontSet::HasGlyph(char32_t cp) {
+  TTF_Font* font = Open(FaceFor(cp), kProbePixels);
+  return font != nullptr && TTF_GlyphIsProvided32(font, cp) != 0;
+}
+
+}  // namespace pa

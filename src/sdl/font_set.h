@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "sdl/font_finder.h"
+
+namespace pa {
+
+// The fonts texts are drawn with: a chain tried in order for each character, opened at
+// the pixel sizes asked for. A character that no font of the chain has brings in an
+// installed font that does, so every text draws without missing glyphs wherever the
+// machine has a glyph for it.
+class FontSet {
+ public:
+  // A friendly sans-serif bold for Latin text and digits, a Traditional Chinese font (with
+  // the full-width punctuation), and a font with the arrows and card suit symbols.
+  static std::vector<FontFile> StandardChain();
+
+  explicit FontSet(std::vector<FontFile> chain);
+  ~FontSet();
+  FontSet(const FontSet&) = delete;
+  FontSet& operator=(const FontSet&) = delete;
+
+  // The face (an index of the chain) that draws cp, or -1 when no installed font has it.
+  int FaceFor(char32_t cp);
+  // The face opened at a pixel size (clamped to 4..512); null when it cannot be opened.
+  TTF_Font* Open(int face, int pixels);
+  // Whether the face that FaceFor picks really provides the glyph.
+  bool HasGlyph(char32_t cp);
+
+ private:
+  std::vector<FontFile> chain_;
+  std::map<std::pair<int, int>, TTF_Font*> open_;
+  std::unordered_map<char32_t, int> face_of_;
+};
+
+}  // namespace pa

@@ -1,0 +1,90 @@
+#include "sdl/picture_painters.h"
+
+#include "sdl/canvas.h"
+#include "sdl/card_pictures.h"
+#include "sdl/fruit_pictures.h"
+#include "sdl/ui_pictures.h"
+
+namespace pa {
+namespace {
+
+using PaintFn = void (*)(Canvas& canvas, FontSet& fonts, int index);
+
+struct SheetPainter {
+  std::string_view sheet;
+  PaintFn paint;
+};
+
+// Every sheet the screens register, by resource path, with what its pictures show.
+constexpr SheetPainter kPainters[] = {
+    // The Little Mary ring, its lamps and the top lamp.
+    {"MaLi/Sprite/Symbols",
+     [](Canvas& c, FontSet& f, int i) { PaintSymbol(c, f, i + 1, c.Frame()); }},
+    {"MaLi/Sprite/RunLight", [](Canvas& c, FontSet&, int i) { PaintRunLight(c, i, c.Frame()); }},
+    {"MaLi/Sprite/RateLight", [](Canvas& c, FontSet&, int) { PaintRateLight(c, c.Frame()); }},
+    {"MaLi/Sprite/SendLight", [](Canvas& c, FontSet&, int) { PaintSendLight(c, c.Frame()); }},
+    {"MaLi/Sprite/TopLight", [](Canvas& c, FontSet&, int i) { PaintTopLight(c, i, c.Frame()); }},
+    // The Little Mary screen.
+    {"MaLi/Sprite/background",
+     [](Canvas& c, FontSet&, int) { PaintBackdrop(c, 0x3A1C71, 0x120A2E, c.Frame()); }},
+    {"MaLi/Sprite/bet_buttons",
+     [](Canvas& c, FontSet& f, int i) { PaintBetButton(c, f, i, c.Frame()); }},
+    {"MaLi/Sprite/buttons",
+     [](Canvas& c, FontSet&, int) { PaintButton(c, 0xFFC94D, 0xC76A00, c.Frame()); }},
+    {"MaLi/Sprite/sound", [](Canvas& c, FontSet&, int i) { PaintSoundSwitch(c, i, c.Frame()); }},
+    {"MaLi/Sprite/compare_lamps",
+     [](Canvas& c, FontSet&, int i) { PaintCompareLamp(c, i, c.Frame()); }},
+    {"MaLi/Sprite/panel", [](Canvas& c, FontSet&, int) { PaintDisplayPanel(c, c.Frame()); }},
+    {"MaLi/Sprite/wait_overlay", [](Canvas& c, FontSet&, int) { PaintVeil(c, c.Frame()); }},
+    // The message dialog and the round-over panel.
+    {"Shell/Sprite/msg_box", [](Canvas& c, FontSet&, int) { PaintDialogBox(c, c.Frame()); }},
+    {"Shell/Sprite/msg_buttons",
+     [](Canvas& c, FontSet&, int i) {
+       static constexpr std::uint32_t kLight[] = {0x6EE07A, 0x6EB8FF, 0xFF7A7A};
+       static constexpr std::uint32_t kDark[] = {0x1E8A2E, 0x1D5FB8, 0xB81D2A};
+       const int k = i >= 0 && i < 3 ? i : 1;
+       PaintButton(c, kLight[k], kDark[k], c.Frame());
+     }},
+    // The poker screen.
+    {"5PK/Sprite/Background",
+     [](Canvas& c, FontSet&, int) { PaintBackdrop(c, 0x1B7A43, 0x0A3A1F, c.Frame()); }},
+    {"5PK/Sprite/Button",
+     [](Canvas& c, FontSet&, int) { PaintButton(c, 0x5C9DFF, 0x163C8C, c.Frame()); }},
+    {"5PK/Sprite/Hold", [](Canvas& c, FontSet&, int) { PaintHoldMark(c, c.Frame()); }},
+    {"5PK/Sprite/WinBadge", [](Canvas& c, FontSet&, int) { PaintBadge(c, c.Frame()); }},
+    {"5PK/Sprite/Sound", [](Canvas& c, FontSet&, int i) { PaintSoundSwitch(c, i, c.Frame()); }},
+    {"5PK/Sprite/WaitPanel", [](Canvas& c, FontSet&, int) { PaintVeil(c, c.Frame()); }},
+    {"5PK/Sprite/Coin", [](Canvas& c, FontSet&, int) { PaintCoin(c, c.Frame()); }},
+    // Cards and the compare game.
+    {"5PK/Sprite/cards",
+     [](Canvas& c, FontSet& f, int i) { PaintCardFace(c, f, i + 1, c.Frame()); }},
+    {"5PK/Sprite/Playing-Card-Back",
+     [](Canvas& c, FontSet&, int i) { PaintCardBack(c, i, c.Frame()); }},
+    {"5PK/Sprite/CompareButtons",
+     [](Canvas& c, FontSet& f, int i) { PaintCompareButton(c, f, i, c.Frame()); }},
+    {"5PK/Sprite/ComparePanel",
+     [](Canvas& c, FontSet&, int) { PaintBackdrop(c, 0x0E5A3A, 0x06281A, c.Frame()); }},
+    {"5PK/Sprite/CompareHint", [](Canvas& c, FontSet&, int) { PaintHintArrow(c, c.Frame()); }},
+};
+
+const SheetPainter* Find(std::string_view sheet) {
+  for (const SheetPainter& p : kPainters) {
+    if (p.sheet == sheet) return &p;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool HasPainter(std::string_view sheet) { return Find(sheet) != nullptr; }
+
+bool PaintSprite(Canvas& canvas, FontSet& fonts, const Sprite& sprite) {
+  if (const SheetPainter* painter = Find(sprite.sheet)) {
+    painter->paint(canvas, fonts, sprite.index);
+    return true;
+  }
+  PaintNeutral(canvas, canvas.Frame());
+  return false;
+}
+
+}  // namespace pa

@@ -1,0 +1,37 @@
+#include "sdl/scene_fingerprint.h"
+
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+
+namespace pa {
+
+Fingerprint& Fingerprint::AddBytes(const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+  return *this;
+}
+
+std::uint64_t SceneFingerprint(Scene& scene) {
+  Fingerprint f;
+  for (GameObject* object : scene.DrawOrder()) {
+    if (!object->ActiveInHierarchy()) continue;
+    const Rect rect = object->WorldRect();
+    f.Add(object->Id()).Add(rect.center.x).Add(rect.center.y).Add(rect.size.x).Add(rect.size.y);
+    for (Component* component : object->Components()) {
+      if (const auto* image = dynamic_cast<const Image*>(component)) {
+        const Sprite& sprite = image->GetSprite();
+        f.AddBytes(sprite.sheet.data(), sprite.sheet.size()).Add(sprite.index);
+        f.Add(image->GetColor()).Add(image->Enabled());
+      } else if (auto* label = dynamic_cast<Label*>(component)) {
+        f.AddBytes(label->Text().data(), label->Text().size()).Add(label->FontSize());
+        f.Add(label->Alignment());
+        const std::vector<UiVertex>& mesh = label->Mesh();
+        for (const UiVertex& v : mesh) f.Add(v.position).Add(v.color);
+      }
+    }
+  }
+  return f.Value();
+}
+
+}  // namespace pa

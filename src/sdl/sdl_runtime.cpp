@@ -1,0 +1,56 @@
+#include "sdl/sdl_runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include "platform/log.h"
+#include "sdl/sound_synth.h"
+
+namespace pa {
+namespace {
+
+constexpr int kChannels = 2;
+constexpr int kChunkSize = 1024;
+constexpr int kMixChannels = 32;
+
+}  // namespace
+
+bool SdlRuntime::Start(Want want, std::string& error) {
+  // The display may sleep until the game asks for never-sleep (SDL would keep it on anyway).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (want.video ? SDL_INIT_VIDEO : 0u);
+  if (SDL_Init(flags) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  sdl_ = true;
+  if (TTF_Init() != 0) {
+    error = std::string("the font library did not start: ") + TTF_GetError();
+    return false;
+  }
+  ttf_ = true;
+  image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  if (!image_) Log::Error(std::string("sdl: PNG support did not start: ") + IMG_GetError());
+  if (want.sound) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        // No format changes allowed: the synthesised sounds are in exactly this format.
+        Mix_OpenAudioDevice(kSynthRate, AUDIO_S16SYS, kChannels, kChunkSize, nullptr, 0) == 0) {
+      Mix_AllocateChannels(kMixChannels);
+      sound_ = true;
+    } else {
+      Log::Error(std::string("sdl: no sound device, playing silently: ") + SDL_GetError());
+    }
+  }
+  return true;
+}
+
+SdlRuntime::~SdlRuntime() {
+  if (sound_) Mix_CloseAudio();
+  if (image_) IMG_Quit();
+  if (ttf_) TTF_Quit();
+  if (sdl_) SDL_Quit();
+}
+
+}  // namespace pa

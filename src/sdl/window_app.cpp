@@ -1,0 +1,245 @@
+#include "sdl/window_app.h"
+
+#include <algorithm>
+#include <random>
+
+#include "headless/game_content.h"
+#include "platform/log.h"
+#include "sdl/advert_screens.h"
+#include "sdl/closing_save.h"
+#include "sdl/scene_fingerprint.h"
+#include "sdl/start_screen.h"
+#include "shell/gs_data.h"
+
+namespace pa {
+namespace {
+
+constexpr const char* kTitle = "Pocket Arcade";
+constexpr int kDesignWidth = 480;
+constexpr int kDesignHeight = 854;
+constexpr float kDisplayShare = 0.9f;  // of the usable display height, at most
+
+std::uint64_t SeedOf(const WindowOptions& options) {
+  if (options.seed) return *options.seed;
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+AdSimulation AdModeOf(const WindowOptions& options) {
+  return ParseAdSimulation(options.ads_mode).value_or(AdSimulation::Auto);
+}
+
+// A portrait window as tall as the display allows, up to the design height.
+void DefaultWindowSize(int& width, int& height) {
+  SDL_Rect usable{0, 0, kDesignWidth, kDesignHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, kDesignWidth, kDesignHeight};
+  height = std::min(kDesignHeight, static_cast<int>(static_cast<float>(usable.h) * kDisplayShare));
+  height = std::max(height, 320);
+  width = height * kDesignWidth / kDesignHeight;
+}
+
+double SecondsSince(std::uint64_t counter) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - counter) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+std::unique_ptr<WindowApp> WindowApp::Open(const WindowOptions& options, std::string& error) {
+  auto runtime = std::make_unique<SdlRuntime>();
+  if (!runtime->Start({}, error)) return nullptr;
+  std::unique_ptr<WindowApp> app(new WindowApp(options, std::move(runtime)));
+  if (!app->CreateWindow(error)) return nullptr;
+  return app;
+}
+
+WindowApp::WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime)
+    : options_(options),
+      runtime_(std::move(runtime)),
+      opened_at_(SDL_GetPerformanceCounter()),
+      random_(SeedOf(options)),
+      store_(options.settings_file),
+      app_(options.language),
+      services_({&clock_, &random_, &store_, &app_}),
+      config_(LoadRunConfig(options.config_file)),
+      networks_(AdModeOf(options)),
+      fonts_(FontSet::StandardChain()) {}
+
+bool WindowApp::CreateWindow(std::string& error) {
+  int width = options_.width;
+  int height = options_.height;
+  if (width <= 0 || height <= 0) DefaultWindowSize(width, height);
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE);
+  if (window_ == nullptr) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    error = std::string("cannot draw into the window: ") + SDL_GetError();
+    return false;
+  }
+  drawing_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
+
+  ResetProcessRecords();
+  store_.Load();
+  scene_ = std::make_unique<Scene>();
+  RegisterGameResources(scene_->GetResources());
+  CreateStartupObjects(*scene_, networks_, config_.config);
+  if (runtime_->HasSound()) {
+    sounds_ = std::make_unique<SoundBank>(scene_->GetResources().clips);
+    audio_ = std::make_unique<AudioBridge>(*sounds_);
+  }
+  pointer_ = std::make_unique<PointerInput>(*scene_);
+  overlay_.Add(std::make_unique<PrimaryAdvertScreen>(networks_.primary));
+  overlay_.Add(std::make_unique<SecondaryAdvertScreen>(networks_.secondary,
+                                                       config_.config.secondary.rewarded_android,
+                                                       config_.config.secondary.rewarded_ios));
+  int out_w = 0;
+  int out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  mapping_ = ViewMapping::Fit(app_.CameraState(), out_w, out_h);
+  if (options_.open_start_screen) OpenStartScreen(*scene_);
+  return true;
+}
+
+WindowApp::~WindowApp() { Close(); }
+
+void WindowApp::Close() {
+  if (closed_) return;
+  closed_ = true;
+  pointer_.reset();
+  scene_.reset();
+  if (!SaveIfChanged(store_)) Log::Error("window: the settings could not be saved on closing");
+  audio_.reset();
+  sounds_.reset();
+  drawing_.reset();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+void WindowApp::Run() {
+  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double period = 1.0 / std::max(options_.fps, 1);
+  std::uint64_t next = SDL_GetPerformanceCounter();
+  while (Frame()) {
+    next += static_cast<std::uint64_t>(period * frequency);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    if (now < next) {
+      SDL_Delay(static_cast<Uint32>(static_cast<double>(next - now) * 1000.0 / frequency));
+    } else {
+      next = now;  // behind: start afresh rather than rush to catch up
+    }
+  }
+  Close();
+}
+
+bool WindowApp::Frame() {
+  if (closed_) return false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  if (quit_ || app_.QuitRequested()) return false;
+  clock_.Tick();
+  scene_->RunFrame();
+  overlay_.Update(clock_.Time());
+  if (audio_) audio_->Sync(*scene_);
+  Draw();
+  if (first_frame_seconds_ == 0) {
+    first_frame_seconds_ = SecondsSince(opened_at_);
+    Log::Info("window: first frame drawn " + std::to_string(first_frame_seconds_) +
+              " s after start");
+  }
+  return !(quit_ || app_.QuitRequested());
+}
+
+void WindowApp::Draw() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Camera& camera = app_.CameraState();
+  Fingerprint f;
+  f.Add(SceneFingerprint(*scene_)).Add(overlay_.StateFingerprint()).Add(width).Add(height);
+  f.Add(camera.orthographic_size).Add(camera.position).Add(camera.design_width);
+  f.Add(camera.design_height).Add(GsData::LanguageMode);
+  // A still screen is not drawn again until something changes or the window asks for it.
+  if (!redraw_ && f.Value() == drawn_) return;
+  redraw_ = false;
+  drawn_ = f.Value();
+  mapping_ = drawing_->Draw(*scene_, camera);
+  overlay_.Draw(*drawing_, mapping_, GsData::LanguageMode == 0);
+  SDL_RenderPresent(renderer_);
+}
+
+void WindowApp::HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Touches come as finger events; the mouse events SDL makes of them are ignored.
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      int window_w = 1;
+      int window_h = 1;
+      int out_w = 1;
+      int out_h = 1;
+      SDL_GetWindowSize(window_, &window_w, &window_h);
+      SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+      Pointer(event.type == SDL_MOUSEBUTTONDOWN,
+              {static_cast<float>(event.button.x) * static_cast<float>(out_w) /
+                   static_cast<float>(std::max(window_w, 1)),
+               static_cast<float>(event.button.y) * static_cast<float>(out_h) /
+                   static_cast<float>(std::max(window_h, 1))});
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      int out_w = 1;
+      int out_h = 1;
+      SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+      Pointer(event.type == SDL_FINGERDOWN, {event.tfinger.x * static_cast<float>(out_w),
+                                             event.tfinger.y * static_cast<float>(out_h)});
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ChangeAppState(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) ChangeAppState(true);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      ChangeAppState(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      ChangeAppState(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowApp::ChangeAppState(bool foreground) {
+  // Only a return counts as coming to the foreground, not the focus a new window gets.
+  if (foreground == in_foreground_) return;
+  in_foreground_ = foreground;
+  networks_.primary.RaiseAppState(foreground ? pa::AppState::Foreground : pa::AppState::Background);
+}
+
+void WindowApp::Pointer(bool down, Vec2 window_point) {
+  if (down ? overlay_.PointerDown(window_point, mapping_)
+           : overlay_.PointerUp(window_point, mapping_)) {
+    return;
+  }
+  const Vec2 design = mapping_.ToDesign(window_point);
+  if (down) {
+    // A press on the bars beside the view reaches nothing.
+    if (mapping_.WindowArea().Contains(window_point)) pointer_->Down(design);
+  } else {
+    pointer_->Up(design);
+  }
+}
+
+}  // namespace pa

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ads/simulated_ad_networks.h"
+#include "platform/clock.h"
+#include "platform/pointer_input.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "sdl/advert_overlay.h"
+#include "sdl/audio_bridge.h"
+#include "sdl/font_set.h"
+#include "sdl/scene_renderer.h"
+#include "sdl/sdl_app_services.h"
+#include "sdl/sdl_runtime.h"
+#include "sdl/sound_bank.h"
+#include "shell/game_config.h"
+
+namespace pa {
+
+struct WindowOptions {
+  std::filesystem::path settings_file;
+  std::optional<std::uint64_t> seed;  // none: a fresh seed every run
+  std::string language;               // empty: the system's
+  int fps = 60;
+  std::string ads_mode = "auto";
+  std::optional<std::filesystem::path> config_file;
+  bool open_start_screen = true;  // tests build their own scene
+  int width = 0;                  // window size in pixels; 0: fitted to the display
+  int height = 0;
+};
+
+// The game in a window: a real clock, the frame loop at the chosen rate, mouse and touch
+// as pointer events in the camera's design space, the scene drawn every frame, the sounds
+// mixed, the simulated adverts shown over the game, and the settings file in the data
+// folder.
+class WindowApp {
+ public:
+  // Null, with the reason in error, when SDL or the window cannot start (no display).
+  static std::unique_ptr<WindowApp> Open(const WindowOptions& options, std::string& error);
+  ~WindowApp();
+  WindowApp(const WindowApp&) = delete;
+  WindowApp& operator=(const WindowApp&) = delete;
+
+  // Runs frames until the player closes the window or the game quits; then closes.
+  void Run();
+  // One frame: events, the clock, the scene, sound, drawing. False once the app is to close.
+  bool Frame();
+  void HandleEvent(const SDL_Event& event);
+  // Ends the scene (its components' destroy hooks run) and saves what is unsaved. Once.
+  void Close();
+
+  Scene& GetScene() { return *scene_; }
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  const SettingsStore& Store() const { return store_; }
+  const AudioBridge* Audio() const { return audio_.get(); }
+  AdvertOverlay& Adverts() { return overlay_; }
+  SimulatedAdNetworks& AdNetworks() { return networks_; }
+  // The view of the last frame drawn.
+  const ViewMapping& Mapping() const { return mapping_; }
+  // Seconds from opening to the first frame on screen; 0 before it.
+  double FirstFrameSeconds() const { return first_frame_seconds_; }
+
+ private:
+  WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime);
+  bool CreateWindow(std::string& error);
+  void Pointer(bool down, Vec2 window_point);
+  // The window lost or regained the focus (or, on a phone, the app went to or came back
+  // from the background): the primary network's app-state event.
+  void ChangeAppState(bool foreground);
+  void Draw();
+
+  WindowOptions options_;
+  std::unique_ptr<SdlRuntime> runtime_;
+  std::uint64_t opened_at_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  RealClock clock_;
+  Pcg32Random random_;
+  SettingsStore store_;
+  SdlAppServices app_;
+  ScopedServices services_;
+  ConfigLoad config_;
+  SimulatedAdNetworks networks_;  // before the scene: its advert components listen to it
+  FontSet fonts_;
+  std::unique_ptr<SceneRenderer> drawing_;
+  std::unique_ptr<SoundBank> sounds_;
+  std::unique_ptr<AudioBridge> audio_;
+  AdvertOverlay overlay_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<PointerInput> pointer_;
+  ViewMapping mapping_;
+  double first_frame_seconds_ = 0;
+  std::uint64_t drawn_ = 0;  // the fingerprint of what is on screen
+  bool redraw_ = true;
+  bool in_foreground_ = true;
+  bool closed_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace pa

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "shell/gs_data.h"
+
+namespace pa {
+
+// A text the player sees, in Traditional Chinese and in English; GsData::LanguageMode 0
+// picks the Chinese form, anything else the English one.
+struct BilingualText {
+  const char* zh;
+  const char* en;
+
+  std::string Get() const { return GsData::LanguageMode == 0 ? zh : en; }
+};
+
+}  // namespace pa

@@ -1,0 +1,44 @@
+#include "shell/round_over_panel_template.h"
+
+#include <string>
+
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "shell/cs_over_show.h"
+#include "shell/gs_data.h"
+#include "shell/overlay_layout.h"
+
+namespace pa {
+namespace {
+
+struct PanelText {
+  const char* zh;
+  const char* en;
+
+  std::string Get() const { return GsData::LanguageMode == 0 ? zh : en; }
+};
+
+constexpr PanelText kTitle{"本次遊戲結算", "Game Summary"};
+constexpr PanelText kBetTitle{"總押分", "Total Bet"};
+constexpr PanelText kWinTitle{"總贏分", "Total Win"};
+constexpr PanelText kNext{"繼續", "Next"};
+
+}  // namespace
+
+Cs_OverShow* BuildRoundOverPanel(Scene& scene, GameObject* parent, Vec2 design_size) {
+  const overlay::Layout box = overlay::MakeOverlay(scene, parent, "OverShow", design_size);
+  auto* panel = box.root->AddComponent<Cs_OverShow>();
+  overlay::AddText(scene, box, "", 0.36f, 0.14f, 28, kTitle.Get());
+  overlay::AddText(scene, box, "", 0.20f, 0.10f, 22, kBetTitle.Get());
+  panel->Txt_Bet = overlay::AddText(scene, box, "Txt_Bet", 0.09f, 0.10f, 26, "0");
+  overlay::AddText(scene, box, "", -0.04f, 0.10f, 22, kWinTitle.Get());
+  panel->Txt_win = overlay::AddText(scene, box, "Txt_win", -0.15f, 0.10f, 26, "0");
+  Button* next = overlay::AddButton(scene, box, "Fun_Btn_Next", 0.0f, overlay::kOkSprite);
+  next->FirstLabel()->SetText(kNext.Get());
+  next->Bind("Fun_Btn_Next", [panel] { panel->Fun_Btn_Next(); });
+  box.root->SetActive(false);
+  return panel;
+}
+
+}  // namespace pa

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "headless/headless_app.h"
+#include "headless/script_runner.h"
+#include "little_mary/ma_li_data01.h"
+
+namespace pa {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ScriptRun {
+  int code;
+  std::vector<Json> dumps;
+  std::string err;
+};
+
+// Each test's settings file, so the dump shows what was stored.
+class LittleMaryScript : public ::testing::Test {
+ protected:
+  LittleMaryScript() {
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  ~LittleMaryScript() override { std::filesystem::remove_all(folder_); }
+
+  DriverOptions Options(std::uint64_t seed = DriverOptions::kDefaultSeed) const {
+    DriverOptions options;
+    options.settings_file = folder_ / "settings.json";
+    options.seed = seed;
+    return options;
+  }
+
+  const std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() /
+      ("pa-little-mary-" + std::to_string(::getpid()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+ScriptRun RunScriptFile(HeadlessApp& app, const std::string& name) {
+  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "tests/scripts" / name);
+  std::ostringstream out, err;
+  const int code = RunScriptLines(app, in, out, err);
+  ScriptRun run{code, {}, err.str()};
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) run.dumps.push_back(Json::parse(line));
+  return run;
+}
+
+// The win of a result as the rules pay it, from what the dump shows: the stopped lamp or the
+// five train lamps, then each send light's lamp.
+std::int32_t WinByTheRules(Json& mary) {
+  const auto bets = mary["MyBetCoin"].get<std::array<std::int32_t, 8>>();
+  MaLiData01::R_Rate_a = mary["R_Rate_a"];
+  MaLiData01::R_Rate_b = mary["R_Rate_b"];
+  const auto train = mary["R_LightNum5"].get<std::vector<std::int32_t>>();
+  const std::int32_t head = mary["R_LightNum"];
+  std::int32_t win = 0;
+  if (train[4] != 0) {
+    for (std::int32_t lamp : train) win += MaLiData01::LampPayout(bets, lamp);
+  } else {
+    win += MaLiData01::LampPayout(bets, head);
+  }
+  for (std::int32_t offset : mary["SendLight_N"]) {
+    win += MaLiData01::LampPayout(bets, MaLiData01::SendLightTarget(head, offset));
+  }
+  return win;
+}
+
+TEST_F(LittleMaryScript, SeededRoundTakesTheStakeAndPaysTheWinByTheRules) {
+  HeadlessApp app(Options(2));  // seed 2: a winning train
+  ScriptRun run = RunScriptFile(app, "little_mary_round.script");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 4u);
+  Json& staked = run.dumps[0];
+  Json& started = run.dumps[1];
+  Json& gamble = run.dumps[2];
+  Json& done = run.dumps[3];
+
+  const std::int32_t start = staked["credits"]["MaLiData01"]["MyCoins"];
+  EXPECT_EQ(staked["little_mary"]["MyBetCoin"], Json({2, 0, 0, 1, 0, 0, 0, 1}));
+  EXPECT_EQ(staked["labels"]["Txt_TotalBet"], "4");
+  EXPECT_EQ(started["credits"]["MaLiData01"]["MyCoins"], start - 4);
+  EXPECT_EQ(started["store"]["DuVi01_Credit"], start - 4);
+
+  const std::int32_t win = gamble["little_mary"]["TotalWinScore"];
+  EXPECT_EQ(gamble["little_mary"]["R_LightNum5"], Json({20, 19, 18, 17, 16}));
+  EXPECT_EQ(gamble["little_mary"]["lit_lamps"].size(), 5u);
+  EXPECT_GT(win, 0);
+  EXPECT_EQ(win, WinByTheRules(gamble["little_mary"]));
+  EXPECT_EQ(gamble["labels"]["Txt_MyWinScore"], std::to_string(win));
+
+  EXPECT_EQ(done["credits"]["MaLiData01"]["MyCoins"], start - 4 + win);
+  EXPECT_EQ(done["store"]["DuVi01_Credit"], start - 4 + win);
+  EXPECT_EQ(done["labels"]["Txt_MyCoins"], std::to_string(start - 4 + win));
+  EXPECT_EQ(done["little_mary"]["G_TotalBet"], 4);
+  EXPECT_EQ(done["little_mary"]["G_TotalWin"], win);
+  EXPECT_EQ(done["little_mary"]["Ads_cnt01"], 24);
+  EXPECT_EQ(done["store"]["Ads_cnt01"], 24);
+  MaLiData01::reset();
+}
+
+TEST_F(LittleMaryScript, LeavingWithoutALobbyEndsTheScreenAndItOpensAgain) {
+  HeadlessApp app(Options());
+  ScriptRun run = RunScriptFile(app, "little_mary_leave.script");
+  ASSERT_EQ(run.code, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 4u);
+  EXPECT_EQ(run.dumps[0]["dialog"]["mode"], "GoLobby");
+  EXPECT_EQ(run.dumps[0]["dialog"]["active"], true);
+  EXPECT_EQ(run.dumps[1]["labels"]["Txt_Bet"], "0");  // the round-over panel shows the totals
+  EXPECT_EQ(run.dumps[2]["screen"], nullptr);
+  EXPECT_EQ(run.dumps[2]["mailboxes"]["IsNeedOutShowAD"], false);
+  EXPECT_FALSE(run.dumps[2].contains("little_mary"));
+  EXPECT_FALSE(run.dumps[2]["flows"].contains("Cs_PlayMaLi_UI"));
+  // The second exit goes in the frame after Next, with no advert overlay.
+  EXPECT_EQ(run.dumps[3]["screen"], nullptr);
+  EXPECT_EQ(run.dumps[3]["mailboxes"]["IsNeedOutShowAD"], true);
+}
+
+}  // namespace
+}  // namespace pa

@@ -1,0 +1,195 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ads/simulated_ad_networks.h"
+#include "headless/game_content.h"
+#include "platform/button.h"
+#include "platform/clock.h"
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/pointer_input.h"
+#include "platform/random.h"
+#include "platform/recording_app_services.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "poker/pk5_data.h"
+#include "poker/play_5pk.h"
+#include "poker/poker_paths.h"
+#include "shell/cs_msg_tip.h"
+#include "shell/game_config.h"
+#include "shell/gs_data.h"
+#include "shell/settings_keys.h"
+
+namespace pa {
+
+// The poker screen in a scene of its own with the start-up scene's advert objects, a manual
+// clock at 60 frames a second, a seeded random source and an in-memory store. Buttons are
+// pressed as a player would (shown, usable and on top where they are pressed).
+class Play5PKScreen : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  Play5PKScreen() {
+    ResetProcessRecords();
+    RegisterGameResources(scene_.GetResources());
+    CreateStartupObjects(scene_, networks_, config_);
+  }
+  ~Play5PKScreen() override { ResetProcessRecords(); }
+
+  // Instantiates the screen in the language and runs its first frame, which ends in "PA_Bet".
+  Play5PK& Open(bool english = true) {
+    GsData::LanguageMode = english ? 1 : 0;
+    GameObject* root = scene_.Instantiate(english ? poker_path::kScreenEn : poker_path::kScreenTw);
+    ui_ = root->GetComponent<Play5PK>();
+    Frames(1);
+    return *ui_;
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      clock_.Advance(kFrame);
+      scene_.RunFrame();
+    }
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // Runs frames until the play flow reads flow; false when it does not within seconds.
+  bool RunUntil(const std::string& flow, double seconds = 30) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (Play5PK::Play_PA == flow) return true;
+      Frames(1);
+    }
+    return Play5PK::Play_PA == flow;
+  }
+
+  // The button bound to handler that a player could press now, or null.
+  Button* Pressable(const std::string& handler) const {
+    for (GameObject* object : scene_.DrawOrder()) {
+      Button* button = object->GetComponent<Button>();
+      if (button == nullptr || button->Handler() != handler) continue;
+      if (!object->ActiveInHierarchy() || !button->Interactable()) continue;
+      if (HitTest(scene_, object->WorldPosition()) == object) return button;
+    }
+    return nullptr;
+  }
+  ::testing::AssertionResult Press(const std::string& handler) {
+    Button* button = Pressable(handler);
+    if (button == nullptr) return ::testing::AssertionFailure() << handler << " cannot be pressed";
+    pointer_.Down(button->Object().WorldPosition());
+    pointer_.Up(button->Object().WorldPosition());
+    return ::testing::AssertionSuccess();
+  }
+  static bool Shown(const GameObject* object) {
+    return object != nullptr && object->ActiveInHierarchy();
+  }
+  static bool Shown(const Button* button) { return button != nullptr && Shown(&button->Object()); }
+  static bool Usable(const Button* button) {
+    return Shown(button) && button->Interactable() && button->FirstLabel()->GetColor().a == 1.0f;
+  }
+
+  // The deck in order, so deck position k holds Num k + 1.
+  void OrderedDeck() { PK5_Data::InitCard(ui_->AllPa); }
+  // A deck whose positions hold the given cards (Num by position); the other cards fill
+  // the remaining positions in order.
+  void ArrangeDeck(const std::map<int, int>& num_at) {
+    std::array<CARDINFO, 52> ordered{};
+    PK5_Data::InitCard(ordered);
+    std::vector<bool> used(53, false);
+    for (const auto& [position, num] : num_at) used[static_cast<std::size_t>(num)] = true;
+    int next = 1;
+    for (int position = 0; position < 52; ++position) {
+      int num = 0;
+      if (const auto it = num_at.find(position); it != num_at.end()) {
+        num = it->second;
+      } else {
+        while (used[static_cast<std::size_t>(next)]) ++next;
+        num = next++;
+      }
+      ui_->AllPa[static_cast<std::size_t>(position)] = ordered[static_cast<std::size_t>(num - 1)];
+    }
+  }
+
+  // A deck on which hands 0 and 1 lose whatever is held: 2 3 5 8 J of mixed suits dealt;
+  // drawing everything gives hand 0 (alone) 3 4 5 6 9, or with hand 1 in play 4 6 7 9 Q
+  // and 3 5 8 10 K, all of mixed suits.
+  void LosingDeck() {
+    ArrangeDeck({{0, 2},
+                 {1, 16},
+                 {2, 31},
+                 {3, 47},
+                 {4, 11},
+                 {5, 4},
+                 {6, 29},
+                 {7, 19},
+                 {8, 44},
+                 {9, 35},
+                 {10, 8},
+                 {11, 51},
+                 {12, 26},
+                 {13, 7},
+                 {14, 36}});
+  }
+
+  // Raises the bet per hand count times and adds the hands (1..4), in "PA_Bet".
+  void Bet(int raises, std::initializer_list<int> hands = {}) {
+    for (int i = 0; i < raises; ++i) ASSERT_TRUE(Press("Fun_Btn_BetAdd"));
+    for (int hand : hands) ASSERT_TRUE(Press("Fun_Btn_CardAdd0" + std::to_string(hand)));
+  }
+  // Deals hand 0 and holds the places; ends in "PA_SltHold".
+  void DealAndHold(std::initializer_list<int> places = {}) {
+    ASSERT_TRUE(Press("Fun_Btn_DEAL"));
+    ASSERT_TRUE(RunUntil("PA_SltHold"));
+    for (int place : places) ASSERT_TRUE(Press("Fun_Btn_Hold0" + std::to_string(place + 1)));
+  }
+  // Draws and runs the round to its result ("PA_WaitShowWin" or "PA_WaitNext02").
+  void DrawToResult() {
+    ASSERT_TRUE(Press("Fun_Btn_CHANGE_DEAL"));
+    for (int i = 0; i < 60 * 30; ++i) {
+      if (Play5PK::Play_PA == "PA_WaitShowWin" || Play5PK::Play_PA == "PA_WaitNext02") return;
+      Frames(1);
+    }
+    FAIL() << "the round ended in " << Play5PK::Play_PA;
+  }
+
+  // What card image i shows: the Num of a face, -1 for the card back, 0 otherwise.
+  int Shows(int i) const {
+    const Sprite& sprite = ui_->PlayerPa[static_cast<std::size_t>(i)]->GetSprite();
+    if (sprite.sheet == poker_path::kCards) return sprite.index + 1;
+    if (sprite == Sprite{std::string(poker_path::kCardBacks), ui_->bk_inx}) return -1;
+    return 0;
+  }
+
+  // The secondary network's units loaded as the network reports them.
+  void LoadSecondary(bool interstitial, bool rewarded) {
+    networks_.secondary.RaiseInitialized();
+    if (interstitial) networks_.secondary.RaiseLoaded(config_.secondary.interstitial_android);
+    if (rewarded) networks_.secondary.RaiseLoaded(config_.secondary.rewarded_android);
+  }
+  std::vector<std::string> SecondaryShows() const { return networks_.secondary.Asked().shows; }
+
+  std::string DialogNote() const { return ui_->Cs_Tip->Tx_Note->Text(); }
+  bool DialogShown() const { return Shown(ui_->Tip); }
+  int StoredCredits() const { return store_.GetInt(keys::kCredit, -1); }
+
+  ManualClock clock_;
+  Pcg32Random random_{20260101};
+  SettingsStore store_;
+  RecordingAppServices app_{"en"};
+  ScopedServices services_{{&clock_, &random_, &store_, &app_}};
+  GameConfig config_ = DefaultGameConfig();
+  SimulatedAdNetworks networks_{AdSimulation::Manual};
+  Scene scene_;
+  PointerInput pointer_{scene_};
+  Play5PK* ui_ = nullptr;
+};
+
+}  // namespace pa

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "headless/driver_options.h"
+#include "headless/headless_app.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "platform/text_layout.h"
+#include "sdl/font_set.h"
+#include "sdl/start_screen.h"
+#include "sdl_test_support.h"
+#include "shell/gs_data.h"
+
+namespace pa {
+namespace {
+
+std::string CodeName(char32_t cp) {
+  std::ostringstream name;
+  name << "U+" << std::hex << std::uppercase << static_cast<unsigned>(cp);
+  return name.str();
+}
+
+class GlyphsTest : public test::SdlTest {
+ protected:
+  // Every character of the text that no installed font can draw.
+  std::set<char32_t> Missing(const std::string& text) {
+    std::set<char32_t> missing;
+    for (const std::u32string& line : DecodeTextLines(text)) {
+      for (const char32_t cp : line) {
+        if (!IsLayoutBlank(cp) && !fonts_.HasGlyph(cp)) missing.insert(cp);
+      }
+    }
+    return missing;
+  }
+
+  void ExpectDrawable(const std::string& text, const std::string& where) {
+    for (const char32_t cp : Missing(text)) {
+      ADD_FAILURE() << CodeName(cp) << " has no glyph, in \"" << text << "\" (" << where << ")";
+    }
+  }
+
+  FontSet fonts_{FontSet::StandardChain()};
+};
+
+// The characters the screens rely on: suits, arrows, the multiplier sign and the
+// full-width punctuation of the Chinese texts.
+TEST_F(GlyphsTest, SymbolsAndFullWidthPunctuationHaveGlyphs) {
+  ExpectDrawable("♠♥♦♣ ↑↓ × ，。？！：；、（）「」… 大小 是否返回選單？", "symbols");
+  for (char32_t cp = 0x21; cp < 0x7F; ++cp) EXPECT_TRUE(fonts_.HasGlyph(cp)) << CodeName(cp);
+}
+
+// Every text the program can show is written in its sources, in both languages: each
+// character of every string in them must draw.
+TEST_F(GlyphsTest, EveryTextInTheSourcesHasGlyphs) {
+  const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           std::filesystem::path(PA_SOURCE_DIR) / "src")) {
+    const auto ext = entry.path().extension();
+    if (ext != ".h" && ext != ".cpp") continue;
+    std::ifstream in(entry.path());
+    const std::string source((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+    ++files;
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), literal);
+         it != std::sregex_iterator(); ++it) {
+      const std::string text = (*it)[1];
+      const bool wide = std::any_of(text.begin(), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+      if (wide) ExpectDrawable(text, entry.path().filename().string());
+    }
+  }
+  EXPECT_GT(files, 20);
+}
+
+// Every label of every start screen, as it shows in each language after a second.
+TEST_F(GlyphsTest, EveryLabelOfTheScreensHasGlyphsInBothLanguages) {
+  for (const char* language : {"zh-TW", "en"}) {
+    for (const std::string_view path : kStartScreens) {
+      DriverOptions options;
+      options.language = language;
+      HeadlessApp app(options);
+      if (app.GetScene().GetResources().templates.Find(path) == nullptr) continue;
+      GsData::LanguageMode = std::string(language) == "en" ? 1 : 0;
+      ASSERT_NE(app.GetScene().Instantiate(path), nullptr) << path;
+      for (int frame = 0; frame < 60; ++frame) app.StepFrame();
+      for (GameObject* object : app.GetScene().DrawOrder()) {
+        if (const Label* label = object->GetComponent<Label>()) {
+          ExpectDrawable(label->Text(), std::string(path) + " " + object->Name());
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pa

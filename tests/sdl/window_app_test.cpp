@@ -1,0 +1,223 @@
+#include "sdl/window_app.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/audio_source.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/services.h"
+#include "platform/ui_factory.h"
+#include "sdl_test_support.h"
+
+namespace pa {
+namespace {
+
+class WindowAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::UseDummyDrivers();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("pa-window-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::unique_ptr<WindowApp> Open(int width, int height, bool start_screen = false) {
+    WindowOptions options;
+    options.settings_file = folder_ / "settings.json";
+    options.seed = 7;
+    options.language = "en";
+    options.ads_mode = "none";
+    options.open_start_screen = start_screen;
+    options.width = width;
+    options.height = height;
+    std::string error;
+    auto app = WindowApp::Open(options, error);
+    EXPECT_NE(app, nullptr) << error;
+    return app;
+  }
+
+  // A left click at a window pixel, as SDL reports it.
+  static void Click(WindowApp& app, Vec2 window_point) {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.which = 0;
+      event.button.x = static_cast<Sint32>(window_point.x);
+      event.button.y = static_cast<Sint32>(window_point.y);
+      app.HandleEvent(event);
+    }
+  }
+
+  std::filesystem::path folder_;
+};
+
+struct HitCase {
+  int design_w, design_h, window_w, window_h;
+};
+
+// A button is pressed where it is drawn, whatever the window's size and the camera's design
+// resolution; the bars beside the view press nothing; an open modal dialog takes every
+// press aimed below it, while its own button works.
+TEST_F(WindowAppTest, ClicksHitButtonsWhereTheScaledCameraDrawsThem) {
+  for (const HitCase c : {HitCase{480, 854, 480, 854}, HitCase{480, 854, 240, 427},
+                          HitCase{480, 854, 900, 600}, HitCase{640, 960, 480, 854}}) {
+    auto app = Open(c.window_w, c.window_h);
+    ASSERT_NE(app, nullptr);
+    GameApp().SetResolution(c.design_w, c.design_h, true);
+    Camera& camera = GameApp().MainCamera();
+    camera.orthographic_size = static_cast<float>(c.design_h) / 2;
+    camera.position = {static_cast<float>(c.design_w) / 2, static_cast<float>(c.design_h) / 2, -10};
+    Scene& scene = app->GetScene();
+    int presses = 0;
+    int dialog_presses = 0;
+    const Vec2 at{100, 120};
+    MakeButton(scene, nullptr, "Btn", {at, {80, 40}}, {}, "GO", 20)->Bind("Go", [&] { ++presses; });
+    app->Frame();
+    const ViewMapping& m = app->Mapping();
+    const Vec2 on_button = m.ToWindow(at);
+    Click(*app, on_button);
+    EXPECT_EQ(presses, 1) << c.window_w << "x" << c.window_h;
+    Click(*app, m.ToWindow({at.x + 45, at.y}));  // just beside it
+    EXPECT_EQ(presses, 1);
+    if (m.left >= 2) {
+      Click(*app, {m.left / 2, on_button.y});  // on the bar
+      EXPECT_EQ(presses, 1);
+    }
+    GameObject* dialog = MakeObject(scene, nullptr, "Dialog", {{0, 0}, {0, 0}});
+    dialog->SetModal(true);
+    MakeButton(scene, dialog, "Ok", {{300, 400}, {100, 50}}, {}, "OK", 20)->Bind("Ok", [&] {
+      ++dialog_presses;
+    });
+    app->Frame();
+    Click(*app, on_button);
+    EXPECT_EQ(presses, 1) << "covered by the dialog";
+    Click(*app, app->Mapping().ToWindow({300, 400}));
+    EXPECT_EQ(dialog_presses, 1);
+    dialog->SetActive(false);
+    app->Frame();
+    Click(*app, on_button);
+    EXPECT_EQ(presses, 2);
+  }
+}
+
+std::filesystem::file_time_type Stamp(const std::filesystem::path& file, ino_t& inode) {
+  struct stat info {};
+  stat(file.c_str(), &info);
+  inode = info.st_ino;
+  return std::filesystem::last_write_time(file);
+}
+
+// The atomic save writes a new file each time, so an unchanged inode means no save.
+TEST_F(WindowAppTest, ClosingSavesWhatIsUnsavedAndNothingTwice) {
+  const auto file = folder_ / "settings.json";
+  {
+    auto app = Open(240, 427, true);
+    ASSERT_NE(app, nullptr);
+    for (int i = 0; i < 5; ++i) app->Frame();
+    GameStore().SetInt("DuVi01_Credit", 4321);
+    GameStore().Save();
+    ino_t before = 0;
+    const auto written = Stamp(file, before);
+    app->Close();
+    ino_t after = 0;
+    EXPECT_EQ(Stamp(file, after), written);
+    EXPECT_EQ(before, after) << "an up-to-date file is left alone";
+    app->Close();  // a second close does nothing
+    EXPECT_EQ(Stamp(file, after), written);
+  }
+  {
+    auto app = Open(240, 427);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(GameStore().GetInt("DuVi01_Credit"), 4321);
+    GameStore().SetString("unsaved", "kept");  // written without a save
+    app->Close();
+  }
+  std::ifstream in(file);
+  const nlohmann::json saved = nlohmann::json::parse(in);
+  EXPECT_EQ(saved.value("unsaved", ""), "kept");
+  EXPECT_EQ(saved.value("DuVi01_Credit", 0), 4321);
+}
+
+TEST_F(WindowAppTest, SoundSwitchPausesEveryChannelAndLiftingItResumes) {
+  auto app = Open(240, 427);
+  ASSERT_NE(app, nullptr);
+  ASSERT_NE(app->Audio(), nullptr) << "the dummy sound driver opens";
+  Scene& scene = app->GetScene();
+  GameObject* object = scene.CreateObject("Speaker");
+  auto* source = object->AddComponent<AudioSource>();
+  const auto& clips = scene.GetResources().clips.Clips();
+  ASSERT_FALSE(clips.empty());
+  source->SetClip({clips.begin()->first, 0});
+  source->SetLoop(true);
+  source->Play();
+  // The sounds are made on a thread of their own; the source starts once they are there.
+  int channel = -1;
+  for (int frame = 0; frame < 500 && channel < 0; ++frame) {
+    app->Frame();
+    channel = app->Audio()->ChannelOf(object->Id(), 0);
+    SDL_Delay(5);
+  }
+  ASSERT_GE(channel, 0);
+  EXPECT_TRUE(Mix_Playing(channel));
+  EXPECT_FALSE(Mix_Paused(channel));
+  scene.Audio().SetPaused(true);
+  app->Frame();
+  EXPECT_TRUE(Mix_Paused(channel));
+  scene.Audio().SetPaused(false);
+  app->Frame();
+  EXPECT_FALSE(Mix_Paused(channel));
+  source->Stop();
+  app->Frame();
+  EXPECT_FALSE(Mix_Playing(channel));
+}
+
+Button* ButtonOf(Scene& scene, std::string_view handler) {
+  for (GameObject* object : scene.DrawOrder()) {
+    Button* button = object->GetComponent<Button>();
+    if (button != nullptr && button->Handler() == handler && object->ActiveInHierarchy())
+      return button;
+  }
+  return nullptr;
+}
+
+// The Little Mary screen's sound switch, clicked as a player would, pauses what plays.
+TEST_F(WindowAppTest, LittleMarySoundSwitchPausesTheMixer) {
+  auto app = Open(480, 854, true);
+  ASSERT_NE(app, nullptr);
+  Scene& scene = app->GetScene();
+  Button* sound = ButtonOf(scene, "MyBTN_SetSound");
+  if (sound == nullptr) GTEST_SKIP() << "no Little Mary screen in this build";
+  GameObject* object = scene.CreateObject("Speaker");
+  auto* source = object->AddComponent<AudioSource>();
+  source->SetClip({scene.GetResources().clips.Clips().begin()->first, 0});
+  source->SetLoop(true);
+  source->Play();
+  int channel = -1;
+  for (int frame = 0; frame < 500 && channel < 0; ++frame) {
+    app->Frame();
+    channel = app->Audio()->ChannelOf(object->Id(), 0);
+    SDL_Delay(5);
+  }
+  ASSERT_GE(channel, 0);
+  const Vec2 at = app->Mapping().ToWindow(sound->Object().WorldPosition());
+  Click(*app, at);
+  app->Frame();
+  EXPECT_TRUE(scene.Audio().Paused());
+  EXPECT_TRUE(Mix_Paused(channel));
+  Click(*app, at);
+  app->Frame();
+  EXPECT_FALSE(scene.Audio().Paused());
+  EXPECT_FALSE(Mix_Paused(channel));
+}
+
+}  // namespace
+}  // namespace pa

@@ -1,0 +1,212 @@
+#include "shell/cs_msg_tip.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <tuple>
+
+#include "little_mary/cs_play_ma_li_ui.h"
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/pointer_input.h"
+#include "platform/scene.h"
+#include "platform/ui_factory.h"
+#include "poker/play_5pk.h"
+#include "shell/message_dialog_template.h"
+
+namespace pa {
+namespace {
+
+constexpr const char* kUntouched = "PA_Untouched";
+
+// A screen with one button of its own under the dialog, both as the templates build them.
+class MessageDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Cs_PlayMaLi_UI::reset();
+    Play5PK::reset();
+    Cs_PlayMaLi_UI::Play_Pa = kUntouched;
+    Play5PK::Play_PA = kUntouched;
+    screen_ = MakeObject(scene_, nullptr, "Screen", {{240, 427}, kPortraitDesign});
+    behind_ = MakeButton(scene_, screen_, "Behind", {{0, -150}, {200, 100}}, {}, "", 20);
+    behind_->Bind("MyBTN_Behind", [this] { ++behind_clicks_; });
+    tip_ = BuildMessageDialog(scene_, screen_, kPortraitDesign);
+  }
+  void TearDown() override {
+    Cs_PlayMaLi_UI::reset();
+    Play5PK::reset();
+  }
+
+  // Opens the dialog as every caller does: activate, then SetText.
+  void Open(const std::string& no, const std::string& go, const std::string& ok,
+            const std::string& mode) {
+    tip_->Object().SetActive(true);
+    tip_->SetText("Black To Menu?", no, go, ok, mode);
+  }
+
+  // Presses a button the way a player does, at its centre.
+  void Tap(const GameObject* button) {
+    const Vec2 at = button->WorldPosition();
+    pointer_.Down(at);
+    pointer_.Up(at);
+  }
+
+  bool Shown() const { return tip_->Object().ActiveInHierarchy(); }
+
+  Scene scene_;
+  PointerInput pointer_{scene_};
+  GameObject* screen_ = nullptr;
+  Button* behind_ = nullptr;
+  int behind_clicks_ = 0;
+  Cs_MsgTip* tip_ = nullptr;
+};
+
+TEST_F(MessageDialog, StartsHiddenAsAModalOverlayWithItsButtonsHiddenAndBoundByHandler) {
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(tip_->Object().IsModal());
+  EXPECT_EQ(tip_->Go_Mode, "");
+  const std::array<std::pair<GameObject*, const char*>, 3> buttons = {
+      {{tip_->Btn_GO, "MyBTN_GO"}, {tip_->Btn_OK, "MyBTN_OK"}, {tip_->Btn_NO, "MyBTN_NO"}}};
+  for (const auto& [button, handler] : buttons) {
+    EXPECT_FALSE(button->ActiveSelf()) << handler;
+    EXPECT_EQ(button->GetComponent<Button>()->Handler(), handler);
+  }
+  EXPECT_EQ(tip_->Tx_GO, tip_->Btn_GO->GetComponent<Button>()->FirstLabel());
+}
+
+// Which buttons a SetText shows: exactly those that got a caption.
+TEST_F(MessageDialog, SetTextShowsExactlyTheButtonsWithACaption) {
+  struct Case {
+    const char* no;
+    const char* go;
+    const char* ok;
+    bool no_shown, go_shown, ok_shown;
+  };
+  const Case cases[] = {
+      {"", "", "OK", false, false, true},
+      {"No", "Yes", "", true, true, false},
+      {"否", "是", "確認", true, true, true},
+      {"", "", "", false, false, false},
+  };
+  for (const Case& c : cases) {
+    Open(c.no, c.go, c.ok, "Nothing");
+    SCOPED_TRACE(std::string(c.no) + "/" + c.go + "/" + c.ok);
+    EXPECT_EQ(tip_->Btn_NO->ActiveSelf(), c.no_shown);
+    EXPECT_EQ(tip_->Btn_GO->ActiveSelf(), c.go_shown);
+    EXPECT_EQ(tip_->Btn_OK->ActiveSelf(), c.ok_shown);
+    for (const auto& [shown, label, caption] :
+         {std::tuple{c.no_shown, tip_->Tx_NO, c.no}, std::tuple{c.go_shown, tip_->Tx_GO, c.go},
+          std::tuple{c.ok_shown, tip_->Tx_OK, c.ok}}) {
+      if (shown) {
+        EXPECT_EQ(label->Text(), caption);
+      }
+    }
+  }
+}
+
+TEST_F(MessageDialog, SetTextFillsTheNoteClearsTheSecondTextAndLeavesActivationToTheCaller) {
+  tip_->Tx_NoteLeft->SetText("left over");
+  tip_->SetText("+ 300 \n\n$：1300", "", "", "OK", "Nothing");
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(tip_->Tx_Note->Text(), "+ 300 \n\n$：1300");
+  EXPECT_EQ(tip_->Tx_NoteLeft->Text(), "");
+  EXPECT_EQ(tip_->Go_Mode, "Nothing");
+}
+
+TEST_F(MessageDialog, AnEmptyCaptionHidesItsButtonButKeepsTheOldText) {
+  Open("No", "Yes", "", "GoLobby");
+  Open("", "", "OK", "Nothing");
+  EXPECT_FALSE(tip_->Btn_GO->ActiveSelf());
+  EXPECT_EQ(tip_->Tx_GO->Text(), "Yes");
+  EXPECT_EQ(tip_->Tx_NO->Text(), "No");
+  Open("否", "是", "", "GoLobby");  // showing it again takes the new caption
+  EXPECT_EQ(tip_->Tx_GO->Text(), "是");
+}
+
+// Every mode against every button: what it does to the two machines' flows, and that each
+// press hides the dialog.
+TEST_F(MessageDialog, EachPressActsOnTheModeThenCloses) {
+  enum Which { kGo, kOk, kNo };
+  struct Case {
+    const char* mode;
+    Which button;
+    const char* little_mary;  // the flows afterwards
+    const char* poker;
+  };
+  const char* u = kUntouched;
+  const Case cases[] = {
+      {"ShowAD", kGo, u, u},
+      {"ShowAD", kOk, "PA_Ads_cnt01", u},
+      {"ShowAD", kNo, u, u},
+      {"GoLobby", kGo, "PA_GoLobby", u},
+      {"GoLobby", kOk, u, u},
+      {"GoLobby", kNo, u, u},
+      {"5PKGoLobby", kGo, u, "PA_GoLobby"},
+      {"5PKGoLobby", kOk, u, u},
+      {"5PKGoLobby", kNo, u, u},
+      {"AdsPoint", kGo, u, u},
+      {"AdsPoint", kOk, u, u},
+      {"AdsPoint", kNo, u, u},
+      {"Nothing", kGo, u, u},
+      {"Nothing", kOk, u, u},
+      {"", kGo, u, u},
+      {"", kOk, u, u},
+      {"goLobby", kGo, u, u},
+      {"showad", kOk, u, u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " button " + std::to_string(c.button));
+    Cs_PlayMaLi_UI::Play_Pa = kUntouched;
+    Play5PK::Play_PA = kUntouched;
+    Open("No", "Yes", "OK", c.mode);
+    Tap(std::array{tip_->Btn_GO, tip_->Btn_OK, tip_->Btn_NO}[c.button]);
+    EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, c.little_mary);
+    EXPECT_EQ(Play5PK::Play_PA, c.poker);
+    EXPECT_FALSE(Shown());
+  }
+}
+
+TEST_F(MessageDialog, WhileShownItTakesEveryPointerAimedAtTheScreenBelow) {
+  Tap(&behind_->Object());
+  EXPECT_EQ(behind_clicks_, 1);
+  Open("", "", "OK", "Nothing");
+  Tap(&behind_->Object());
+  EXPECT_EQ(behind_clicks_, 1);
+  EXPECT_TRUE(Shown());
+  Tap(tip_->Btn_OK);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(MessageDialog, ASecondSetTextWhileOpenReplacesMessageAndMode) {
+  Open("No", "Yes", "", "GoLobby");
+  tip_->SetText("Get Free Chips !\n\n+ 300 Points", "", "", "OK", "Nothing");
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(tip_->Go_Mode, "Nothing");
+  EXPECT_FALSE(tip_->Btn_GO->ActiveSelf());
+}
+
+// Both design sizes: the overlay covers the screen and the three buttons sit apart inside it.
+TEST(MessageDialogLayout, CoversTheDesignSizeWithTheButtonsApartInsideIt) {
+  for (const Vec2 design : {kPortraitDesign, kPokerDesign}) {
+    Scene scene;
+    GameObject* screen =
+        MakeObject(scene, nullptr, "Screen", {{design.x / 2, design.y / 2}, design});
+    Cs_MsgTip* tip = BuildMessageDialog(scene, screen, design);
+    EXPECT_EQ(tip->Object().Size(), design);
+    const Rect whole = screen->WorldRect();
+    std::optional<float> last_right;
+    for (const GameObject* button : {tip->Btn_GO, tip->Btn_OK, tip->Btn_NO}) {
+      const Rect r = button->WorldRect();
+      EXPECT_TRUE(whole.Contains({r.Left(), r.Bottom()}) && whole.Contains({r.Right(), r.Top()}));
+      if (last_right) {
+        EXPECT_LT(*last_right, r.Left());
+      }
+      last_right = r.Right();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pa
