@@ -117,7 +117,6 @@ class SimulatedPrimaryNetwork final : public PrimaryAdNetwork {
   bool Initialised() const;
   // The format of each waiting load, oldest first.
   std::vector<PrimaryAdFormat> WaitingLoads() const;
-  AdSimulation Mode() const { return mode_; }
 
  private:
   class SimulatedAd;

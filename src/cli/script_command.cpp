@@ -21,11 +21,14 @@ const char* const kScriptUsage =
     "  frames N | wait S | until KEY VALUE [S] | dump\n"
     "  open PATH | press HANDLER | down HANDLER | up HANDLER\n"
     "  ad NETWORK EVENT [ARGS]   (e.g. ad secondary loaded rewarded)\n"
+    "The run starts as the app does, on the loading screen; open PATH replaces the screen.\n"
     "OPTIONS:\n";
 
 int Run(const GameOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
   Log::SetPrintLevel(options.log_level);
-  HeadlessApp app(ToDriverOptions(options));
+  DriverOptions driver = ToDriverOptions(options);
+  driver.open_loading_screen = true;
+  HeadlessApp app(driver);
   for (const std::string& problem : app.ConfigProblems()) err << "pocket-arcade: " << problem << "\n";
   return RunScriptLines(app, script, out, err);
 }

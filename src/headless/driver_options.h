@@ -17,6 +17,9 @@ struct DriverOptions {
   int fps = 60;
   std::string ads_mode = "manual";  // how the simulated advert networks behave
   std::optional<std::filesystem::path> config_file;
+  // Start as the app does, with the loading screen open ("pocket-arcade script"); tests that
+  // build their own scene leave it off. "open" replaces whatever screen is open.
+  bool open_loading_screen = false;
 };
 
 }  // namespace pa

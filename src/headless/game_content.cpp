@@ -23,6 +23,8 @@
 #include "shell/gs_data.h"
 #include "shell/message_dialog_dump.h"
 #include "shell/message_dialog_template.h"
+#include "shell/shell_content.h"
+#include "shell/shell_dump.h"
 
 namespace pa {
 
@@ -31,6 +33,7 @@ void RegisterGameResources(Resources& resources) {
   RegisterLittleMaryResources(resources);
   RegisterPokerResources(resources);
   RegisterMessageDialogResources(resources);
+  RegisterShellResources(resources);
   // One call per game folder, e.g. RegisterShellResources(resources).
 }
 
@@ -59,12 +62,16 @@ void RegisterGameDumpSections(DumpSections& sections) {
   sections.Set("dialog", DumpMessageDialog);
   sections.Set("mailboxes.secondary", DumpSecondaryReadiness);
   sections.Set("mailboxes.primary", DumpPrimaryReadiness);
+  sections.Set("flows.MyLoading", DumpLoadingFlow);
+  sections.Set("loading", DumpLoading);
+  sections.Set("lobby", DumpLobby);
   // One Set per machine section, e.g. sections.Set("little_mary", DumpLittleMary), and per
   // flow, e.g. sections.Set("flows.Play5PK", DumpPlay5PKFlow).
 }
 
 void CreateStartupObjects(Scene& scene, SimulatedAdNetworks& networks, const GameConfig& config) {
   CreateAdvertObjects(scene, networks, config);
+  CreateShellStartupObjects(scene, config);
 }
 
 }  // namespace pa

@@ -4,6 +4,7 @@
 
 #include "headless/builtin_dump.h"
 #include "headless/game_content.h"
+#include "shell/shell_content.h"
 
 namespace pa {
 
@@ -19,6 +20,7 @@ HeadlessApp::HeadlessApp(DriverOptions options)
   store_.Load();
   RegisterGameResources(scene_.GetResources());
   CreateStartupObjects(scene_, ad_networks_, config_.config);
+  if (options_.open_loading_screen) OpenLoadingScreen(scene_);
   AddBuiltInDumpSections(sections_, *this);
   RegisterGameDumpSections(sections_);
 }

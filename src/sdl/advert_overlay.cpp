@@ -31,8 +31,9 @@ constexpr Words kClose{"關閉 ✕", "Close ✕"};
 constexpr Words kSkip{"略過（無獎勵）", "Skip (no reward)"};
 constexpr Words kBanner{"模擬橫幅廣告", "Simulated banner advert"};
 
-// Layout in design pixels of a portrait view, scaled with the view.
-constexpr float kBannerHeight = 50;
+// Layout in design pixels of a portrait view, scaled with the view; the banner takes this
+// share of the window's height.
+constexpr float kBannerShare = 50.0f / 854.0f;
 constexpr Vec2 kButtonSize{280, 56};
 constexpr float kButtonFromBottom = 150;
 
@@ -90,33 +91,35 @@ Rect AdvertOverlay::ButtonRect(const ViewMapping& m) const {
           {kButtonSize.x * m.scale, kButtonSize.y * m.scale}};
 }
 
-bool AdvertOverlay::InBanner(Vec2 p, const ViewMapping& m) const {
+float AdvertOverlay::BannerHeight(int window_height) const {
   const bool visible = std::any_of(screens_.begin(), screens_.end(),
                                    [](const auto& s) { return s->BannerVisible(); });
-  const Rect area = ViewArea(m);
-  return visible && area.Contains(p) && p.y >= area.Top() - kBannerHeight * m.scale;
+  return visible ? std::round(static_cast<float>(window_height) * kBannerShare) : 0.0f;
 }
+
+Rect AdvertOverlay::BannerRect(Vec2 window) const {
+  const float height = BannerHeight(static_cast<int>(window.y));
+  return {{window.x / 2, window.y - height / 2}, {window.x, height}};
+}
+
+bool AdvertOverlay::InBanner(Vec2 p) const { return BannerRect(window_).Contains(p); }
 
 void AdvertOverlay::Draw(SceneRenderer& renderer, const ViewMapping& m, bool chinese) {
   SDL_Renderer* r = renderer.Renderer();
   TextPainter& text = renderer.Text();
-  const Rect area = ViewArea(m);
-  if (std::any_of(screens_.begin(), screens_.end(),
-                  [](const auto& s) { return s->BannerVisible(); })) {
-    const Rect strip{{area.center.x, area.Top() - kBannerHeight * m.scale / 2},
-                     {area.size.x, kBannerHeight * m.scale}};
-    FillRect(r, strip, {245, 245, 250, 255});
-    FillRect(r, {{strip.center.x, strip.Bottom()}, {strip.size.x, 2 * m.scale}},
-             {255, 179, 0, 255});
-    text.DrawLine(kBanner.In(chinese), strip.center, 20 * m.scale, {60, 60, 80, 255});
-  }
-  const auto shown = CurrentAdvert();
-  if (!shown) return;
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(r, &width, &height);
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
+  window_ = {w, h};
+  if (const Rect strip = BannerRect(window_); strip.size.y > 0) {
+    FillRect(r, strip, {245, 245, 250, 255});
+    FillRect(r, {{strip.center.x, strip.Bottom() + 1}, {strip.size.x, 2}}, {255, 179, 0, 255});
+    text.DrawLine(kBanner.In(chinese), strip.center, strip.size.y * 0.4f, {60, 60, 80, 255});
+  }
+  const auto shown = CurrentAdvert();
+  if (!shown) return;
   FillRect(r, {{w / 2, h / 2}, {w, h}}, {18, 22, 44, 255});
   const AdvertOnScreen& ad = shown->advert;
   const SDL_Color white{255, 255, 255, 255};
@@ -142,14 +145,14 @@ void AdvertOverlay::Draw(SceneRenderer& renderer, const ViewMapping& m, bool chi
 }
 
 bool AdvertOverlay::PointerDown(Vec2 p, const ViewMapping& m) {
-  if (Current() == nullptr) return InBanner(p, m);
+  if (Current() == nullptr) return InBanner(p);
   pressed_ = ButtonRect(m).Contains(p);
   return true;
 }
 
 bool AdvertOverlay::PointerUp(Vec2 p, const ViewMapping& m) {
   AdvertScreen* current = Current();
-  if (current == nullptr) return InBanner(p, m);
+  if (current == nullptr) return InBanner(p);
   if (pressed_ && ButtonRect(m).Contains(p)) current->Close();
   pressed_ = false;
   return true;

@@ -33,8 +33,8 @@ class AdvertScreen {
 // The simulated adverts drawn over the game: a full-window overlay while a network shows
 // an advert (saying it is simulated, counting down, with a close button for an
 // interstitial and a skip button for a rewarded one, whose reward needs the whole watch),
-// and a banner strip at the bottom of the view while a banner is visible. Both take the
-// pointer events aimed at them.
+// and a banner strip along the bottom of the window while a banner is visible, for which
+// the game's view makes room. Both take the pointer events aimed at them.
 class AdvertOverlay {
  public:
   void Add(std::unique_ptr<AdvertScreen> screen) { screens_.push_back(std::move(screen)); }
@@ -42,6 +42,8 @@ class AdvertOverlay {
   // Notes when an advert came on screen; call once a frame with the game clock.
   void Update(double now);
   void Draw(SceneRenderer& renderer, const ViewMapping& mapping, bool chinese);
+  // The window pixels the banner takes at the bottom (0 without a banner).
+  float BannerHeight(int window_height) const;
   // A pointer event at a window point; true when the overlay took it.
   bool PointerDown(Vec2 window_point, const ViewMapping& mapping);
   bool PointerUp(Vec2 window_point, const ViewMapping& mapping);
@@ -59,12 +61,14 @@ class AdvertOverlay {
   };
   std::optional<Shown> CurrentAdvert() const;
   AdvertScreen* Current() const;
-  bool InBanner(Vec2 window_point, const ViewMapping& mapping) const;
+  Rect BannerRect(Vec2 window) const;
+  bool InBanner(Vec2 window_point) const;
 
   std::vector<std::unique_ptr<AdvertScreen>> screens_;
   const AdvertScreen* seen_ = nullptr;  // the screen whose advert the countdown runs for
   double shown_since_ = 0;
   double now_ = 0;
+  Vec2 window_;  // the window's size when last drawn
   bool pressed_ = false;
 };
 

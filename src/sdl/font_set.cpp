@@ -43,20 +43,27 @@ std::vector<FontFile> FontSet::StandardChain() {
 FontSet::FontSet(std::vector<FontFile> chain) : chain_(std::move(chain)) {}
 
 FontSet::~FontSet() {
-  for (auto& [key, font] : open_) {
-    if (font != nullptr) TTF_CloseFont(font);
+  for (auto& [face, open] : open_) {
+    if (open.font != nullptr) TTF_CloseFont(open.font);
   }
 }
 
-TTF_Font* FontSet::Open(int face, int pixels) {
+TTF_Font* FontSet::Loaded(int face) {
   if (face < 0 || face >= static_cast<int>(chain_.size())) return nullptr;
-  pixels = std::clamp(pixels, 4, 512);
-  const auto key = std::make_pair(face, pixels);
-  if (const auto it = open_.find(key); it != open_.end()) return it->second;
+  if (const auto it = open_.find(face); it != open_.end()) return it->second.font;
   const FontFile& file = chain_[static_cast<std::size_t>(face)];
-  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixels, file.index);
+  TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kProbePixels, file.index);
   if (font == nullptr) Log::Error("fonts: cannot open " + file.path + ": " + TTF_GetError());
-  open_[key] = font;
+  open_[face] = {font, kProbePixels};
+  return font;
+}
+
+TTF_Font* FontSet::Open(int face, int pixels) {
+  TTF_Font* font = Loaded(face);
+  if (font == nullptr) return nullptr;
+  pixels = std::clamp(pixels, 4, 512);
+  OpenFace& open = open_[face];
+  if (open.pixels != pixels && TTF_SetFontSize(font, pixels) == 0) open.pixels = pixels;
   return font;
 }
 
@@ -64,7 +71,7 @@ int FontSet::FaceFor(char32_t cp) {
   if (const auto it = face_of_.find(cp); it != face_of_.end()) return it->second;
   int found = -1;
   for (int face = 0; face < static_cast<int>(chain_.size()) && found < 0; ++face) {
-    TTF_Font* font = Open(face, kProbePixels);
+    TTF_Font* font = Loaded(face);
     if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) found = face;
   }
   if (found < 0) {
@@ -72,7 +79,7 @@ int FontSet::FaceFor(char32_t cp) {
       const auto known = std::find(chain_.begin(), chain_.end(), *extra);
       const auto face = static_cast<int>(known - chain_.begin());
       if (known == chain_.end()) chain_.push_back(*extra);
-      TTF_Font* font = Open(face, kProbePixels);
+      TTF_Font* font = Loaded(face);
       if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) found = face;
     }
   }
@@ -82,7 +89,7 @@ int FontSet::FaceFor(char32_t cp) {
 }
 
 bool FontSet::HasGlyph(char32_t cp) {
-  TTF_Font* font = Open(FaceFor(cp), kProbePixels);
+  TTF_Font* font = Loaded(FaceFor(cp));
   return font != nullptr && TTF_GlyphIsProvided32(font, cp) != 0;
 }
 

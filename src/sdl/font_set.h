@@ -4,7 +4,6 @@
 
 #include <map>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "sdl/font_finder.h"
@@ -28,14 +27,23 @@ class FontSet {
 
   // The face (an index of the chain) that draws cp, or -1 when no installed font has it.
   int FaceFor(char32_t cp);
-  // The face opened at a pixel size (clamped to 4..512); null when it cannot be opened.
+  // The face set to a pixel size (clamped to 4..512); null when it cannot be opened. Each
+  // face is opened once and resized (a face of a Chinese font costs megabytes), so the
+  // pointer is good until the next Open of the same face at another size.
   TTF_Font* Open(int face, int pixels);
   // Whether the face that FaceFor picks really provides the glyph.
   bool HasGlyph(char32_t cp);
 
  private:
+  // The face as it is open, at whatever size it was last set to (for size-free questions).
+  TTF_Font* Loaded(int face);
+
   std::vector<FontFile> chain_;
-  std::map<std::pair<int, int>, TTF_Font*> open_;
+  struct OpenFace {
+    TTF_Font* font = nullptr;
+    int pixels = 0;
+  };
+  std::map<int, OpenFace> open_;
   std::unordered_map<char32_t, int> face_of_;
 };
 

@@ -36,6 +36,20 @@ constexpr SheetPainter kPainters[] = {
      [](Canvas& c, FontSet&, int i) { PaintCompareLamp(c, i, c.Frame()); }},
     {"MaLi/Sprite/panel", [](Canvas& c, FontSet&, int) { PaintDisplayPanel(c, c.Frame()); }},
     {"MaLi/Sprite/wait_overlay", [](Canvas& c, FontSet&, int) { PaintVeil(c, c.Frame()); }},
+    // The loading screen and the lobby: machine, free credits, link and quit buttons.
+    {"Shell/Sprite/loading_background",
+     [](Canvas& c, FontSet&, int) { PaintBackdrop(c, 0x2B1055, 0x0B0320, c.Frame()); }},
+    {"Shell/Sprite/lobby_background",
+     [](Canvas& c, FontSet&, int) { PaintBackdrop(c, 0x1E3C72, 0x0B1430, c.Frame()); }},
+    {"Shell/Sprite/lobby_panel", [](Canvas& c, FontSet&, int) { PaintDisplayPanel(c, c.Frame()); }},
+    {"Shell/Sprite/lobby_buttons",
+     [](Canvas& c, FontSet&, int i) {
+       static constexpr std::uint32_t kLight[] = {0xFFC94D, 0x6EE07A, 0x6EB8FF, 0xFF7A7A};
+       static constexpr std::uint32_t kDark[] = {0xC76A00, 0x1E8A2E, 0x1D5FB8, 0xB81D2A};
+       const int k = i >= 0 && i < 4 ? i : 2;
+       PaintButton(c, kLight[k], kDark[k], c.Frame());
+       if (k == 1) PaintPlayMark(c, c.Frame());
+     }},
     // The message dialog and the round-over panel.
     {"Shell/Sprite/msg_box", [](Canvas& c, FontSet&, int) { PaintDialogBox(c, c.Frame()); }},
     {"Shell/Sprite/msg_buttons",

@@ -26,11 +26,12 @@ Rect WindowRect(const GameObject& object, const ViewMapping& m) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), pictures_(renderer, fonts), text_(renderer, fonts) {}
 
-ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera) {
+ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserved_bottom) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const ViewMapping mapping = ViewMapping::Fit(camera, width, height);
+  const ViewMapping mapping =
+      ViewMapping::Fit(camera, width, height - static_cast<int>(reserved_bottom));
   if (mapping.scale != last_scale_) {
     text_.Clear();
     pictures_.Clear();

@@ -20,8 +20,9 @@ class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, FontSet& fonts);
 
-  // Clears the output (bars black) and draws the scene; returns the mapping it used.
-  ViewMapping Draw(Scene& scene, const Camera& camera);
+  // Clears the output (bars black) and draws the scene above the bottom reserved pixels
+  // of the output; returns the mapping it used.
+  ViewMapping Draw(Scene& scene, const Camera& camera, float reserved_bottom = 0);
 
   SDL_Renderer* Renderer() const { return renderer_; }
   TextPainter& Text() { return text_; }

@@ -13,6 +13,7 @@
 #include "sdl/sdl_runtime.h"
 #include "sdl/start_screen.h"
 #include "shell/gs_data.h"
+#include "shell/language_rule.h"
 
 namespace pa {
 
@@ -28,8 +29,9 @@ int RunScreenshot(const ScreenshotRequest& request, const DriverOptions& options
   if (script == nullptr) {
     OpenStartScreen(app.GetScene());
   } else {
-    // The script opens its screens itself, so the run matches "pocket-arcade script".
-    ChooseTextLanguage();
+    // The script opens its screens itself, so the run matches "pocket-arcade script"; the
+    // texts follow --lang even when it opens a screen past the loading screen.
+    ApplySystemLanguage();
     if (const int status = RunScriptLines(app, *script, out, err); status != 0) return status;
   }
   for (std::int64_t frame = app.FramesFor(request.after_seconds); frame > 0; --frame) {
@@ -50,7 +52,8 @@ int RunScreenshot(const ScreenshotRequest& request, const DriverOptions& options
                                                       config.secondary.rewarded_android,
                                                       config.secondary.rewarded_ios));
   overlay.Update(app.Clock().Elapsed());
-  const ViewMapping mapping = drawing.Draw(app.GetScene(), camera);
+  const ViewMapping mapping =
+      drawing.Draw(app.GetScene(), camera, overlay.BannerHeight(camera.design_height));
   overlay.Draw(drawing, mapping, GsData::LanguageMode == 0);
   SDL_RenderPresent(target.Renderer());
   if (!target.SavePng(request.file, error)) {

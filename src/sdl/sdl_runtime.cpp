@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include "platform/log.h"
 #include "sdl/sound_synth.h"
@@ -20,6 +21,12 @@ constexpr int kMixChannels = 32;
 bool SdlRuntime::Start(Want want, std::string& error) {
   // The display may sleep until the game asks for never-sleep (SDL would keep it on anyway).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // A phone-sized 2D screen: the software renderer straight into the window's own
+  // framebuffer costs a fraction of a core and behaves the same on every machine, while
+  // OpenGL without a graphics card (a virtual machine, Xvfb) costs several times more.
+  // The environment variables of the same names still choose otherwise.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (want.video ? SDL_INIT_VIDEO : 0u);
   if (SDL_Init(flags) != 0) {
     error = SDL_GetError();
@@ -49,7 +56,10 @@ bool SdlRuntime::Start(Want want, std::string& error) {
 SdlRuntime::~SdlRuntime() {
   if (sound_) Mix_CloseAudio();
   if (image_) IMG_Quit();
-  if (ttf_) TTF_Quit();
+  if (ttf_) {
+    TTF_Quit();
+    FcFini();  // the font finder's configuration and caches
+  }
   if (sdl_) SDL_Quit();
 }
 

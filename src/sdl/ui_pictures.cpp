@@ -90,6 +90,16 @@ void PaintHintArrow(Canvas& canvas, const Rect& frame) {
               Solid(Hex(0xA66B00)));
 }
 
+void PaintPlayMark(Canvas& canvas, const Rect& frame) {
+  const float h = frame.size.y;
+  const Vec2 c{frame.Left() + h * 0.42f, frame.center.y};
+  canvas.Fill(Circle(c, h * 0.24f), Solid(Hex(0xFFFFFF, 0.9f)));
+  canvas.Fill(Polygon({{c.x - h * 0.08f, c.y - h * 0.13f},
+                       {c.x + h * 0.13f, c.y},
+                       {c.x - h * 0.08f, c.y + h * 0.13f}}),
+              Solid(Hex(0x1E8A2E)));
+}
+
 void PaintCoin(Canvas& canvas, const Rect& frame) {
   const Rect f = paint::Square(frame, 0.5f, 0.5f, 1.0f);
   const float r = Unit(f, 0.47f);

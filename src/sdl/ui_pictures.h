@@ -23,6 +23,8 @@ void PaintVeil(Canvas& canvas, const Rect& frame);
 void PaintSoundSwitch(Canvas& canvas, int index, const Rect& frame);
 // A bouncing-arrow hint pointing down.
 void PaintHintArrow(Canvas& canvas, const Rect& frame);
+// A small play mark at the left end of a button: the free credits come from a video.
+void PaintPlayMark(Canvas& canvas, const Rect& frame);
 // A gold coin.
 void PaintCoin(Canvas& canvas, const Rect& frame);
 // The mark under a held card: a bright bar with a tick.

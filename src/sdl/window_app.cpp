@@ -81,6 +81,10 @@ bool WindowApp::CreateWindow(std::string& error) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    Log::Info(std::string("window: drawing with SDL's ") + info.name + " renderer");
+  }
   drawing_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
 
   ResetProcessRecords();
@@ -169,7 +173,7 @@ void WindowApp::Draw() {
   if (!redraw_ && f.Value() == drawn_) return;
   redraw_ = false;
   drawn_ = f.Value();
-  mapping_ = drawing_->Draw(*scene_, camera);
+  mapping_ = drawing_->Draw(*scene_, camera, overlay_.BannerHeight(height));
   overlay_.Draw(*drawing_, mapping_, GsData::LanguageMode == 0);
   SDL_RenderPresent(renderer_);
 }

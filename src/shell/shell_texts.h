@@ -14,7 +14,7 @@ inline constexpr BilingualText kPlayPoker{"五張撲克", "Draw Poker"};
 inline constexpr BilingualText kFreeCredits{"看影片 +300 點", "Watch Ad +300"};
 inline constexpr BilingualText kPolicy{"隱私權政策", "Privacy Policy"};
 inline constexpr BilingualText kMoreGames{"更多遊戲", "More Games"};
-inline constexpr BilingualText kOtherGame{"下載新遊戲", "Get Our New Game"};
+inline constexpr BilingualText kOtherGame{"下載新遊戲", "Our New Game"};
 inline constexpr BilingualText kQuit{"離開遊戲", "Quit"};
 
 // The free-credit messages of the lobby.

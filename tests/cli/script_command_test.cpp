@@ -47,12 +47,12 @@ TEST_F(ScriptCommand, RunsAScriptFromStandardInput) {
 
 TEST_F(ScriptCommand, RunsAScriptFileAtTheGivenFrameRate) {
   const Outcome outcome =
-      Run({std::string(PA_SOURCE_DIR) + "/tests/scripts/start_without_screen.pa", "--data-dir",
+      Run({std::string(PA_SOURCE_DIR) + "/tests/scripts/start_on_loading_screen.pa", "--data-dir",
            folder_, "--fps", "10", "--seed", "7"});
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   const auto dump = nlohmann::json::parse(outcome.out);
   EXPECT_EQ(dump["frame"], 5);  // the clock reads 0.5 s after 5 frames at 10 a second
-  EXPECT_EQ(dump["screen"], nullptr);
+  EXPECT_EQ(dump["screen"], "MyLoading");
 }
 
 TEST_F(ScriptCommand, AFailingLineExitsWithOne) {

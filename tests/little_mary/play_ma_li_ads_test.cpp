@@ -5,11 +5,18 @@
 #include "little_mary/play_ma_li_fixture.h"
 #include "platform/log.h"
 #include "shell/cs_msg_tip.h"
+#include "shell/my_game_lobby.h"
 #include "shell/gs_data.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
 namespace {
+
+bool OnLobby(const Scene& scene) {
+  const GameObject* screen = scene.CurrentScreen();
+  return screen && screen->GetComponent<MyGameLobby>();
+}
+
 
 using M = MaLiData01;
 using ::testing::ElementsAre;
@@ -171,16 +178,14 @@ TEST_F(PlayMaLiAds, EveryOtherExitShowsAnAdvertAfterTheWaitOverlay) {
   EXPECT_THAT(SecondaryShows(), ElementsAre(config_.secondary.interstitial_android));
   networks_.secondary.EndShow(SecondaryShowCompletion::Skipped);
   Frames(1);
-  EXPECT_EQ(scene_.CurrentScreen(), nullptr);  // left; no lobby to go to in this build
+  EXPECT_TRUE(OnLobby(scene_));  // left for a fresh lobby
   EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "");
-  EXPECT_THAT(Log::CapturedTexts(),
-              ::testing::Contains(::testing::HasSubstr("Prefabs/MyGameLobby")));
   Log::StopCapture();
 
   Open();
   Leave();
   Frames(1);
-  EXPECT_EQ(scene_.CurrentScreen(), nullptr);  // the second exit goes at once
+  EXPECT_TRUE(OnLobby(scene_));  // the second exit goes at once
   EXPECT_TRUE(GsData::IsNeedOutShowAD);
   EXPECT_EQ(SecondaryShows().size(), 1u);
 }
@@ -202,9 +207,9 @@ TEST_F(PlayMaLiAds, AdvertWaitsEndAfterTheirLimitWhenNoEndIsReported) {
   Leave();
   ASSERT_TRUE(RunUntil("ExitGame", 3));
   Seconds(Cs_PlayMaLi_UI::kAdvertWaitLimit - 1);
-  EXPECT_NE(scene_.CurrentScreen(), nullptr);
+  EXPECT_FALSE(OnLobby(scene_));
   Seconds(1.1);
-  EXPECT_EQ(scene_.CurrentScreen(), nullptr);
+  EXPECT_TRUE(OnLobby(scene_));
   EXPECT_THAT(Log::CapturedTexts(), ::testing::Contains(::testing::HasSubstr("no end reported")));
   Log::StopCapture();
 }

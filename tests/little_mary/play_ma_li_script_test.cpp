@@ -105,7 +105,7 @@ TEST_F(LittleMaryScript, SeededRoundTakesTheStakeAndPaysTheWinByTheRules) {
   MaLiData01::reset();
 }
 
-TEST_F(LittleMaryScript, LeavingWithoutALobbyEndsTheScreenAndItOpensAgain) {
+TEST_F(LittleMaryScript, LeavingTwiceReturnsToTheLobbyWithAnAdvertOnlyTheFirstTime) {
   HeadlessApp app(Options());
   ScriptRun run = RunScriptFile(app, "little_mary_leave.script");
   ASSERT_EQ(run.code, 0) << run.err;
@@ -113,12 +113,12 @@ TEST_F(LittleMaryScript, LeavingWithoutALobbyEndsTheScreenAndItOpensAgain) {
   EXPECT_EQ(run.dumps[0]["dialog"]["mode"], "GoLobby");
   EXPECT_EQ(run.dumps[0]["dialog"]["active"], true);
   EXPECT_EQ(run.dumps[1]["labels"]["Txt_Bet"], "0");  // the round-over panel shows the totals
-  EXPECT_EQ(run.dumps[2]["screen"], nullptr);
+  EXPECT_EQ(run.dumps[2]["screen"], "MyGameLobby");
   EXPECT_EQ(run.dumps[2]["mailboxes"]["IsNeedOutShowAD"], false);
   EXPECT_FALSE(run.dumps[2].contains("little_mary"));
   EXPECT_FALSE(run.dumps[2]["flows"].contains("Cs_PlayMaLi_UI"));
   // The second exit goes in the frame after Next, with no advert overlay.
-  EXPECT_EQ(run.dumps[3]["screen"], nullptr);
+  EXPECT_EQ(run.dumps[3]["screen"], "MyGameLobby");
   EXPECT_EQ(run.dumps[3]["mailboxes"]["IsNeedOutShowAD"], true);
 }
 

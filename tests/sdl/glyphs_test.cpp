@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "headless/driver_options.h"
 #include "headless/headless_app.h"
@@ -21,6 +21,29 @@
 
 namespace pa {
 namespace {
+
+// The contents of the string literals of a source file (and of any quoted text in its
+// comments, which does no harm), escapes left as written.
+std::vector<std::string> QuotedTexts(const std::string& source) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < source.size(); ++i) {
+    if (source[i] == '\'') {
+      // A character literal such as '"' holds no text.
+      for (++i; i < source.size() && source[i] != '\'' && source[i] != '\n'; ++i) {
+        if (source[i] == '\\') ++i;
+      }
+      continue;
+    }
+    if (source[i] != '"') continue;
+    std::string text;
+    for (++i; i < source.size() && source[i] != '"' && source[i] != '\n'; ++i) {
+      if (source[i] == '\\' && i + 1 < source.size()) text += source[i++];
+      text += source[i];
+    }
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
 
 std::string CodeName(char32_t cp) {
   std::ostringstream name;
@@ -60,8 +83,8 @@ TEST_F(GlyphsTest, SymbolsAndFullWidthPunctuationHaveGlyphs) {
 // Every text the program can show is written in its sources, in both languages: each
 // character of every string in them must draw.
 TEST_F(GlyphsTest, EveryTextInTheSourcesHasGlyphs) {
-  const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
   int files = 0;
+  int wide_texts = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(
            std::filesystem::path(PA_SOURCE_DIR) / "src")) {
     const auto ext = entry.path().extension();
@@ -70,15 +93,16 @@ TEST_F(GlyphsTest, EveryTextInTheSourcesHasGlyphs) {
     const std::string source((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
     ++files;
-    for (auto it = std::sregex_iterator(source.begin(), source.end(), literal);
-         it != std::sregex_iterator(); ++it) {
-      const std::string text = (*it)[1];
+    for (const std::string& text : QuotedTexts(source)) {
       const bool wide = std::any_of(text.begin(), text.end(),
                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-      if (wide) ExpectDrawable(text, entry.path().filename().string());
+      if (!wide) continue;
+      ++wide_texts;
+      ExpectDrawable(text, entry.path().filename().string());
     }
   }
   EXPECT_GT(files, 20);
+  EXPECT_GT(wide_texts, 20) << "the Chinese texts were found";
 }
 
 // Every label of every start screen, as it shows in each language after a second.

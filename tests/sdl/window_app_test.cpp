@@ -191,11 +191,13 @@ Button* ButtonOf(Scene& scene, std::string_view handler) {
 
 // The Little Mary screen's sound switch, clicked as a player would, pauses what plays.
 TEST_F(WindowAppTest, LittleMarySoundSwitchPausesTheMixer) {
-  auto app = Open(480, 854, true);
+  auto app = Open(480, 854);
   ASSERT_NE(app, nullptr);
   Scene& scene = app->GetScene();
+  ASSERT_NE(scene.Instantiate("Prefabs/PlayMaLi_UI"), nullptr);
+  app->Frame();
   Button* sound = ButtonOf(scene, "MyBTN_SetSound");
-  if (sound == nullptr) GTEST_SKIP() << "no Little Mary screen in this build";
+  ASSERT_NE(sound, nullptr);
   GameObject* object = scene.CreateObject("Speaker");
   auto* source = object->AddComponent<AudioSource>();
   source->SetClip({scene.GetResources().clips.Clips().begin()->first, 0});

@@ -1,0 +1,14 @@
+#include "shell/lobby_links.h"
+
+#include "platform/game_object.h"
+#include "platform/scene.h"
+
+namespace pa {
+
+LinksConfig LobbyLinks::Of(const Scene& scene) {
+  const GameObject* object = scene.Find(kObjectName);
+  const LobbyLinks* links = object ? object->GetComponent<LobbyLinks>() : nullptr;
+  return links ? links->Links() : DefaultGameConfig().links;
+}
+
+}  // namespace pa

@@ -1,0 +1,122 @@
+#include "shell/my_game_lobby.h"
+
+#include <string>
+
+#include "ads/ad_net_info.h"
+#include "ads/ads.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/video_ads_401.h"
+#include "little_mary/cs_play_ma_li_ui.h"
+#include "platform/app_services.h"
+#include "platform/game_object.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "poker/poker_paths.h"
+#include "shell/balance_rule.h"
+#include "shell/credits.h"
+#include "shell/cs_msg_tip.h"
+#include "shell/gs_data.h"
+#include "shell/settings_keys.h"
+#include "shell/shell_texts.h"
+
+namespace pa {
+namespace {
+
+constexpr const char* kRewardAsked = "Coins";
+constexpr const char* kPrimaryReady = "Yes";
+constexpr const char* kPrimaryShow = "Show";
+constexpr const char* kPrimaryRewarded = "Show_Ok";
+constexpr const char* kSecondaryRewarded = "ShowAds_OK";
+constexpr const char* kMessageOnly = "Nothing";
+constexpr const char* kAppOpenLabel = "NowShowStep:";
+
+}  // namespace
+
+void MyGameLobby::OnCreated() {
+  GameApp().SetResolution(kScreenWidth, kScreenHeight, /*full_screen=*/true);
+  GsData::MyCoins = GameStore().GetInt(keys::kCredit);  // a missing key reads 0: refilled
+  RefillLowBalance();
+  ShowBalance();
+}
+
+void MyGameLobby::OnFrame() {
+  Check_AdsCoins();
+  if (Txt_AdOpenFlow != nullptr) {
+    Txt_AdOpenFlow->SetText(kAppOpenLabel +
+                            std::to_string(AppOpenAdManager::Instance().IsShowIngAd()) +
+                            AdNetInfo::AdOpen_Err.Get());
+  }
+}
+
+void MyGameLobby::Check_AdsCoins() {
+  if (!(Ads::Ads_mode == kRewardAsked)) return;
+  if (AdNetInfo::IsVideoShowed == kPrimaryRewarded) {
+    Pay();
+    AdNetInfo::IsVideoShowed = "";
+  } else if (VideoAdsInfo::Ads_Flow == kSecondaryRewarded) {
+    VideoAdsInfo::Ads_Flow = "";
+    Pay();
+  } else {
+    return;
+  }
+  StoreBalance();
+  ShowBalance();
+}
+
+void MyGameLobby::BTN_AdsCoins() {
+  // The interstitial unit's readiness gates the rewarded video, as on every screen.
+  VideoADS_401* secondary = Ads::MyVideoADS;
+  const bool secondary_ready = secondary != nullptr && secondary->IsReady();
+  const bool primary_ready = AdNetInfo::IsVideoLoaded == kPrimaryReady;
+  if (secondary_ready && primary_ready) {
+    if (Ads_Showmode == 0) {
+      secondary->ShowRewardedAd();
+      Ads_Showmode = 1;
+    } else {
+      AdNetInfo::IsVideoLoaded = kPrimaryShow;
+      Ads_Showmode = 0;
+    }
+  } else if (secondary_ready) {
+    secondary->ShowRewardedAd();
+  } else if (primary_ready) {
+    AdNetInfo::IsVideoLoaded = kPrimaryShow;
+  } else {
+    ShowMessage(shell_text::kNoAdVideo.Get());
+  }
+  Ads::Ads_mode = kRewardAsked;
+}
+
+void MyGameLobby::BTN_PlayDuVi01() { OpenMachine(Cs_PlayMaLi_UI::kTemplatePath); }
+
+void MyGameLobby::BTN_Play5PK() {
+  OpenMachine(GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn);
+}
+
+void MyGameLobby::BTN_Policy() { GameApp().OpenUrl(Links.privacy_policy); }
+void MyGameLobby::BTN_MoreGame() { GameApp().OpenUrl(Links.developer_page); }
+void MyGameLobby::BTN_Down_Qv() { GameApp().OpenUrl(Links.other_game); }
+void MyGameLobby::BTN_QUITGAME() { GameApp().Quit(); }
+
+void MyGameLobby::Pay() {
+  GsData::MyCoins = AddCredits(GsData::MyCoins, kFreeCredits);
+  ShowMessage(shell_text::kPaidPrefix + std::to_string(GsData::MyCoins));
+}
+
+void MyGameLobby::ShowBalance() {
+  if (Txt_MyCoin != nullptr) Txt_MyCoin->SetText(std::to_string(GsData::MyCoins));
+}
+
+void MyGameLobby::ShowMessage(const std::string& text) {
+  if (MsgTip == nullptr || Cs_Tip == nullptr) return;
+  MsgTip->SetActive(true);
+  Cs_Tip->SetText(text, "", "", shell_text::kOk, kMessageOnly);
+}
+
+void MyGameLobby::OpenMachine(std::string_view path) {
+  GetScene().Instantiate(path);
+  GetScene().Destroy(&Object());
+}
+
+}  // namespace pa

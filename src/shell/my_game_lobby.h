@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/component.h"
+#include "shell/game_config.h"
+
+namespace pa {
+
+class Cs_MsgTip;
+class GameObject;
+class Label;
+
+// The hub screen: the balance, the two machines, 300 free credits per watched rewarded
+// video (from whichever network is ready, alternating when both are), three outside links
+// and quit. Every return from a machine creates a fresh lobby; opening a machine destroys it.
+class MyGameLobby final : public Component {
+ public:
+  static constexpr std::string_view kTemplatePath = "Prefabs/MyGameLobby";
+  static constexpr std::int32_t kFreeCredits = 300;
+  static constexpr int kScreenWidth = 480;
+  static constexpr int kScreenHeight = 854;
+
+  std::string_view TypeName() const override { return "MyGameLobby"; }
+
+  void OnCreated() override;
+  void OnFrame() override;
+
+  // Pays a free-credit reward that has arrived while one was asked for.
+  void Check_AdsCoins();
+
+  void BTN_AdsCoins();
+  void BTN_PlayDuVi01();
+  void BTN_Play5PK();
+  void BTN_Policy();
+  void BTN_MoreGame();
+  void BTN_Down_Qv();
+  void BTN_QUITGAME();
+
+  // Filled by the screen template.
+  Label* Txt_MyCoin = nullptr;
+  GameObject* MsgTip = nullptr;
+  Cs_MsgTip* Cs_Tip = nullptr;
+  Label* Txt_AdOpenFlow = nullptr;
+  LinksConfig Links = DefaultGameConfig().links;
+
+  // Which network serves the next free-credit video when both are ready: 0 the secondary.
+  std::int32_t Ads_Showmode = 0;
+
+ private:
+  void Pay();
+  void ShowBalance();
+  void ShowMessage(const std::string& text);
+  void OpenMachine(std::string_view path);
+};
+
+}  // namespace pa

@@ -1,0 +1,142 @@
+#include "shell/my_game_lobby_template.h"
+
+#include <string>
+
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/ui_factory.h"
+#include "shell/cs_msg_tip.h"
+#include "shell/lobby_links.h"
+#include "shell/message_dialog_template.h"
+#include "shell/my_game_lobby.h"
+#include "shell/shell_texts.h"
+
+namespace pa {
+namespace {
+
+using Handler = void (MyGameLobby::*)();
+
+constexpr const char* kBackgroundSheet = "Shell/Sprite/lobby_background";  // 1
+constexpr const char* kPanelSheet = "Shell/Sprite/lobby_panel";            // 1: balance frame
+// Machine, free credits, link, quit.
+constexpr const char* kButtonSheet = "Shell/Sprite/lobby_buttons";
+constexpr int kMachineSprite = 0;
+constexpr int kVideoSprite = 1;
+constexpr int kLinkSprite = 2;
+constexpr int kQuitSprite = 3;
+constexpr int kButtonSprites = 4;
+
+// Relative to the root, which stands at the centre of the design space.
+constexpr Vec2 kDesign = kPortraitDesign;
+constexpr Rect kTitle{{0, 355}, {440, 60}};
+constexpr Rect kCreditsTitle{{0, 285}, {300, 30}};
+constexpr Rect kCredits{{0, 245}, {300, 50}};
+constexpr Vec2 kMachineSize{320, 96};
+constexpr Vec2 kWideSize{320, 70};
+constexpr Vec2 kLinkSize{146, 54};
+constexpr float kLinkColumns[] = {-157, 0, 157};
+constexpr float kLinkRow = -205;
+constexpr Rect kQuit{{0, -295}, {200, 56}};
+constexpr Rect kAppOpenFlow{{0, -390}, {440, 30}};
+
+constexpr int kTitleFont = 40;
+constexpr int kCreditsTitleFont = 20;
+constexpr int kCreditsFont = 36;
+constexpr int kMachineFont = 32;
+constexpr int kWideFont = 24;
+constexpr int kLinkFont = 15;
+constexpr int kDiagnosticFont = 14;
+
+// A lobby button, bound to its handler.
+struct ButtonSpec {
+  const char* handler;
+  Handler on_click;
+  Rect rect;
+  BilingualText caption;
+  int sprite;
+  int font_size;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {"BTN_PlayDuVi01",
+     &MyGameLobby::BTN_PlayDuVi01,
+     {{0, 125}, kMachineSize},
+     shell_text::kPlayLittleMary,
+     kMachineSprite,
+     kMachineFont},
+    {"BTN_Play5PK",
+     &MyGameLobby::BTN_Play5PK,
+     {{0, 15}, kMachineSize},
+     shell_text::kPlayPoker,
+     kMachineSprite,
+     kMachineFont},
+    {"BTN_AdsCoins",
+     &MyGameLobby::BTN_AdsCoins,
+     {{0, -95}, kWideSize},
+     shell_text::kFreeCredits,
+     kVideoSprite,
+     kWideFont},
+    {"BTN_Policy",
+     &MyGameLobby::BTN_Policy,
+     {{kLinkColumns[0], kLinkRow}, kLinkSize},
+     shell_text::kPolicy,
+     kLinkSprite,
+     kLinkFont},
+    {"BTN_MoreGame",
+     &MyGameLobby::BTN_MoreGame,
+     {{kLinkColumns[1], kLinkRow}, kLinkSize},
+     shell_text::kMoreGames,
+     kLinkSprite,
+     kLinkFont},
+    {"BTN_Down_Qv",
+     &MyGameLobby::BTN_Down_Qv,
+     {{kLinkColumns[2], kLinkRow}, kLinkSize},
+     shell_text::kOtherGame,
+     kLinkSprite,
+     kLinkFont},
+    {"BTN_QUITGAME", &MyGameLobby::BTN_QUITGAME, kQuit, shell_text::kQuit, kQuitSprite, kWideFont},
+};
+
+Label* AddFieldLabel(Scene& scene, GameObject* root, const char* field, Rect rect, int font) {
+  Label* label = MakeLabel(scene, root, field, rect, "", font);
+  label->SetField(field);
+  return label;
+}
+
+}  // namespace
+
+GameObject* BuildMyGameLobby(Scene& scene) {
+  const SpriteLibrary& sprites = scene.GetResources().sprites;
+  GameObject* root =
+      MakeObject(scene, nullptr, "MyGameLobby", {{kDesign.x / 2, kDesign.y / 2}, kDesign});
+  auto* lobby = root->AddComponent<MyGameLobby>();
+  lobby->Links = LobbyLinks::Of(scene);
+  MakeImage(scene, root, "Background", {{0, 0}, kDesign}, sprites.Load(kBackgroundSheet));
+  MakeLabel(scene, root, "Title", kTitle, shell_text::kLobbyTitle.Get(), kTitleFont);
+  MakeLabel(scene, root, "CreditsTitle", kCreditsTitle, shell_text::kCreditsTitle.Get(),
+            kCreditsTitleFont);
+  MakeImage(scene, root, "CreditsFrame", kCredits, sprites.Load(kPanelSheet));
+  lobby->Txt_MyCoin = AddFieldLabel(scene, root, "Txt_MyCoin", kCredits, kCreditsFont);
+  for (const ButtonSpec& spec : kButtons) {
+    Button* button =
+        MakeButton(scene, root, spec.handler, spec.rect, sprites.Load(kButtonSheet, spec.sprite),
+                   spec.caption.Get(), spec.font_size);
+    button->Bind(spec.handler, [lobby, on_click = spec.on_click] { (lobby->*on_click)(); });
+  }
+  lobby->Txt_AdOpenFlow =
+      AddFieldLabel(scene, root, "Txt_AdOpenFlow", kAppOpenFlow, kDiagnosticFont);
+  lobby->Cs_Tip = BuildMessageDialog(scene, root, kDesign);
+  lobby->MsgTip = &lobby->Cs_Tip->Object();
+  return root;
+}
+
+void RegisterLobbyResources(Resources& resources) {
+  resources.sprites.Register(kBackgroundSheet, 1);
+  resources.sprites.Register(kPanelSheet, 1);
+  resources.sprites.Register(kButtonSheet, kButtonSprites);
+  resources.templates.AddScreen(std::string(MyGameLobby::kTemplatePath), BuildMyGameLobby);
+}
+
+}  // namespace pa

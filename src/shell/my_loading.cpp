@@ -1,0 +1,127 @@
+#include "shell/my_loading.h"
+
+#include <utility>
+
+#include "ads/ad_net_info.h"
+#include "ads/ads.h"
+#include "ads/app_open_ad_manager.h"
+#include "ads/video_ads_401.h"
+#include "platform/app_services.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "shell/balance_rule.h"
+#include "shell/delay_timer.h"
+#include "shell/gs_data.h"
+#include "shell/language_rule.h"
+#include "shell/my_game_lobby.h"
+#include "shell/settings_keys.h"
+#include "shell/shell_texts.h"
+
+namespace pa {
+namespace {
+
+// An app-open advert counts as on screen until it reports its dismissal (3) or a failure.
+constexpr int kLastShowingStep = 2;
+
+constexpr const char* kInterstitialWatched = "Video_ShowAds_OK";
+constexpr const char* kInterstitialSkipped = "Video_ShowAds_Skipped";
+constexpr const char* kBannerLoad = "Load";
+
+// The stored balance, or the start balance stored on a first run.
+void LoadStartBalance() {
+  SettingsStore& store = GameStore();
+  if (!store.HasKey(keys::kCredit)) {
+    StoreBalance();
+    return;
+  }
+  GsData::MyCoins = store.GetInt(keys::kCredit);
+  RefillLowBalance();
+}
+
+}  // namespace
+
+void MyLoading::OnCreated() {
+  T_cnt = 0;
+  Pa = kWaitAppOpen;
+  GameApp().SetResolution(MyGameLobby::kScreenWidth, MyGameLobby::kScreenHeight,
+                          /*full_screen=*/true);
+  GameApp().SetNeverSleep();
+  ApplySystemLanguage();
+  // The template was built before the language was known.
+  if (Txt_Loading != nullptr) Txt_Loading->SetText(shell_text::kLoading.Get());
+  LoadStartBalance();
+  Now_Timers = DelayTimerNow();
+}
+
+void MyLoading::OnFrame() {
+  Blink();
+  using Step = void (MyLoading::*)();
+  static constexpr std::pair<std::string_view, Step> kSteps[] = {
+      {kWaitAppOpen, &MyLoading::WaitForAppOpen},
+      {kAppOpenShown, &MyLoading::WaitAppOpenClosed},
+      {kInterstitialShown, &MyLoading::WaitInterstitial},
+  };
+  for (const auto& [pa, step] : kSteps) {
+    if (Pa == pa) {
+      (this->*step)();
+      return;
+    }
+  }
+}
+
+void MyLoading::Blink() {
+  if (!DelayTimerPassed(Now_Timers, kBlinkSeconds)) return;
+  Now_Timers = DelayTimerNow();
+  Isshow = !Isshow;
+  if (Txt_Loading != nullptr) Txt_Loading->Object().SetActive(Isshow);
+  ++T_cnt;
+}
+
+void MyLoading::WaitForAppOpen() {
+  AppOpenAdManager& app_open = AppOpenAdManager::Instance();
+  if (app_open.IsAdAvailable()) {
+    app_open.ShowAdIfAvailable();
+    Pa = kAppOpenShown;
+    return;
+  }
+  if (T_cnt < kAppOpenTicks) return;
+  // The rewarded unit's readiness gates the interstitial, as on every screen.
+  VideoADS_401* secondary = Ads::MyVideoADS;
+  if (secondary != nullptr && secondary->IsReadyShow()) {
+    secondary->ShowAd();
+    Pa = kInterstitialShown;
+    return;
+  }
+  Leave();
+}
+
+void MyLoading::WaitAppOpenClosed() {
+  if (AppOpenAdManager::Instance().IsShowIngAd() <= kLastShowingStep && T_cnt <= kAdvertTicks) {
+    return;
+  }
+  Leave();
+}
+
+void MyLoading::WaitInterstitial() {
+  const bool ended = VideoAdsInfo::Ads_Flow == kInterstitialWatched ||
+                     VideoAdsInfo::Ads_Flow == kInterstitialSkipped;
+  if (!ended && T_cnt <= kAdvertTicks) return;
+  Pa = kDone;
+  VideoAdsInfo::Ads_Flow = "";
+  AdNetInfo::IsAdInterstitial_Close = "";
+  Leave();
+}
+
+void MyLoading::Leave() {
+  AdNetInfo::BannerCmd = kBannerLoad;
+  LoadGame();
+}
+
+void MyLoading::LoadGame() {
+  GetScene().Instantiate(MyGameLobby::kTemplatePath);
+  GetScene().Destroy(&Object());
+}
+
+}  // namespace pa

@@ -1,0 +1,49 @@
+#include "shell/my_loading_template.h"
+
+#include <string>
+
+#include "platform/label.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/ui_factory.h"
+#include "shell/message_dialog_template.h"
+#include "shell/my_loading.h"
+#include "shell/shell_texts.h"
+
+namespace pa {
+namespace {
+
+constexpr const char* kBackgroundSheet = "Shell/Sprite/loading_background";  // 1
+
+// Relative to the root, which stands at the centre of the design space.
+constexpr Vec2 kDesign = kPortraitDesign;
+constexpr Rect kTitle{{0, 120}, {440, 130}};
+constexpr Rect kLoadingLabel{{0, -200}, {300, 50}};
+constexpr int kTitleFont = 44;
+constexpr int kLoadingFont = 28;
+
+}  // namespace
+
+GameObject* BuildMyLoading(Scene& scene) {
+  GameObject* root =
+      MakeObject(scene, nullptr, "MyLoading", {{kDesign.x / 2, kDesign.y / 2}, kDesign});
+  auto* loading = root->AddComponent<MyLoading>();
+  MakeImage(scene, root, "Background", {{0, 0}, kDesign},
+            scene.GetResources().sprites.Load(kBackgroundSheet));
+  // Built before the language is chosen: the title shows both names, and the loading label
+  // gets its text from the screen once the language is known.
+  MakeLabel(scene, root, "Title", kTitle,
+            std::string(shell_text::kLobbyTitle.zh) + "\n" + shell_text::kLobbyTitle.en,
+            kTitleFont);
+  loading->Txt_Loading = MakeLabel(scene, root, "Txt_Loading", kLoadingLabel, "", kLoadingFont);
+  loading->Txt_Loading->SetField("Txt_Loading");
+  loading->Txt_Loading->Object().SetActive(false);
+  return root;
+}
+
+void RegisterLoadingResources(Resources& resources) {
+  resources.sprites.Register(kBackgroundSheet, 1);
+  resources.templates.AddScreen(std::string(MyLoading::kTemplatePath), BuildMyLoading);
+}
+
+}  // namespace pa

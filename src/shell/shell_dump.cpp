@@ -1,0 +1,40 @@
+#include "shell/shell_dump.h"
+
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "shell/my_game_lobby.h"
+#include "shell/my_loading.h"
+
+namespace pa {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Discarded() { return Json(Json::value_t::discarded); }
+
+template <class Screen>
+const Screen* Open(const Scene& scene) {
+  const GameObject* screen = scene.CurrentScreen();
+  return screen ? screen->GetComponent<Screen>() : nullptr;
+}
+
+}  // namespace
+
+Json DumpLoadingFlow(Scene& scene) {
+  const MyLoading* loading = Open<MyLoading>(scene);
+  return loading ? Json(loading->Pa) : Discarded();
+}
+
+Json DumpLoading(Scene& scene) {
+  const MyLoading* loading = Open<MyLoading>(scene);
+  if (loading == nullptr) return Discarded();
+  return {{"Pa", loading->Pa}, {"T_cnt", loading->T_cnt}, {"Isshow", loading->Isshow}};
+}
+
+Json DumpLobby(Scene& scene) {
+  const MyGameLobby* lobby = Open<MyGameLobby>(scene);
+  if (lobby == nullptr) return Discarded();
+  return {{"Ads_Showmode", lobby->Ads_Showmode}};
+}
+
+}  // namespace pa
