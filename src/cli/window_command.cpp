@@ -70,8 +70,10 @@ int Screenshot(const ScreenshotArgs& shot, const GameOptions& options,
     return 2;
   }
   request.file = *shot.file;
-  const DriverOptions driver = ToDriverOptions(options);
+  DriverOptions driver = ToDriverOptions(options);
   if (positional.empty()) return RunScreenshot(request, driver, nullptr, out, err);
+  // A script starts where "pocket-arcade script" starts: on the loading screen.
+  driver.open_loading_screen = true;
   std::ifstream script(positional[0]);
   if (!script) {
     err << "pocket-arcade: cannot read " << positional[0] << ": " << std::strerror(errno) << "\n";

@@ -29,8 +29,8 @@ int RunScreenshot(const ScreenshotRequest& request, const DriverOptions& options
   if (script == nullptr) {
     OpenStartScreen(app.GetScene());
   } else {
-    // The script opens its screens itself, so the run matches "pocket-arcade script"; the
-    // texts follow --lang even when it opens a screen past the loading screen.
+    // The run matches "pocket-arcade script"; the texts follow --lang even when the script
+    // opens a screen before the loading screen has chosen the language.
     ApplySystemLanguage();
     if (const int status = RunScriptLines(app, *script, out, err); status != 0) return status;
   }
