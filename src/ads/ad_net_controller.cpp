@@ -5,6 +5,7 @@
 
 #include "ads/ad_net_info.h"
 #include "ads/app_open_ad_manager.h"
+#include "ads/mailbox_words.h"
 #include "ads/main_thread_executor.h"
 #include "platform/log.h"
 
@@ -75,30 +76,30 @@ void AdNetController::reset() { instance = nullptr; }
 // ---- the command loop
 
 void AdNetController::OnFrame() {
-  if (AdNetInfo::Rew_IsAdInterstitial == "Show") {
+  if (AdNetInfo::Rew_IsAdInterstitial == words::kShow) {
     ShowRewardedInterstitialAd();
     AdNetInfo::Rew_IsAdInterstitial_Close = "";
     AdNetInfo::Rew_IsAdInterstitial = "";
     AdNetInfo::Rew_IsAdInterstitial_Showed = "";
   }
-  if (AdNetInfo::IsAdInterstitial == "Show") {
+  if (AdNetInfo::IsAdInterstitial == words::kShow) {
     AdNetInfo::IsAdInterstitial = "";
     AdNetInfo::IsAdInterstitial_Close = "";
     ShowInterstitial();
   } else {
     CheckInterstitialLoaded();
   }
-  if (AdNetInfo::IsVideoLoaded == "Show") {
+  if (AdNetInfo::IsVideoLoaded == words::kShow) {
     AdNetInfo::IsVideoLoaded = "";
     AdNetInfo::IsVideoShowed = "";
     ShowRewardBasedVideo();
   } else {
     CheckRewardBasedVideo();
   }
-  static constexpr std::pair<const char*, void (AdNetController::*)()> kBannerCommands[] = {
-      {"Load", &AdNetController::RequestBanner},
-      {"Show", &AdNetController::ShowBanner},
-      {"Hide", &AdNetController::HideBanner},
+  static constexpr std::pair<std::string_view, void (AdNetController::*)()> kBannerCommands[] = {
+      {words::kLoad, &AdNetController::RequestBanner},
+      {words::kShow, &AdNetController::ShowBanner},
+      {words::kHide, &AdNetController::HideBanner},
   };
   for (const auto& [word, act] : kBannerCommands) {
     if (AdNetInfo::BannerCmd == word) {
@@ -151,12 +152,12 @@ void AdNetController::DestoryBanner() {
 }
 
 void AdNetController::HandleAdLoaded() {
-  AdNetInfo::IsHandleAdLoaded = "Yes";
+  AdNetInfo::IsHandleAdLoaded = words::kYes;
   Log::Info("HandleAdLoaded event received.");
 }
 
 void AdNetController::HandleAdFailedToLoad(const PrimaryAdError& /*error*/) {
-  AdNetInfo::IsHandleAdLoaded = "Failed";
+  AdNetInfo::IsHandleAdLoaded = words::kFailed;
   Log::Info("HandleFailedToReceiveAd event received ");
 }
 
@@ -211,20 +212,20 @@ bool AdNetController::ShowInterstitial() {
 
 void AdNetController::CheckInterstitialLoaded() {
   const auto ad = interstitialAd.Get();
-  if (ad && ad->CanShowAd() && !(AdNetInfo::IsAdInterstitial == "Yes")) {
-    AdNetInfo::IsAdInterstitial = "Yes";
+  if (ad && ad->CanShowAd() && !(AdNetInfo::IsAdInterstitial == words::kYes)) {
+    AdNetInfo::IsAdInterstitial = words::kYes;
     Log::Info("HandleInterstitialLoaded event received.");
   }
 }
 
 void AdNetController::HandleInterstitialOpened() {
-  AdNetInfo::IsAdInterstitial = "Opened";
+  AdNetInfo::IsAdInterstitial = words::kOpened;
   Log::Info("HandleInterstitialOpened event received");
 }
 
 void AdNetController::HandleInterstitialClosed() {
-  AdNetInfo::IsAdInterstitial = "Closed";
-  AdNetInfo::IsAdInterstitial_Close = "Closed";
+  AdNetInfo::IsAdInterstitial = words::kClosed;
+  AdNetInfo::IsAdInterstitial_Close = words::kClosed;
   Log::Info("HandleInterstitialClosed event received");
   RequestInterstitial();
 }
@@ -275,14 +276,14 @@ void AdNetController::ShowRewardBasedVideo() {
   ad->Show([](const PrimaryReward& reward) {
     Log::Info("Rewarded ad rewarded the user. Type: " + reward.type +
               ", amount: " + AmountText(reward.amount) + ".");
-    AdNetInfo::IsVideoShowed = "Show_Ok";
+    AdNetInfo::IsVideoShowed = words::kShowOk;
   });
 }
 
 void AdNetController::CheckRewardBasedVideo() {
   const auto ad = rewardedAd.Get();
-  if (ad && ad->CanShowAd() && !(AdNetInfo::IsVideoLoaded == "Yes")) {
-    AdNetInfo::IsVideoLoaded = "Yes";
+  if (ad && ad->CanShowAd() && !(AdNetInfo::IsVideoLoaded == words::kYes)) {
+    AdNetInfo::IsVideoLoaded = words::kYes;
   }
 }
 
@@ -300,7 +301,7 @@ void AdNetController::OnRewardedInterstitialLoaded(std::shared_ptr<FullScreenAd>
                                                    std::optional<PrimaryAdError> error) {
   // An answer without an advert is no success either.
   if (error || !ad) {
-    AdNetInfo::Rew_IsHandleAdLoaded = "Failed";
+    AdNetInfo::Rew_IsHandleAdLoaded = words::kFailed;
     return;
   }
   FullScreenAdEvents events;
@@ -311,7 +312,7 @@ void AdNetController::OnRewardedInterstitialLoaded(std::shared_ptr<FullScreenAd>
   events.paid = guard_.Wrap([this](const PrimaryAdValue& value) { HandlePaidEvent(value); });
   ad->Subscribe(std::move(events));
   rewardedInterstitialAd.Set(std::move(ad));
-  AdNetInfo::Rew_IsHandleAdLoaded = "Yes";
+  AdNetInfo::Rew_IsHandleAdLoaded = words::kYes;
   Log::Info("Rewarded HandleAdLoaded event received.");
 }
 
@@ -323,7 +324,7 @@ void AdNetController::ShowRewardedInterstitialAd() {
 
 void AdNetController::HandleAdFailedToPresent(const PrimaryAdError& /*error*/) {
   Request_Rewarded_Interstitial();
-  AdNetInfo::Rew_IsAdInterstitial_Close = "Close";
+  AdNetInfo::Rew_IsAdInterstitial_Close = words::kClose;
   Log::Info("Rewarded interstitial ad failed to open full screen content.");
 }
 
@@ -333,7 +334,7 @@ void AdNetController::HandleAdDidOpened() {
 
 void AdNetController::HandleAdDidClosed() {
   Request_Rewarded_Interstitial();
-  AdNetInfo::Rew_IsAdInterstitial_Close = "Close";
+  AdNetInfo::Rew_IsAdInterstitial_Close = words::kClose;
   Log::Info("Rewarded interstitial ad full screen content closed.");
 }
 
@@ -343,7 +344,7 @@ void AdNetController::HandlePaidEvent(const PrimaryAdValue& /*value*/) {
 
 void AdNetController::userEarnedRewardCallback(const PrimaryReward& /*reward*/) {
   Request_Rewarded_Interstitial();
-  AdNetInfo::Rew_IsAdInterstitial_Showed = "Show_Ok";
+  AdNetInfo::Rew_IsAdInterstitial_Showed = words::kShowOk;
   Log::Info("Reward the user");
 }
 

@@ -11,6 +11,6 @@ void AdNetInfo::reset() {
   }
 }
 
-void VideoAdsInfo::reset() { Ads_Flow = "nothing"; }
+void VideoAdsInfo::reset() { Ads_Flow = words::kNothing; }
 
 }  // namespace pa

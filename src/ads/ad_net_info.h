@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/mailbox_word.h"
+#include "ads/mailbox_words.h"
 
 namespace pa {
 
@@ -23,7 +24,7 @@ struct AdNetInfo {
 
 // The outcome mailbox of the secondary advert network.
 struct VideoAdsInfo {
-  static inline MailboxWord Ads_Flow{"nothing"};
+  static inline MailboxWord Ads_Flow{words::kNothing};
 
   static void reset();
 };

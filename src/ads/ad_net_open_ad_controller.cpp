@@ -2,6 +2,7 @@
 
 #include "ads/ad_net_info.h"
 #include "ads/app_open_ad_manager.h"
+#include "ads/mailbox_words.h"
 #include "platform/log.h"
 
 namespace pa {
@@ -25,7 +26,7 @@ void AdNetOpenAdController::OnDestroyed() {
 
 void AdNetOpenAdController::OnFrame() {
   if (IsNeedCkBanner && AppOpenAdManager::Instance().IsShowIngAd() == 3) {
-    AdNetInfo::BannerCmd = "Show";
+    AdNetInfo::BannerCmd = words::kShow;
     IsNeedCkBanner = false;
   }
 }
@@ -36,7 +37,7 @@ void AdNetOpenAdController::OnAppStateChanged(AppState state) {
   Log::Info("App State is " + std::string(AppStateName(state)));
   AdNetInfo::AdOpen_Err = AppStateName(state);
   if (state != AppState::Foreground) return;
-  AdNetInfo::BannerCmd = "Hide";
+  AdNetInfo::BannerCmd = words::kHide;
   IsNeedCkBanner = true;
   manager.ShowAdIfAvailable();
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ads/mailbox_words.h"
+
 namespace pa {
 namespace {
 
@@ -33,7 +35,7 @@ bool ParsePrimaryAdFormat(std::string_view word, PrimaryAdFormat& format) {
 }
 
 std::string_view AppStateName(AppState state) {
-  return state == AppState::Foreground ? "Foreground" : "Background";
+  return state == AppState::Foreground ? words::kForeground : words::kBackground;
 }
 
 }  // namespace pa

@@ -2,6 +2,7 @@
 
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
+#include "ads/mailbox_words.h"
 #include "platform/log.h"
 
 namespace pa {
@@ -45,12 +46,12 @@ bool VideoADS_401::IsReadyShow() const { return R_IsReady; }
 
 void VideoADS_401::ShowAd() {
   network_.Show(I_adUnitId, this);
-  VideoAdsInfo::Ads_Flow = "Video_ShowAds";
+  VideoAdsInfo::Ads_Flow = words::kVideoShowAds;
 }
 
 void VideoADS_401::ShowRewardedAd() {
   network_.Show(R_adUnitId, this);
-  VideoAdsInfo::Ads_Flow = "ShowRewardAds";
+  VideoAdsInfo::Ads_Flow = words::kShowRewardAds;
 }
 
 void VideoADS_401::OnInitializationComplete() {
@@ -96,17 +97,17 @@ void VideoADS_401::OnShowComplete(const std::string& placement_id,
   const bool completed = completion == SecondaryShowCompletion::Completed;
   if (placement_id == R_adUnitId && completed) {
     Log::Info("Secondary rewarded ad completed.");
-    VideoAdsInfo::Ads_Flow = "ShowAds_OK";
+    VideoAdsInfo::Ads_Flow = words::kShowAdsOk;
     LoadAd_R();
   }
   if (placement_id == I_adUnitId && completed) {
     Log::Info("Secondary interstitial ad completed.");
-    VideoAdsInfo::Ads_Flow = "Video_ShowAds_OK";
+    VideoAdsInfo::Ads_Flow = words::kVideoShowAdsOk;
     LoadAd_I();
   }
   if (placement_id == I_adUnitId && completion == SecondaryShowCompletion::Skipped) {
     Log::Info("Secondary interstitial ad skipped.");
-    VideoAdsInfo::Ads_Flow = "Video_ShowAds_Skipped";
+    VideoAdsInfo::Ads_Flow = words::kVideoShowAdsSkipped;
     LoadAd_I();
   }
 }

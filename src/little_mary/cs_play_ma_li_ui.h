@@ -28,7 +28,6 @@ class Cs_PlayMaLi_UI final : public Component {
  public:
   static constexpr int kBetSlots = 8;
   static constexpr std::string_view kTemplatePath = "Prefabs/PlayMaLi_UI";
-  static constexpr std::string_view kLobbyPath = "Prefabs/MyGameLobby";
 
   // The play flow, shared by the whole app so the dialog and the round-over panel can move it.
   static inline std::string Play_Pa;

@@ -2,6 +2,7 @@
 // low-credit tip, and the way out through the round-over panel and the exit advert.
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
+#include "ads/mailbox_words.h"
 #include "ads/video_ads_401.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/ma_li_data01.h"
@@ -14,6 +15,7 @@
 #include "shell/credits.h"
 #include "shell/cs_over_show.h"
 #include "shell/gs_data.h"
+#include "shell/my_game_lobby.h"
 
 namespace pa {
 namespace {
@@ -25,14 +27,14 @@ constexpr std::int32_t kBonusCredits = 300;
 constexpr float kBonusWaitShown = 2.0f;  // the wait overlay before the bonus advert
 constexpr float kExitWaitShown = 2.0f;   // the wait overlay before the exit advert
 
-constexpr const char* kYes = "Yes";
-constexpr const char* kShow = "Show";
-constexpr const char* kClosed = "Closed";
-constexpr const char* kShowOk = "Show_Ok";
-constexpr const char* kCoins = "Coins";
-constexpr const char* kInterstitialDone = "Video_ShowAds_OK";
-constexpr const char* kInterstitialSkipped = "Video_ShowAds_Skipped";
-constexpr const char* kRewardedDone = "ShowAds_OK";
+constexpr std::string_view kYes = words::kYes;
+constexpr std::string_view kShow = words::kShow;
+constexpr std::string_view kClosed = words::kClosed;
+constexpr std::string_view kShowOk = words::kShowOk;
+constexpr std::string_view kCoins = words::kCoins;
+constexpr std::string_view kInterstitialDone = words::kVideoShowAdsOk;
+constexpr std::string_view kInterstitialSkipped = words::kVideoShowAdsSkipped;
+constexpr std::string_view kRewardedDone = words::kShowAdsOk;
 
 // The secondary network's readiness; no controller (no start-up scene) means nothing is ready.
 bool SecondaryInterstitialReady() {
@@ -244,7 +246,7 @@ void Cs_PlayMaLi_UI::StepExitGame() {
 // The lobby reloads the balance from the store. Without a lobby template the instantiate
 // logs an error and the screen still goes, so a script can open it again.
 void Cs_PlayMaLi_UI::GoLobby() {
-  GetScene().Instantiate(kLobbyPath);
+  GetScene().Instantiate(MyGameLobby::kTemplatePath);
   GetScene().Destroy(&Object());
 }
 

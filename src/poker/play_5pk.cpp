@@ -16,6 +16,7 @@
 #include "poker/play_5pk_ui.h"
 #include "poker/poker_paths.h"
 #include "shell/delay_timer.h"
+#include "shell/my_game_lobby.h"
 #include "shell/gs_data.h"
 #include "shell/play_flow.h"
 
@@ -100,7 +101,7 @@ void Play5PK::LoadMenu() {
   Camera& camera = GameApp().MainCamera();
   camera.orthographic_size = 427;
   camera.position = {240, 427, camera.position.z};
-  GetScene().Instantiate(poker_path::kLobby);
+  GetScene().Instantiate(MyGameLobby::kTemplatePath);
   GetScene().Destroy(&Object());
 }
 

@@ -6,6 +6,7 @@
 
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
+#include "ads/mailbox_words.h"
 #include "ads/video_ads_401.h"
 #include "platform/audio_mixer.h"
 #include "platform/game_object.h"
@@ -228,7 +229,7 @@ void Play5PK::Fun_Btn_GameExit() {
 
 bool Play5PK::FreeVideoReady() {
   const VideoADS_401* secondary = Ads::MyVideoADS;
-  return (secondary != nullptr && secondary->IsReady()) || AdNetInfo::IsVideoLoaded == "Yes";
+  return (secondary != nullptr && secondary->IsReady()) || AdNetInfo::IsVideoLoaded == words::kYes;
 }
 
 void Play5PK::Get_FreeChip_Tip() {
@@ -261,8 +262,8 @@ void Play5PK::AcceptFreeCreditOffer() {
   VideoADS_401* secondary = Ads::MyVideoADS;
   if (secondary != nullptr && secondary->IsReady()) {
     secondary->ShowRewardedAd();
-  } else if (AdNetInfo::IsVideoLoaded == "Yes") {
-    AdNetInfo::IsVideoLoaded = "Show";
+  } else if (AdNetInfo::IsVideoLoaded == words::kYes) {
+    AdNetInfo::IsVideoLoaded = words::kShow;
   }
 }
 

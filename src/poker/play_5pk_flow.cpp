@@ -7,6 +7,7 @@
 
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
+#include "ads/mailbox_words.h"
 #include "ads/video_ads_401.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -146,8 +147,8 @@ void Play5PK::Step_WaitNext01() {
   if (secondary != nullptr && secondary->IsReadyShow() && Ads_mode == 0) {
     secondary->ShowAd();
     Ads_mode = 1;
-  } else if (AdNetInfo::IsAdInterstitial == "Yes" && Ads_mode == 1) {
-    AdNetInfo::IsAdInterstitial = "Show";
+  } else if (AdNetInfo::IsAdInterstitial == words::kYes && Ads_mode == 1) {
+    AdNetInfo::IsAdInterstitial = words::kShow;
     Ads_mode = 0;
   }
   SetShown(Btn_OK, true);
@@ -174,11 +175,11 @@ void Play5PK::Step_GoLobby() { LoadMenu(); }
 
 void Play5PK::CheckFreeCreditReward() {
   // Either network's reward is paid whatever the round is doing; both in one frame pay twice.
-  if (AdNetInfo::IsVideoShowed == "Show_Ok") {
+  if (AdNetInfo::IsVideoShowed == words::kShowOk) {
     AdNetInfo::IsVideoShowed = "";
     GrantFreeCredits();
   }
-  if (VideoAdsInfo::Ads_Flow == "ShowAds_OK") {
+  if (VideoAdsInfo::Ads_Flow == words::kShowAdsOk) {
     VideoAdsInfo::Ads_Flow = "";
     GrantFreeCredits();
   }

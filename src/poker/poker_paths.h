@@ -10,7 +10,6 @@ inline constexpr std::string_view kScreenTw = "5PK/Prefabs/Play_5PK_Tw";
 inline constexpr std::string_view kCoinFly = "5PK/Prefabs/PK5_CoinFly";
 inline constexpr std::string_view kCompareEn = "5PK/Prefabs/CompareUI";
 inline constexpr std::string_view kCompareTw = "5PK/Prefabs/CompareUI_Tw";
-inline constexpr std::string_view kLobby = "Prefabs/MyGameLobby";
 
 inline constexpr std::string_view kCards = "5PK/Sprite/cards";
 inline constexpr std::string_view kCardBacks = "5PK/Sprite/Playing-Card-Back";

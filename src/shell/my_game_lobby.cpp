@@ -5,6 +5,7 @@
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
+#include "ads/mailbox_words.h"
 #include "ads/video_ads_401.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "platform/app_services.h"
@@ -24,11 +25,11 @@
 namespace pa {
 namespace {
 
-constexpr const char* kRewardAsked = "Coins";
-constexpr const char* kPrimaryReady = "Yes";
-constexpr const char* kPrimaryShow = "Show";
-constexpr const char* kPrimaryRewarded = "Show_Ok";
-constexpr const char* kSecondaryRewarded = "ShowAds_OK";
+constexpr std::string_view kRewardAsked = words::kCoins;
+constexpr std::string_view kPrimaryReady = words::kYes;
+constexpr std::string_view kPrimaryShow = words::kShow;
+constexpr std::string_view kPrimaryRewarded = words::kShowOk;
+constexpr std::string_view kSecondaryRewarded = words::kShowAdsOk;
 constexpr const char* kMessageOnly = "Nothing";
 constexpr const char* kAppOpenLabel = "NowShowStep:";
 

@@ -5,6 +5,7 @@
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
+#include "ads/mailbox_words.h"
 #include "ads/video_ads_401.h"
 #include "platform/app_services.h"
 #include "platform/label.h"
@@ -25,9 +26,9 @@ namespace {
 // An app-open advert counts as on screen until it reports its dismissal (3) or a failure.
 constexpr int kLastShowingStep = 2;
 
-constexpr const char* kInterstitialWatched = "Video_ShowAds_OK";
-constexpr const char* kInterstitialSkipped = "Video_ShowAds_Skipped";
-constexpr const char* kBannerLoad = "Load";
+constexpr std::string_view kInterstitialWatched = words::kVideoShowAdsOk;
+constexpr std::string_view kInterstitialSkipped = words::kVideoShowAdsSkipped;
+constexpr std::string_view kBannerLoad = words::kLoad;
 
 // The stored balance, or the start balance stored on a first run.
 void LoadStartBalance() {
