@@ -50,7 +50,7 @@ constexpr int kLinkFont = 15;
 constexpr int kDiagnosticFont = 14;
 
 // A lobby button, bound to its handler.
-struct ButtonSpec {
+struct ButtonLayout {
   const char* handler;
   Handler on_click;
   Rect rect;
@@ -59,7 +59,7 @@ struct ButtonSpec {
   int font_size;
 };
 
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonLayout kButtons[] = {
     {"BTN_PlayDuVi01",
      &MyGameLobby::BTN_PlayDuVi01,
      {{0, 125}, kMachineSize},
@@ -119,11 +119,11 @@ GameObject* BuildMyGameLobby(Scene& scene) {
             kCreditsTitleFont);
   MakeImage(scene, root, "CreditsFrame", kCredits, sprites.Load(kPanelSheet));
   lobby->Txt_MyCoin = AddFieldLabel(scene, root, "Txt_MyCoin", kCredits, kCreditsFont);
-  for (const ButtonSpec& spec : kButtons) {
+  for (const ButtonLayout& entry : kButtons) {
     Button* button =
-        MakeButton(scene, root, spec.handler, spec.rect, sprites.Load(kButtonSheet, spec.sprite),
-                   spec.caption.Get(), spec.font_size);
-    button->Bind(spec.handler, [lobby, on_click = spec.on_click] { (lobby->*on_click)(); });
+        MakeButton(scene, root, entry.handler, entry.rect, sprites.Load(kButtonSheet, entry.sprite),
+                   entry.caption.Get(), entry.font_size);
+    button->Bind(entry.handler, [lobby, on_click = entry.on_click] { (lobby->*on_click)(); });
   }
   lobby->Txt_AdOpenFlow =
       AddFieldLabel(scene, root, "Txt_AdOpenFlow", kAppOpenFlow, kDiagnosticFont);
