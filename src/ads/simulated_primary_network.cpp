@@ -277,24 +277,17 @@ void SimulatedPrimaryNetwork::Destroy(SimulatedBanner& banner) {
 
 // ---- time
 
-void SimulatedPrimaryNetwork::Schedule(double delay, std::function<void()> raise, bool ends_show) {
-  pending_.push_back({now_ + delay, next_order_++, ends_show, std::move(raise)});
+void SimulatedPrimaryNetwork::Schedule(double delay, std::function<void()> raise, bool of_show) {
+  events_.Schedule(delay, std::move(raise), of_show);
 }
 
 void SimulatedPrimaryNetwork::Update(double now) {
-  std::vector<Pending> due;
+  std::vector<std::function<void()>> due;
   {
     std::lock_guard lock(mutex_);
-    now_ = now;
-    const auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                             [now](const Pending& p) { return p.due > now; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(pending_.end()));
-    pending_.erase(split, pending_.end());
+    due = events_.TakeDue(now);
   }
-  std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
-  for (const Pending& p : due) p.raise();
+  for (const auto& raise : due) raise();
   WaitUntilIdle();
   main_thread_.RunPending();
 }
@@ -427,7 +420,7 @@ std::shared_ptr<SimulatedPrimaryNetwork::SimulatedBanner> SimulatedPrimaryNetwor
 std::optional<SimulatedPrimaryNetwork::OnScreen> SimulatedPrimaryNetwork::EndShowLocked(
     PrimaryAdFormat format) {
   if (!OnScreenAd(format)) return std::nullopt;
-  std::erase_if(pending_, [](const Pending& p) { return p.ends_show; });
+  events_.DropShowEvents();
   return std::exchange(on_screen_, std::nullopt);
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ads/timed_events.h"
 #include "ads/main_thread_executor.h"
 #include "ads/primary_ad_network.h"
 #include "ads/simulated_secondary_network.h"
@@ -136,12 +137,6 @@ class SimulatedPrimaryNetwork final : public PrimaryAdNetwork {
     std::shared_ptr<SimulatedAd> ad;
     RewardCallback on_reward;
   };
-  struct Pending {
-    double due = 0;
-    std::uint64_t order = 0;
-    bool ends_show = false;  // the automatic end of the advert on screen
-    std::function<void()> raise;
-  };
 
   void Load(PrimaryAdFormat format, const std::string& unit_id, const PrimaryAdRequest& request,
             std::optional<ScreenOrientation> orientation, LoadCallback on_loaded,
@@ -158,7 +153,7 @@ class SimulatedPrimaryNetwork final : public PrimaryAdNetwork {
   std::optional<WaitingLoad> TakeWaiting(PrimaryAdFormat format);
   std::optional<std::string> WhyNotShowable(const SimulatedAd& ad) const;
   void ScheduleLoadOutcome(PrimaryAdFormat format, const std::string& unit_id);
-  void Schedule(double delay, std::function<void()> raise, bool ends_show = false);
+  void Schedule(double delay, std::function<void()> raise, bool of_show = false);
   std::shared_ptr<SimulatedAd> OnScreenAd(PrimaryAdFormat format) const;
   std::shared_ptr<SimulatedBanner> LiveBanner() const;
   // Ends the show of the advert on screen, if it is of that format.
@@ -188,9 +183,7 @@ class SimulatedPrimaryNetwork final : public PrimaryAdNetwork {
   std::map<int, std::function<void(AppState)>> app_state_listeners_;
   int next_listener_key_ = 1;
   std::uint64_t served_ = 0;
-  double now_ = 0;
-  std::uint64_t next_order_ = 0;
-  std::vector<Pending> pending_;
+  TimedEvents events_;
   std::vector<std::function<void()>> queue_;
   bool busy_ = false;
   bool stopping_ = false;

@@ -118,23 +118,16 @@ void SimulatedSecondaryNetwork::Forget(const SecondaryInitListener* init,
 // ---- time
 
 void SimulatedSecondaryNetwork::Schedule(double delay, std::function<void()> raise, bool of_show) {
-  pending_.push_back({now_ + delay, next_order_++, of_show, std::move(raise)});
+  events_.Schedule(delay, std::move(raise), of_show);
 }
 
 void SimulatedSecondaryNetwork::Update(double now) {
-  std::vector<Pending> due;
+  std::vector<std::function<void()>> due;
   {
     std::lock_guard lock(mutex_);
-    now_ = now;
-    const auto split = std::stable_partition(pending_.begin(), pending_.end(),
-                                             [now](const Pending& p) { return p.due > now; });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(pending_.end()));
-    pending_.erase(split, pending_.end());
+    due = events_.TakeDue(now);
   }
-  std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
-  for (const Pending& p : due) p.raise();
+  for (const auto& raise : due) raise();
   WaitUntilIdle();
 }
 
@@ -254,7 +247,7 @@ bool SimulatedSecondaryNetwork::RaiseShowComplete(const std::string& placement_i
 void SimulatedSecondaryNetwork::EndShowLocked(const std::string& placement_id) {
   if (showing_ != placement_id) return;
   showing_.reset();
-  std::erase_if(pending_, [](const Pending& p) { return p.of_show; });
+  events_.DropShowEvents();
 }
 
 bool SimulatedSecondaryNetwork::EndShow(SecondaryShowCompletion completion) {

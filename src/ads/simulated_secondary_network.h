@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "ads/timed_events.h"
 #include "ads/secondary_ad_network.h"
 
 namespace pa {
@@ -84,12 +85,6 @@ class SimulatedSecondaryNetwork final : public SecondaryAdNetwork {
   AdSimulation Mode() const { return mode_; }
 
  private:
-  struct Pending {
-    double due = 0;
-    std::uint64_t order = 0;
-    bool of_show = false;  // the start or the automatic end of the advert on screen
-    std::function<void()> raise;
-  };
   struct Queued {
     const void* listener;
     std::function<void()> call;
@@ -116,9 +111,7 @@ class SimulatedSecondaryNetwork final : public SecondaryAdNetwork {
   SecondaryLoadListener* load_listener_ = nullptr;
   SecondaryShowListener* show_listener_ = nullptr;
   Requests asked_;
-  double now_ = 0;
-  std::uint64_t next_order_ = 0;
-  std::vector<Pending> pending_;
+  TimedEvents events_;
   std::vector<Queued> queue_;
   bool busy_ = false;
   bool stopping_ = false;
