@@ -3,17 +3,12 @@
 #include <array>
 #include <string>
 
+#include "shell/bilingual_text.h"
 #include "shell/gs_data.h"
 
 namespace pa {
 
-// A text the Little Mary player sees, in Traditional Chinese and in English.
-struct MaLiText {
-  const char* zh;
-  const char* en;
-
-  std::string Get() const { return GsData::LanguageMode == 0 ? zh : en; }
-};
+using MaLiText = BilingualText;
 
 namespace mali_text {
 

@@ -3,18 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "shell/bilingual_text.h"
 #include "shell/gs_data.h"
 
 namespace pa::poker_text {
 
-// A text the poker screen shows, in Traditional Chinese and English.
-struct Bilingual {
-  std::string_view zh;
-  std::string_view en;
-
-  // GsData::LanguageMode 0 picks Chinese, anything else English.
-  std::string Get() const { return std::string(GsData::LanguageMode == 0 ? zh : en); }
-};
+using Bilingual = BilingualText;
 
 inline constexpr Bilingual kWin = {"Win ", "Win "};
 inline constexpr Bilingual kCompareWin = {"恭喜！比大小贏", "Big/Small Win "};

@@ -5,6 +5,7 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/scene.h"
+#include "shell/bilingual_text.h"
 #include "shell/cs_over_show.h"
 #include "shell/gs_data.h"
 #include "shell/overlay_layout.h"
@@ -12,12 +13,7 @@
 namespace pa {
 namespace {
 
-struct PanelText {
-  const char* zh;
-  const char* en;
-
-  std::string Get() const { return GsData::LanguageMode == 0 ? zh : en; }
-};
+using PanelText = BilingualText;
 
 constexpr PanelText kTitle{"本次遊戲結算", "Game Summary"};
 constexpr PanelText kBetTitle{"總押分", "Total Bet"};
