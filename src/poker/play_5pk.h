@@ -195,6 +195,8 @@ class Play5PK final : public Component {
   void ShowCoinEffect();
   void DestroyCoinEffect();
   std::int64_t Stake() const;
+  // Gives the whole bet back and leaves nothing to deal.
+  void RefundBet();
   Sprite CardFace(const CARDINFO& card) const;
   Sprite CardBack() const;
 };

@@ -67,7 +67,7 @@ void Play5PK::Fun_Btn_BetSub() {
   PlayEffect(Audio_Btn02);
 }
 
-void Play5PK::Fun_Btn_ReBet() {
+void Play5PK::RefundBet() {
   GsData::MyCoins = AddCredits(GsData::MyCoins, Stake());
   TotalBet = 0;
   ReShow_MyCredit();
@@ -75,6 +75,10 @@ void Play5PK::Fun_Btn_ReBet() {
   SetUsable(Btn_DEAL, false);
   SetUsable(Btn_BetSub, false);
   SetUsable(Btn_ReBet, false);
+}
+
+void Play5PK::Fun_Btn_ReBet() {
+  RefundBet();
   PlayEffect(Audio_Btn03);
 }
 
@@ -212,15 +216,8 @@ void Play5PK::Fun_Btn_SoundOff() {
 void Play5PK::Fun_Btn_GameExit() {
   PlayEffect(Audio_Btn02);
   if (Play_PA == "PA_Bet") {
-    GsData::MyCoins = AddCredits(GsData::MyCoins, Stake());
-    TotalBet = 0;
-    // Show the refund at once, and with no bet left nothing can be dealt if the player
-    // stays after all.
-    ReShow_MyCredit();
-    ReShow_Bet();
-    SetUsable(Btn_DEAL, false);
-    SetUsable(Btn_BetSub, false);
-    SetUsable(Btn_ReBet, false);
+    // Shown at once, and with no bet left nothing can be dealt if the player stays after all.
+    RefundBet();
   }
   StoreCredits();
   ShowTip(poker_text::kBackToMenu.Get(), poker_text::kNo.Get(), poker_text::kYes.Get(), "",
