@@ -9,7 +9,7 @@
 
 #include "cli/options.h"
 #include "cli/script_command.h"
-#include "sdl/screenshot.h"
+#include "cli/screenshot_command.h"
 #include "sdl/window_app.h"
 
 namespace pa::cli {

@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 
+#include "app/core_options.h"
+
 namespace pa {
 
 // How the headless driver runs: the command line's options, resolved.
 struct DriverOptions {
-  static constexpr std::uint64_t kDefaultSeed = 20260101;
+  static constexpr std::uint64_t kDefaultSeed = CoreOptions::kDefaultSeed;
 
   std::filesystem::path settings_file;  // empty: an in-memory store
   std::uint64_t seed = kDefaultSeed;

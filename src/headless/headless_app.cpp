@@ -2,32 +2,34 @@
 
 #include <cmath>
 
-#include "headless/builtin_dump.h"
-#include "headless/game_content.h"
+#include "headless/driver_dump.h"
 #include "shell/shell_content.h"
 
 namespace pa {
+namespace {
+
+CoreOptions CoreOptionsOf(const DriverOptions& options) {
+  CoreOptions core;
+  core.settings_file = options.settings_file;
+  core.seed = options.seed;
+  core.ads = ParseAdSimulation(options.ads_mode).value_or(AdSimulation::Manual);
+  core.config_file = options.config_file;
+  return core;
+}
+
+}  // namespace
 
 HeadlessApp::HeadlessApp(DriverOptions options)
     : options_(std::move(options)),
-      random_(options_.seed),
-      store_(options_.settings_file),
       app_(options_.language),
-      services_({&clock_, &random_, &store_, &app_}),
-      config_(LoadRunConfig(options_.config_file)),
-      ad_networks_(ParseAdSimulation(options_.ads_mode).value_or(AdSimulation::Manual)) {
-  ResetProcessRecords();
-  store_.Load();
-  RegisterGameResources(scene_.GetResources());
-  CreateStartupObjects(scene_, ad_networks_, config_.config);
-  if (options_.open_loading_screen) OpenLoadingScreen(scene_);
-  AddBuiltInDumpSections(sections_, *this);
-  RegisterGameDumpSections(sections_);
+      core_(CoreOptionsOf(options_), clock_, app_) {
+  if (options_.open_loading_screen) OpenLoadingScreen(core_.GetScene());
+  AddDriverDumpSections(core_.Sections(), clock_, app_);
 }
 
 void HeadlessApp::StepFrame() {
   clock_.Advance(1.0 / options_.fps);
-  scene_.RunFrame();
+  core_.GetScene().RunFrame();
 }
 
 std::int64_t HeadlessApp::FramesFor(double seconds) const {
@@ -36,7 +38,7 @@ std::int64_t HeadlessApp::FramesFor(double seconds) const {
 }
 
 nlohmann::ordered_json HeadlessApp::Dump(std::string_view top_key) {
-  return sections_.Build(scene_, top_key);
+  return core_.Sections().Build(core_.GetScene(), top_key);
 }
 
 }  // namespace pa

@@ -3,23 +3,15 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "ads/simulated_ad_networks.h"
+#include "app/game_core.h"
 #include "headless/driver_options.h"
-#include "headless/dump_sections.h"
 #include "platform/clock.h"
-#include "platform/pointer_input.h"
-#include "platform/random.h"
 #include "platform/recording_app_services.h"
-#include "platform/scene.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
-#include "shell/game_config.h"
 
 namespace pa {
 
-// The game without a window: a manual clock stepped by 1/fps a frame, a seeded random
-// source, the settings file, recording application services, the scene with every game
-// folder's resources, one pointer and the state dump. Creating it resets the process-wide
+// The game without a window: the app core over a manual clock stepped by 1/fps a frame and
+// recording application services, with the state dump. Creating it resets the process-wide
 // records and installs its services until it is destroyed.
 class HeadlessApp {
  public:
@@ -33,16 +25,16 @@ class HeadlessApp {
   std::int64_t FramesFor(double seconds) const;
 
   const DriverOptions& Options() const { return options_; }
-  Scene& GetScene() { return scene_; }
-  PointerInput& Pointer() { return pointer_; }
+  GameCore& Core() { return core_; }
+  Scene& GetScene() { return core_.GetScene(); }
+  PointerInput& Pointer() { return core_.Pointer(); }
   const ManualClock& Clock() const { return clock_; }
-  const SettingsStore& Store() const { return store_; }
+  const SettingsStore& Store() const { return core_.Store(); }
   const RecordingAppServices& App() const { return app_; }
-  DumpSections& Sections() { return sections_; }
-  // The configuration (--config, else the built-in defaults) and what was wrong with it.
-  const GameConfig& Config() const { return config_.config; }
-  const std::vector<std::string>& ConfigProblems() const { return config_.problems; }
-  SimulatedAdNetworks& AdNetworks() { return ad_networks_; }
+  DumpSections& Sections() { return core_.Sections(); }
+  const GameConfig& Config() const { return core_.Config(); }
+  const std::vector<std::string>& ConfigProblems() const { return core_.ConfigProblems(); }
+  SimulatedAdNetworks& AdNetworks() { return core_.AdNetworks(); }
 
   // The state dump; with top_key only that top-level section.
   nlohmann::ordered_json Dump(std::string_view top_key = {});
@@ -50,15 +42,8 @@ class HeadlessApp {
  private:
   DriverOptions options_;
   ManualClock clock_;
-  Pcg32Random random_;
-  SettingsStore store_;
   RecordingAppServices app_;
-  ScopedServices services_;
-  ConfigLoad config_;
-  SimulatedAdNetworks ad_networks_;  // before the scene: its advert components listen to it
-  Scene scene_;  // after the services: its components may use them while it shuts down
-  PointerInput pointer_{scene_};
-  DumpSections sections_;
+  GameCore core_;
 };
 
 }  // namespace pa

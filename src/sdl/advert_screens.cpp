@@ -1,7 +1,9 @@
 #include "sdl/advert_screens.h"
 
+#include "ads/simulated_ad_networks.h"
 #include "ads/simulated_primary_network.h"
 #include "ads/simulated_secondary_network.h"
+#include "shell/game_config.h"
 
 namespace pa {
 
@@ -25,5 +27,12 @@ std::optional<AdvertOnScreen> SecondaryAdvertScreen::Showing() const {
 }
 
 void SecondaryAdvertScreen::Close() { network_.EndShow(SecondaryShowCompletion::Skipped); }
+
+void AddAdvertScreens(AdvertOverlay& overlay, SimulatedAdNetworks& networks,
+                      const SecondaryAdConfig& secondary) {
+  overlay.Add(std::make_unique<PrimaryAdvertScreen>(networks.primary));
+  overlay.Add(std::make_unique<SecondaryAdvertScreen>(
+      networks.secondary, secondary.rewarded_android, secondary.rewarded_ios));
+}
 
 }  // namespace pa

@@ -8,6 +8,8 @@ namespace pa {
 
 class SimulatedPrimaryNetwork;
 class SimulatedSecondaryNetwork;
+struct SecondaryAdConfig;
+struct SimulatedAdNetworks;
 
 // The simulated primary network on screen: its full-screen formats (rewarded and
 // rewarded-interstitial adverts pay a reward) and its banner.
@@ -41,5 +43,10 @@ class SecondaryAdvertScreen final : public AdvertScreen {
   std::string rewarded_android_;
   std::string rewarded_ios_;
 };
+
+// Puts both simulated networks on the overlay; the secondary's rewarded placements come from
+// its account.
+void AddAdvertScreens(AdvertOverlay& overlay, SimulatedAdNetworks& networks,
+                      const SecondaryAdConfig& secondary);
 
 }  // namespace pa

@@ -1,23 +1,28 @@
 #pragma once
 
 #include <filesystem>
-#include <iosfwd>
+#include <string>
 
-#include "headless/driver_options.h"
+#include "sdl/sdl_runtime.h"
 
 namespace pa {
 
-struct ScreenshotRequest {
-  std::filesystem::path file;
-  double after_seconds = 0;
-};
+class GameCore;
+struct Camera;
 
-// Runs the game without a display as the headless driver does (its manual clock, seeded
-// random source and options): the script runs when one is given (else the start screen
-// opens), then after_seconds of game clock pass, and the screen as the window draws it at the
-// camera's design size is written to the PNG file. 0 when written; 1 when the script
-// failed (its message is on err) or the picture could not be made or written.
-int RunScreenshot(const ScreenshotRequest& request, const DriverOptions& options,
-                  std::istream* script, std::ostream& out, std::ostream& err);
+// Draws a running game without a display, as the window draws it (the simulated adverts
+// over the scene) at the camera's design size, into a PNG file.
+class ScreenshotPainter {
+ public:
+  // False, with the reason in error, when SDL cannot draw here.
+  bool Start(std::string& error);
+  // now is the game clock, for the adverts' countdowns. False, with the reason in error,
+  // when the picture cannot be made or written.
+  bool Write(GameCore& core, const Camera& camera, double now, const std::filesystem::path& file,
+             std::string& error);
+
+ private:
+  SdlRuntime runtime_;
+};
 
 }  // namespace pa

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <random>
 
-#include "headless/game_content.h"
 #include "platform/log.h"
 #include "sdl/advert_screens.h"
 #include "sdl/closing_save.h"
 #include "sdl/scene_fingerprint.h"
-#include "sdl/start_screen.h"
 #include "shell/gs_data.h"
 
 namespace pa {
@@ -25,8 +23,13 @@ std::uint64_t SeedOf(const WindowOptions& options) {
   return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
-AdSimulation AdModeOf(const WindowOptions& options) {
-  return ParseAdSimulation(options.ads_mode).value_or(AdSimulation::Auto);
+CoreOptions CoreOptionsOf(const WindowOptions& options) {
+  CoreOptions core;
+  core.settings_file = options.settings_file;
+  core.seed = SeedOf(options);
+  core.ads = ParseAdSimulation(options.ads_mode).value_or(AdSimulation::Auto);
+  core.config_file = options.config_file;
+  return core;
 }
 
 // A portrait window as tall as the display allows, up to the design height.
@@ -57,12 +60,7 @@ WindowApp::WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> r
     : options_(options),
       runtime_(std::move(runtime)),
       opened_at_(SDL_GetPerformanceCounter()),
-      random_(SeedOf(options)),
-      store_(options.settings_file),
       app_(options.language),
-      services_({&clock_, &random_, &store_, &app_}),
-      config_(LoadRunConfig(options.config_file)),
-      networks_(AdModeOf(options)),
       fonts_(FontSet::StandardChain()) {}
 
 bool WindowApp::CreateWindow(std::string& error) {
@@ -87,25 +85,17 @@ bool WindowApp::CreateWindow(std::string& error) {
   }
   drawing_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
 
-  ResetProcessRecords();
-  store_.Load();
-  scene_ = std::make_unique<Scene>();
-  RegisterGameResources(scene_->GetResources());
-  CreateStartupObjects(*scene_, networks_, config_.config);
+  core_ = std::make_unique<GameCore>(CoreOptionsOf(options_), clock_, app_);
   if (runtime_->HasSound()) {
-    sounds_ = std::make_unique<SoundBank>(scene_->GetResources().clips);
+    sounds_ = std::make_unique<SoundBank>(core_->GetScene().GetResources().clips);
     audio_ = std::make_unique<AudioBridge>(*sounds_);
   }
-  pointer_ = std::make_unique<PointerInput>(*scene_);
-  overlay_.Add(std::make_unique<PrimaryAdvertScreen>(networks_.primary));
-  overlay_.Add(std::make_unique<SecondaryAdvertScreen>(networks_.secondary,
-                                                       config_.config.secondary.rewarded_android,
-                                                       config_.config.secondary.rewarded_ios));
+  AddAdvertScreens(overlay_, core_->AdNetworks(), core_->Config().secondary);
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   mapping_ = ViewMapping::Fit(app_.CameraState(), out_w, out_h);
-  if (options_.open_start_screen) OpenStartScreen(*scene_);
+  if (options_.open_start_screen) core_->OpenStartScreen();
   return true;
 }
 
@@ -114,9 +104,12 @@ WindowApp::~WindowApp() { Close(); }
 void WindowApp::Close() {
   if (closed_) return;
   closed_ = true;
-  pointer_.reset();
-  scene_.reset();
-  if (!SaveIfChanged(store_)) Log::Error("window: the settings could not be saved on closing");
+  if (core_ != nullptr) {
+    core_->EndScene();
+    if (!SaveIfChanged(core_->Store())) {
+      Log::Error("window: the settings could not be saved on closing");
+    }
+  }
   audio_.reset();
   sounds_.reset();
   drawing_.reset();
@@ -148,9 +141,9 @@ bool WindowApp::Frame() {
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (quit_ || app_.QuitRequested()) return false;
   clock_.Tick();
-  scene_->RunFrame();
+  core_->GetScene().RunFrame();
   overlay_.Update(clock_.Time());
-  if (audio_) audio_->Sync(*scene_);
+  if (audio_) audio_->Sync(core_->GetScene());
   Draw();
   if (first_frame_seconds_ == 0) {
     first_frame_seconds_ = SecondsSince(opened_at_);
@@ -166,14 +159,17 @@ void WindowApp::Draw() {
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const Camera& camera = app_.CameraState();
   Fingerprint f;
-  f.Add(SceneFingerprint(*scene_)).Add(overlay_.StateFingerprint()).Add(width).Add(height);
+  f.Add(SceneFingerprint(core_->GetScene()))
+      .Add(overlay_.StateFingerprint())
+      .Add(width)
+      .Add(height);
   f.Add(camera.orthographic_size).Add(camera.position).Add(camera.design_width);
   f.Add(camera.design_height).Add(GsData::LanguageMode);
   // A still screen is not drawn again until something changes or the window asks for it.
   if (!redraw_ && f.Value() == drawn_) return;
   redraw_ = false;
   drawn_ = f.Value();
-  mapping_ = drawing_->Draw(*scene_, camera, overlay_.BannerHeight(height));
+  mapping_ = drawing_->Draw(core_->GetScene(), camera, overlay_.BannerHeight(height));
   overlay_.Draw(*drawing_, mapping_, GsData::LanguageMode == 0);
   SDL_RenderPresent(renderer_);
 }
@@ -229,7 +225,8 @@ void WindowApp::ChangeAppState(bool foreground) {
   // Only a return counts as coming to the foreground, not the focus a new window gets.
   if (foreground == in_foreground_) return;
   in_foreground_ = foreground;
-  networks_.primary.RaiseAppState(foreground ? pa::AppState::Foreground : pa::AppState::Background);
+  core_->AdNetworks().primary.RaiseAppState(foreground ? pa::AppState::Foreground
+                                                       : pa::AppState::Background);
 }
 
 void WindowApp::Pointer(bool down, Vec2 window_point) {
@@ -240,9 +237,9 @@ void WindowApp::Pointer(bool down, Vec2 window_point) {
   const Vec2 design = mapping_.ToDesign(window_point);
   if (down) {
     // A press on the bars beside the view reaches nothing.
-    if (mapping_.WindowArea().Contains(window_point)) pointer_->Down(design);
+    if (mapping_.WindowArea().Contains(window_point)) core_->Pointer().Down(design);
   } else {
-    pointer_->Up(design);
+    core_->Pointer().Up(design);
   }
 }
 

@@ -8,13 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "ads/simulated_ad_networks.h"
+#include "app/game_core.h"
 #include "platform/clock.h"
-#include "platform/pointer_input.h"
-#include "platform/random.h"
-#include "platform/scene.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
 #include "sdl/advert_overlay.h"
 #include "sdl/audio_bridge.h"
 #include "sdl/font_set.h"
@@ -22,7 +17,6 @@
 #include "sdl/sdl_app_services.h"
 #include "sdl/sdl_runtime.h"
 #include "sdl/sound_bank.h"
-#include "shell/game_config.h"
 
 namespace pa {
 
@@ -58,13 +52,13 @@ class WindowApp {
   // Ends the scene (its components' destroy hooks run) and saves what is unsaved. Once.
   void Close();
 
-  Scene& GetScene() { return *scene_; }
+  Scene& GetScene() { return core_->GetScene(); }
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
-  const SettingsStore& Store() const { return store_; }
+  const SettingsStore& Store() const { return core_->Store(); }
   const AudioBridge* Audio() const { return audio_.get(); }
   AdvertOverlay& Adverts() { return overlay_; }
-  SimulatedAdNetworks& AdNetworks() { return networks_; }
+  SimulatedAdNetworks& AdNetworks() { return core_->AdNetworks(); }
   // The view of the last frame drawn.
   const ViewMapping& Mapping() const { return mapping_; }
   // Seconds from opening to the first frame on screen; 0 before it.
@@ -85,19 +79,13 @@ class WindowApp {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   RealClock clock_;
-  Pcg32Random random_;
-  SettingsStore store_;
   SdlAppServices app_;
-  ScopedServices services_;
-  ConfigLoad config_;
-  SimulatedAdNetworks networks_;  // before the scene: its advert components listen to it
   FontSet fonts_;
+  std::unique_ptr<GameCore> core_;  // made once the window is there
   std::unique_ptr<SceneRenderer> drawing_;
   std::unique_ptr<SoundBank> sounds_;
   std::unique_ptr<AudioBridge> audio_;
   AdvertOverlay overlay_;
-  std::unique_ptr<Scene> scene_;
-  std::unique_ptr<PointerInput> pointer_;
   ViewMapping mapping_;
   double first_frame_seconds_ = 0;
   std::uint64_t drawn_ = 0;  // the fingerprint of what is on screen

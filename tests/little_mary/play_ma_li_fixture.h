@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ads/simulated_ad_networks.h"
-#include "headless/game_content.h"
+#include "app/game_content.h"
 #include "little_mary/cs_ma_li_open.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/ma_li_data01.h"

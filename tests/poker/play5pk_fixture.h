@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ads/simulated_ad_networks.h"
-#include "headless/game_content.h"
+#include "app/game_content.h"
 #include "platform/button.h"
 #include "platform/clock.h"
 #include "platform/game_object.h"

@@ -15,7 +15,7 @@
 #include "platform/scene.h"
 #include "platform/text_layout.h"
 #include "sdl/font_set.h"
-#include "sdl/start_screen.h"
+#include "app/start_screen.h"
 #include "sdl_test_support.h"
 #include "shell/gs_data.h"
 

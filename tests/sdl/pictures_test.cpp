@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "headless/game_content.h"
+#include "app/game_content.h"
 #include "platform/resources.h"
 #include "sdl/canvas.h"
 #include "sdl/card_pictures.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/simulated_ad_networks.h"
-#include "headless/game_content.h"
+#include "app/game_content.h"
 #include "platform/button.h"
 #include "platform/clock.h"
 #include "platform/pointer_input.h"

@@ -1,14 +1,16 @@
-#include "headless/builtin_dump.h"
+#include "app/core_dump.h"
 
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
-#include "headless/headless_app.h"
-#include "headless/screen_dump.h"
+#include "app/dump_sections.h"
+#include "app/screen_dump.h"
+#include "platform/clock.h"
+#include "platform/scene.h"
+#include "platform/settings_store.h"
 #include "shell/gs_data.h"
 
 namespace pa {
@@ -50,42 +52,24 @@ Json StoreFile(const SettingsStore& store) {
   return parsed.is_discarded() ? Json(nullptr) : parsed;
 }
 
-Json AppRecord(const RecordingAppServices& app) {
-  const auto& asked = app.Asked();
-  const Camera& camera = app.CameraState();
-  return {
-      {"resolution", {asked.width, asked.height}},
-      {"full_screen", asked.full_screen},
-      {"never_sleep", asked.never_sleep},
-      {"language", app.SystemLanguage()},
-      {"camera",
-       {{"size", camera.orthographic_size},
-        {"position", {camera.position.x, camera.position.y, camera.position.z}}}},
-      {"opened_urls", asked.opened_urls},
-      {"quit", asked.quit},
-  };
-}
-
 }  // namespace
 
-void AddBuiltInDumpSections(DumpSections& sections, HeadlessApp& app) {
+void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, const Clock& clock) {
   sections.Set("frame", [](Scene& scene) { return Json(scene.FrameCount()); });
-  sections.Set("time", [&app](Scene&) {
-    // To the microsecond, so 1/60 s steps read as the times they stand for.
-    return Json(std::round(app.Clock().Elapsed() * 1e6) / 1e6);
-  });
+  sections.Set("time", [&clock](Scene&) { return Json(clock.Time()); });
   sections.Set("screen", [](Scene& scene) { return DumpScreenName(scene.CurrentScreen()); });
   sections.Set("compare", [](Scene&) { return Json(false); });
   sections.Set("flows", [](Scene&) { return Json::object(); });
   sections.Set("credits", [](Scene&) { return Json{{"GsData", {{"MyCoins", GsData::MyCoins}}}}; });
-  sections.Set("store", [&app](Scene&) { return StoreFile(app.Store()); });
+  sections.Set("store", [&store](Scene&) { return StoreFile(store); });
   sections.Set("dialog", [](Scene&) { return Json(nullptr); });
   sections.Set("labels", [](Scene& scene) { return DumpLabels(scene.CurrentScreen()); });
   sections.Set("buttons", [](Scene& scene) { return DumpButtons(scene.CurrentScreen()); });
   sections.Set("mailboxes", [](Scene&) { return Mailboxes(); });
   sections.Set("sounds", [](Scene& scene) { return Json(scene.Audio().StartedClips()); });
   sections.Set("audio_paused", [](Scene& scene) { return Json(scene.Audio().Paused()); });
-  sections.Set("app", [&app](Scene&) { return AppRecord(app.App()); });
+  // What the front end asked of the device; a front end that records it fills this in.
+  sections.Set("app", [](Scene&) { return Json(Json::value_t::discarded); });
 }
 
 }  // namespace pa

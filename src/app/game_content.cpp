@@ -1,4 +1,4 @@
-#include "headless/game_content.h"
+#include "app/game_content.h"
 
 #include "ads/ad_net_controller.h"
 #include "ads/ad_net_info.h"
@@ -7,7 +7,7 @@
 #include "ads/app_open_ad_manager.h"
 #include "ads/primary_ad_dump.h"
 #include "ads/secondary_ad_dump.h"
-#include "headless/dump_sections.h"
+#include "app/dump_sections.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/little_mary_content.h"
 #include "little_mary/little_mary_dump.h"
@@ -39,12 +39,10 @@ void RegisterGameResources(Resources& resources) {
 
 void ResetProcessRecords() {
   static constexpr void (*kResets[])() = {
-      &GsData::reset, &AdNetInfo::reset,        &VideoAdsInfo::reset,
-      &Ads::reset,    &AppOpenAdManager::reset,
-      &Cs_ComPareUI::reset,
-      &MaLiData01::reset, &Cs_PlayMaLi_UI::reset,
-      &PK5_Data::reset, &Play5PK::reset,
-      &AdNetController::reset,
+      &GsData::reset,     &AdNetInfo::reset,        &VideoAdsInfo::reset,
+      &Ads::reset,        &AppOpenAdManager::reset, &Cs_ComPareUI::reset,
+      &MaLiData01::reset, &Cs_PlayMaLi_UI::reset,   &PK5_Data::reset,
+      &Play5PK::reset,    &AdNetController::reset,
   };
   for (auto reset : kResets) reset();
 }

@@ -1,4 +1,4 @@
-#include "headless/dump_sections.h"
+#include "app/dump_sections.h"
 
 #include <algorithm>
 

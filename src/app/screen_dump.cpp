@@ -1,4 +1,4 @@
-#include "headless/screen_dump.h"
+#include "app/screen_dump.h"
 
 #include "platform/button.h"
 #include "platform/game_object.h"

@@ -1,4 +1,4 @@
-#include "sdl/start_screen.h"
+#include "app/start_screen.h"
 
 #include <string>
 

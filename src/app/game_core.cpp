@@ -1,0 +1,42 @@
+#include "app/game_core.h"
+
+#include "app/core_dump.h"
+#include "app/game_content.h"
+#include "app/start_screen.h"
+
+namespace pa {
+namespace {
+
+ConfigLoad ConfigOf(const CoreOptions& options) {
+  if (options.config) return {*options.config, {}};
+  return LoadRunConfig(options.config_file);
+}
+
+}  // namespace
+
+GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
+    : seeded_random_(options.seed),
+      store_(options.settings_file),
+      services_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
+      config_(ConfigOf(options)),
+      ad_networks_(options.ads) {
+  ResetProcessRecords();
+  store_.Load();
+  scene_ = std::make_unique<Scene>();
+  RegisterGameResources(scene_->GetResources());
+  CreateStartupObjects(*scene_, ad_networks_, config_.config);
+  pointer_ = std::make_unique<PointerInput>(*scene_);
+  AddCoreDumpSections(sections_, store_, clock);
+  RegisterGameDumpSections(sections_);
+}
+
+GameCore::~GameCore() { EndScene(); }
+
+GameObject* GameCore::OpenStartScreen() { return pa::OpenStartScreen(*scene_); }
+
+void GameCore::EndScene() {
+  pointer_.reset();
+  scene_.reset();
+}
+
+}  // namespace pa

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "ads/simulated_ad_networks.h"
+#include "app/core_options.h"
+#include "app/dump_sections.h"
+#include "platform/pointer_input.h"
+#include "platform/random.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+
+namespace pa {
+
+class AppServices;
+class Clock;
+class GameObject;
+
+// The whole game without its front end: the services (over the front end's clock and
+// application services), the configuration, the simulated advert networks, the scene with
+// every folder's resources and the start-up objects, one pointer and the registry of the
+// state dump's sections. Creating it resets the process-wide records and loads the settings
+// file; its services stay installed until it is destroyed. A front end adds a loop, input and
+// output.
+class GameCore {
+ public:
+  GameCore(const CoreOptions& options, Clock& clock, AppServices& app);
+  ~GameCore();
+  GameCore(const GameCore&) = delete;
+  GameCore& operator=(const GameCore&) = delete;
+
+  // Opens the first screen of a run (the loading screen, or the first registered stand-in).
+  GameObject* OpenStartScreen();
+  // Ends the scene: its components' destroy hooks run. The store stays usable. Once.
+  void EndScene();
+
+  Scene& GetScene() { return *scene_; }
+  const Scene& GetScene() const { return *scene_; }
+  PointerInput& Pointer() { return *pointer_; }
+  SettingsStore& Store() { return store_; }
+  const SettingsStore& Store() const { return store_; }
+  // The configuration (--config, else the built-in defaults) and what was wrong with it.
+  const GameConfig& Config() const { return config_.config; }
+  const std::vector<std::string>& ConfigProblems() const { return config_.problems; }
+  SimulatedAdNetworks& AdNetworks() { return ad_networks_; }
+  DumpSections& Sections() { return sections_; }
+
+ private:
+  Pcg32Random seeded_random_;
+  SettingsStore store_;
+  ScopedServices services_;
+  ConfigLoad config_;
+  SimulatedAdNetworks ad_networks_;  // before the scene: its advert components listen to it
+  std::unique_ptr<Scene> scene_;     // after the services: its components use them to the end
+  std::unique_ptr<PointerInput> pointer_;
+  DumpSections sections_;
+};
+
+}  // namespace pa
