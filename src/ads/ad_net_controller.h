@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ad_config.h"
 #include "ads/callback_guard.h"
 #include "ads/primary_ad_network.h"
 #include "platform/component.h"
-#include "shell/game_config.h"
 
 namespace pa {
 

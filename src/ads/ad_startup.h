@@ -4,7 +4,8 @@ namespace pa {
 
 class GameObject;
 class Scene;
-struct GameConfig;
+struct PrimaryAdConfig;
+struct SecondaryAdConfig;
 struct SimulatedAdNetworks;
 
 // The advert objects that live for the whole run: a top-level object "Ads" with the
@@ -12,6 +13,6 @@ struct SimulatedAdNetworks;
 // enabled), then "AdNetController" and "AdNetOpenAdController" with the primary network's
 // components. Returns the "Ads" object. networks outlives the scene.
 GameObject* CreateAdvertObjects(Scene& scene, SimulatedAdNetworks& networks,
-                                const GameConfig& config);
+                                const SecondaryAdConfig& secondary, const PrimaryAdConfig& primary);
 
 }  // namespace pa

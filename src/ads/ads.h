@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "ads/ad_config.h"
 #include "ads/mailbox_word.h"
 #include "platform/component.h"
-#include "shell/game_config.h"
 
 namespace pa {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "ads/ad_config.h"
 #include "ads/secondary_ad_network.h"
 #include "platform/component.h"
-#include "shell/game_config.h"
 
 namespace pa {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "ads/simulated_secondary_network.h"
-#include "shell/game_config.h"
+#include "app/game_config.h"
 
 namespace pa {
 

@@ -8,10 +8,13 @@
 #include "ads/primary_ad_dump.h"
 #include "ads/secondary_ad_dump.h"
 #include "app/dump_sections.h"
+#include "app/game_config.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/little_mary_content.h"
 #include "little_mary/little_mary_dump.h"
 #include "little_mary/ma_li_data01.h"
+#include "lobby/lobby_content.h"
+#include "lobby/lobby_dump.h"
 #include "platform/resources.h"
 #include "poker/compare_content.h"
 #include "poker/compare_dump.h"
@@ -20,11 +23,11 @@
 #include "poker/play_5pk.h"
 #include "poker/poker_content.h"
 #include "poker/poker_dump.h"
+#include "shell/button_modes.h"
 #include "shell/gs_data.h"
 #include "shell/message_dialog_dump.h"
 #include "shell/message_dialog_template.h"
-#include "shell/shell_content.h"
-#include "shell/shell_dump.h"
+#include "shell/screen_registry.h"
 
 namespace pa {
 
@@ -33,16 +36,17 @@ void RegisterGameResources(Resources& resources) {
   RegisterLittleMaryResources(resources);
   RegisterPokerResources(resources);
   RegisterMessageDialogResources(resources);
-  RegisterShellResources(resources);
-  // One call per game folder, e.g. RegisterShellResources(resources).
+  RegisterLobbyScreenResources(resources);
+  // One call per game folder, e.g. RegisterLobbyScreenResources(resources).
 }
 
 void ResetProcessRecords() {
   static constexpr void (*kResets[])() = {
-      &GsData::reset,     &AdNetInfo::reset,        &VideoAdsInfo::reset,
-      &Ads::reset,        &AppOpenAdManager::reset, &Cs_ComPareUI::reset,
-      &MaLiData01::reset, &Cs_PlayMaLi_UI::reset,   &PK5_Data::reset,
-      &Play5PK::reset,    &AdNetController::reset,
+      &GsData::reset,      &AdNetInfo::reset,        &VideoAdsInfo::reset,
+      &Ads::reset,         &AppOpenAdManager::reset, &Cs_ComPareUI::reset,
+      &MaLiData01::reset,  &Cs_PlayMaLi_UI::reset,   &PK5_Data::reset,
+      &Play5PK::reset,     &AdNetController::reset,  &ScreenRegistry::reset,
+      &ButtonModes::reset,
   };
   for (auto reset : kResets) reset();
 }
@@ -68,8 +72,8 @@ void RegisterGameDumpSections(DumpSections& sections) {
 }
 
 void CreateStartupObjects(Scene& scene, SimulatedAdNetworks& networks, const GameConfig& config) {
-  CreateAdvertObjects(scene, networks, config);
-  CreateShellStartupObjects(scene, config);
+  CreateAdvertObjects(scene, networks, config.secondary, config.primary);
+  CreateLobbyStartupObjects(scene, config.links);
 }
 
 }  // namespace pa

@@ -3,6 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "little_mary/cs_play_ma_li_ui.h"
+#include "lobby/my_loading.h"
+#include "poker/poker_paths.h"
+#include "shell/screen_registry.h"
+
 namespace pa {
 
 class GameObject;
@@ -11,8 +16,8 @@ class Scene;
 // The screen the window starts with: the first of these that is registered. The loading
 // screen leads; the others stand in for a build without it.
 inline constexpr std::array<std::string_view, 5> kStartScreens = {
-    "Prefabs/MyLoading", "Prefabs/MyGameLobby", "Prefabs/PlayMaLi_UI", "5PK/Prefabs/Play_5PK_En",
-    "5PK/Prefabs/Play_5PK_Tw"};
+    MyLoading::kTemplatePath, kLobbyScreenPath, Cs_PlayMaLi_UI::kTemplatePath,
+    poker_path::kScreenEn, poker_path::kScreenTw};
 
 // Opens the start screen; null, with an error log, when none is registered.
 GameObject* OpenStartScreen(Scene& scene);

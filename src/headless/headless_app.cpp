@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "headless/driver_dump.h"
-#include "shell/shell_content.h"
 
 namespace pa {
 namespace {
@@ -23,7 +22,7 @@ HeadlessApp::HeadlessApp(DriverOptions options)
     : options_(std::move(options)),
       app_(options_.language),
       core_(CoreOptionsOf(options_), clock_, app_) {
-  if (options_.open_loading_screen) OpenLoadingScreen(core_.GetScene());
+  if (options_.open_loading_screen) core_.OpenStartScreen();
   AddDriverDumpSections(core_.Sections(), clock_, app_);
 }
 

@@ -15,7 +15,7 @@
 #include "shell/credits.h"
 #include "shell/cs_over_show.h"
 #include "shell/gs_data.h"
-#include "shell/my_game_lobby.h"
+#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {
@@ -246,7 +246,7 @@ void Cs_PlayMaLi_UI::StepExitGame() {
 // The lobby reloads the balance from the store. Without a lobby template the instantiate
 // logs an error and the screen still goes, so a script can open it again.
 void Cs_PlayMaLi_UI::GoLobby() {
-  GetScene().Instantiate(MyGameLobby::kTemplatePath);
+  GetScene().Instantiate(kLobbyScreenPath);
   GetScene().Destroy(&Object());
 }
 

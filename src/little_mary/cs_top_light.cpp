@@ -2,8 +2,8 @@
 
 #include "platform/color.h"
 #include "platform/image.h"
-#include "poker/pk5_data.h"
 #include "shell/delay_timer.h"
+#include "shell/shared_flags.h"
 
 namespace pa {
 namespace {
@@ -30,8 +30,8 @@ void Cs_TopLight::OnFirstEnabled() {
 }
 
 void Cs_TopLight::OnFrame() {
-  if (PK5_Data::ShowMode == 0 && Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[0]);
-  if (PK5_Data::ShowMode == 1 && DelayTime_Chk(kTickDelay)) Tick();
+  if (SharedFlags::ShowMode == 0 && Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[0]);
+  if (SharedFlags::ShowMode == 1 && DelayTime_Chk(kTickDelay)) Tick();
 }
 
 void Cs_TopLight::DelayTime_000() { NowTimer = DelayTimerNow(); }

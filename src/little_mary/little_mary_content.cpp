@@ -4,9 +4,12 @@
 
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/light_ring_template.h"
+#include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_resources.h"
 #include "little_mary/play_ma_li_ui_template.h"
 #include "platform/resources.h"
+#include "shell/button_modes.h"
+#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {
@@ -36,6 +39,26 @@ constexpr ClipInfo kClips[] = {
     {mali_res::kLoseClip, 1.0f},
 };
 
+// The play flow a press in each of the screen's panel modes leads to.
+struct ModeStep {
+  const char* mode;
+  ModeButton button;
+  const char* flow;
+};
+constexpr ModeStep kModeSteps[] = {
+    {mali_mode::kShowAD, ModeButton::Ok, mali_flow::kAdsCnt01},
+    {mali_mode::kGoLobby, ModeButton::Go, mali_flow::kGoLobby},
+    {mali_mode::kRoundOver, ModeButton::Next, mali_flow::kGoLobby01},
+};
+
+void RegisterLittleMaryScreen() {
+  ScreenRegistry::Set(machine_name::kLittleMary, [] { return Cs_PlayMaLi_UI::kTemplatePath; });
+  for (const ModeStep& step : kModeSteps) {
+    ButtonModes::Set(step.mode, step.button,
+                     [flow = step.flow] { Cs_PlayMaLi_UI::SetPlayFlow_A(flow); });
+  }
+}
+
 }  // namespace
 
 void RegisterLittleMaryResources(Resources& resources) {
@@ -48,6 +71,7 @@ void RegisterLittleMaryResources(Resources& resources) {
   for (const ClipInfo& clip : kClips)
     resources.clips.Register(std::string(clip.path), clip.seconds);
   resources.templates.AddScreen(std::string(Cs_PlayMaLi_UI::kTemplatePath), BuildPlayMaLiUi);
+  RegisterLittleMaryScreen();
 }
 
 }  // namespace pa

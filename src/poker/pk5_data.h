@@ -8,6 +8,7 @@
 #include "poker/cardinfo.h"
 #include "poker/hand_block.h"
 #include "poker/hand_type.h"
+#include "shell/shared_flags.h"
 
 namespace pa {
 
@@ -22,8 +23,8 @@ class PK5_Data {
   static inline GameObject* Tip = nullptr;
   // The stake handed between the poker screen and the compare game.
   static inline std::int64_t CompareScore = 100;
-  // 1 once a poker screen has started.
-  static inline std::int32_t ShowMode = 0;
+  // 1 once a poker screen has started; kept with the flags the other machine reads.
+  static inline std::int32_t& ShowMode = SharedFlags::ShowMode;
 
   // Hand-type names indexed by type 0..9: Chinese and English.
   static constexpr std::array<std::string_view, 10> WinType_C = {

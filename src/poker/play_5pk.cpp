@@ -16,9 +16,9 @@
 #include "poker/play_5pk_ui.h"
 #include "poker/poker_paths.h"
 #include "shell/delay_timer.h"
-#include "shell/my_game_lobby.h"
 #include "shell/gs_data.h"
 #include "shell/play_flow.h"
+#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {
@@ -101,7 +101,7 @@ void Play5PK::LoadMenu() {
   Camera& camera = GameApp().MainCamera();
   camera.orthographic_size = 427;
   camera.position = {240, 427, camera.position.z};
-  GetScene().Instantiate(MyGameLobby::kTemplatePath);
+  GetScene().Instantiate(kLobbyScreenPath);
   GetScene().Destroy(&Object());
 }
 

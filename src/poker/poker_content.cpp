@@ -5,8 +5,13 @@
 
 #include "platform/resources.h"
 #include "poker/pk5_coin_fly.h"
+#include "poker/play_5pk.h"
 #include "poker/play_5pk_template.h"
+#include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
+#include "shell/button_modes.h"
+#include "shell/gs_data.h"
+#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {
@@ -44,6 +49,15 @@ constexpr ClipEntry kClips[] = {
 constexpr int kWinClipNumbers[] = {6, 7};
 constexpr float kWinClipSeconds = 2.0f;
 
+// The screen in the language of the texts; GO on the leave dialog goes back to the lobby.
+void RegisterPokerScreen() {
+  ScreenRegistry::Set(machine_name::kPoker, [] {
+    return GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn;
+  });
+  ButtonModes::Set(poker_text::kModeGoLobby, ModeButton::Go,
+                   [] { Play5PK::ChangePlayFlow("PA_GoLobby"); });
+}
+
 }  // namespace
 
 void RegisterPokerResources(Resources& resources) {
@@ -63,6 +77,7 @@ void RegisterPokerResources(Resources& resources) {
     resources.clips.Register(std::string(poker_path::kWinClipStem) + std::to_string(number),
                              kWinClipSeconds);
   }
+  RegisterPokerScreen();
 }
 
 }  // namespace pa

@@ -3,7 +3,7 @@
 #include "ads/simulated_ad_networks.h"
 #include "ads/simulated_primary_network.h"
 #include "ads/simulated_secondary_network.h"
-#include "shell/game_config.h"
+#include "app/game_config.h"
 
 namespace pa {
 

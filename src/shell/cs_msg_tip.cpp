@@ -1,35 +1,11 @@
 #include "shell/cs_msg_tip.h"
 
-#include "little_mary/cs_play_ma_li_ui.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
-#include "poker/play_5pk.h"
+#include "shell/button_modes.h"
 
 namespace pa {
 namespace {
-
-enum class Press { Go, Ok };
-
-// What a press does besides closing, by mode; every mode not listed ("AdsPoint",
-// "Nothing", "" ...) and the NO button only close.
-struct ModeRule {
-  std::string_view mode;
-  Press button;
-  void (*set_flow)(const std::string&);
-  const char* flow;
-};
-
-constexpr ModeRule kModeRules[] = {
-    {"ShowAD", Press::Ok, &Cs_PlayMaLi_UI::SetPlayFlow_A, "PA_Ads_cnt01"},
-    {"GoLobby", Press::Go, &Cs_PlayMaLi_UI::SetPlayFlow_A, "PA_GoLobby"},
-    {"5PKGoLobby", Press::Go, &Play5PK::ChangePlayFlow, "PA_GoLobby"},
-};
-
-void ActOnMode(const std::string& mode, Press button) {
-  for (const ModeRule& rule : kModeRules) {
-    if (rule.mode == mode && rule.button == button) rule.set_flow(rule.flow);
-  }
-}
 
 void ShowCaption(Label* caption, GameObject* button, const std::string& text) {
   if (text.empty()) {
@@ -53,12 +29,12 @@ void Cs_MsgTip::SetText(const std::string& ShowWord, const std::string& No, cons
 }
 
 void Cs_MsgTip::MyBTN_GO() {
-  ActOnMode(Go_Mode, Press::Go);
+  ButtonModes::Act(Go_Mode, ModeButton::Go);
   CloseMsgTip();
 }
 
 void Cs_MsgTip::MyBTN_OK() {
-  ActOnMode(Go_Mode, Press::Ok);
+  ButtonModes::Act(Go_Mode, ModeButton::Ok);
   CloseMsgTip();
 }
 

@@ -1,7 +1,7 @@
 #include "shell/cs_over_show.h"
 
-#include "little_mary/cs_play_ma_li_ui.h"
 #include "platform/label.h"
+#include "shell/button_modes.h"
 
 namespace pa {
 
@@ -11,8 +11,6 @@ void Cs_OverShow::Set_Show(std::int64_t bet, std::int64_t win, const std::string
   GoMode = mode;
 }
 
-void Cs_OverShow::Fun_Btn_Next() {
-  if (GoMode == "GoLobby_DuVi01") Cs_PlayMaLi_UI::SetPlayFlow_A("Pa_GoLobby01");
-}
+void Cs_OverShow::Fun_Btn_Next() { ButtonModes::Act(GoMode, ModeButton::Next); }
 
 }  // namespace pa

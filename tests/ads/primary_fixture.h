@@ -12,11 +12,11 @@
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
 #include "ads/simulated_ad_networks.h"
+#include "app/game_config.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
-#include "shell/game_config.h"
 
 namespace pa {
 
@@ -59,7 +59,7 @@ class PrimaryAds : public ::testing::Test {
 
   void SetUp() override {
     ResetAdvertRecords();
-    CreateAdvertObjects(scene_, networks_, config_);
+    CreateAdvertObjects(scene_, networks_, config_.secondary, config_.primary);
     Log::StartCapture();
   }
   void TearDown() override {

@@ -3,9 +3,9 @@
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
 #include "little_mary/play_ma_li_fixture.h"
+#include "lobby/my_game_lobby.h"
 #include "platform/log.h"
 #include "shell/cs_msg_tip.h"
-#include "shell/my_game_lobby.h"
 #include "shell/gs_data.h"
 #include "shell/settings_keys.h"
 
@@ -16,7 +16,6 @@ bool OnLobby(const Scene& scene) {
   const GameObject* screen = scene.CurrentScreen();
   return screen && screen->GetComponent<MyGameLobby>();
 }
-
 
 using M = MaLiData01;
 using ::testing::ElementsAre;

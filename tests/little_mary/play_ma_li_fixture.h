@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/simulated_ad_networks.h"
+#include "app/game_config.h"
 #include "app/game_content.h"
 #include "little_mary/cs_ma_li_open.h"
 #include "little_mary/cs_play_ma_li_ui.h"
@@ -21,7 +22,6 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
-#include "shell/game_config.h"
 
 namespace pa {
 

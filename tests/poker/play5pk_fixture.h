@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/simulated_ad_networks.h"
+#include "app/game_config.h"
 #include "app/game_content.h"
 #include "platform/button.h"
 #include "platform/clock.h"
@@ -25,7 +26,6 @@
 #include "poker/play_5pk.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
-#include "shell/game_config.h"
 #include "shell/gs_data.h"
 #include "shell/settings_keys.h"
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "app/game_content.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "platform/button.h"
 #include "platform/label.h"
@@ -29,6 +30,7 @@ class MessageDialog : public ::testing::Test {
     Play5PK::reset();
     Cs_PlayMaLi_UI::Play_Pa = kUntouched;
     Play5PK::Play_PA = kUntouched;
+    RegisterGameResources(scene_.GetResources());  // the machines' panel modes
     screen_ = MakeObject(scene_, nullptr, "Screen", {{240, 427}, kPortraitDesign});
     behind_ = MakeButton(scene_, screen_, "Behind", {{0, -150}, {200, 100}}, {}, "", 20);
     behind_->Bind("MyBTN_Behind", [this] { ++behind_clicks_; });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_content.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "platform/button.h"
 #include "platform/label.h"
@@ -19,6 +20,7 @@ class RoundOverPanel : public ::testing::Test {
   void SetUp() override {
     Cs_PlayMaLi_UI::reset();
     Cs_PlayMaLi_UI::Play_Pa = "PA_GoLobby";
+    RegisterGameResources(scene_.GetResources());  // the machines' panel modes
     GameObject* screen = MakeObject(scene_, nullptr, "Screen", {{240, 427}, kPortraitDesign});
     panel_ = BuildRoundOverPanel(scene_, screen, kPortraitDesign);
     next_ = panel_->Object().GetComponentInChildren<Button>();

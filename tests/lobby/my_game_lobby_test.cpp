@@ -1,4 +1,4 @@
-#include "shell/my_game_lobby.h"
+#include "lobby/my_game_lobby.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,12 @@
 
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
+#include "lobby/lobby_screens_fixture.h"
+#include "lobby/my_game_lobby_template.h"
 #include "platform/label.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/message_dialog_template.h"
-#include "shell/my_game_lobby_template.h"
-#include "shell_screens_fixture.h"
 
 namespace pa {
 namespace {

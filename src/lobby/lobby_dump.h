@@ -6,7 +6,7 @@ namespace pa {
 
 class Scene;
 
-// The driver's dump of the shell's screens, each left out while its screen is not open:
+// The driver's dump of the lobby screens, each left out while its screen is not open:
 // the loading screen's step (flows.MyLoading) and its blink state (loading: Pa, T_cnt,
 // Isshow), and the lobby's network toggle (lobby: Ads_Showmode).
 nlohmann::ordered_json DumpLoadingFlow(Scene& scene);

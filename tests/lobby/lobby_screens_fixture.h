@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/simulated_ad_networks.h"
+#include "app/game_config.h"
 #include "app/game_content.h"
 #include "platform/button.h"
 #include "platform/clock.h"
@@ -14,7 +15,6 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
-#include "shell/game_config.h"
 #include "shell/gs_data.h"
 #include "shell/settings_keys.h"
 

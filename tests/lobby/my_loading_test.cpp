@@ -1,4 +1,4 @@
-#include "shell/my_loading.h"
+#include "lobby/my_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 
 #include "ads/ad_net_info.h"
 #include "ads/app_open_ad_manager.h"
+#include "lobby/lobby_screens_fixture.h"
+#include "lobby/my_game_lobby.h"
 #include "platform/label.h"
-#include "shell/my_game_lobby.h"
-#include "shell_screens_fixture.h"
 
 namespace pa {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "lobby/links_config.h"
 #include "platform/component.h"
-#include "shell/game_config.h"
 
 namespace pa {
 

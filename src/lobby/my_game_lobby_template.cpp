@@ -1,17 +1,17 @@
-#include "shell/my_game_lobby_template.h"
+#include "lobby/my_game_lobby_template.h"
 
 #include <string>
 
+#include "lobby/lobby_links.h"
+#include "lobby/my_game_lobby.h"
+#include "lobby/shell_texts.h"
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "shell/cs_msg_tip.h"
-#include "shell/lobby_links.h"
 #include "shell/message_dialog_template.h"
-#include "shell/my_game_lobby.h"
-#include "shell/shell_texts.h"
 
 namespace pa {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/my_loading.h"
+#include "lobby/my_loading.h"
 
 #include <utility>
 
@@ -7,6 +7,8 @@
 #include "ads/app_open_ad_manager.h"
 #include "ads/mailbox_words.h"
 #include "ads/video_ads_401.h"
+#include "lobby/my_game_lobby.h"
+#include "lobby/shell_texts.h"
 #include "platform/app_services.h"
 #include "platform/label.h"
 #include "platform/scene.h"
@@ -16,9 +18,7 @@
 #include "shell/delay_timer.h"
 #include "shell/gs_data.h"
 #include "shell/language_rule.h"
-#include "shell/my_game_lobby.h"
 #include "shell/settings_keys.h"
-#include "shell/shell_texts.h"
 
 namespace pa {
 namespace {

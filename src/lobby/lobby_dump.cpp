@@ -1,9 +1,9 @@
-#include "shell/shell_dump.h"
+#include "lobby/lobby_dump.h"
 
+#include "lobby/my_game_lobby.h"
+#include "lobby/my_loading.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
-#include "shell/my_game_lobby.h"
-#include "shell/my_loading.h"
 
 namespace pa {
 namespace {

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lobby/links_config.h"
 #include "platform/component.h"
-#include "shell/game_config.h"
+#include "shell/screen_registry.h"
 
 namespace pa {
 
@@ -17,7 +18,7 @@ class Label;
 // and quit. Every return from a machine creates a fresh lobby; opening a machine destroys it.
 class MyGameLobby final : public Component {
  public:
-  static constexpr std::string_view kTemplatePath = "Prefabs/MyGameLobby";
+  static constexpr std::string_view kTemplatePath = kLobbyScreenPath;
   static constexpr std::int32_t kFreeCredits = 300;
   static constexpr int kScreenWidth = 480;
   static constexpr int kScreenHeight = 854;
@@ -43,7 +44,7 @@ class MyGameLobby final : public Component {
   GameObject* MsgTip = nullptr;
   Cs_MsgTip* Cs_Tip = nullptr;
   Label* Txt_AdOpenFlow = nullptr;
-  LinksConfig Links = DefaultGameConfig().links;
+  LinksConfig Links = DefaultLinksConfig();
 
   // Which network serves the next free-credit video when both are ready: 0 the secondary.
   std::int32_t Ads_Showmode = 0;
@@ -52,7 +53,7 @@ class MyGameLobby final : public Component {
   void Pay();
   void ShowBalance();
   void ShowMessage(const std::string& text);
-  void OpenMachine(std::string_view path);
+  void OpenMachine(std::string_view machine);
 };
 
 }  // namespace pa

@@ -1,4 +1,4 @@
-#include "shell/lobby_links.h"
+#include "lobby/lobby_links.h"
 
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -8,7 +8,7 @@ namespace pa {
 LinksConfig LobbyLinks::Of(const Scene& scene) {
   const GameObject* object = scene.Find(kObjectName);
   const LobbyLinks* links = object ? object->GetComponent<LobbyLinks>() : nullptr;
-  return links ? links->Links() : DefaultGameConfig().links;
+  return links ? links->Links() : DefaultLinksConfig();
 }
 
 }  // namespace pa

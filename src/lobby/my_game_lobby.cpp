@@ -1,4 +1,4 @@
-#include "shell/my_game_lobby.h"
+#include "lobby/my_game_lobby.h"
 
 #include <string>
 
@@ -7,20 +7,20 @@
 #include "ads/app_open_ad_manager.h"
 #include "ads/mailbox_words.h"
 #include "ads/video_ads_401.h"
-#include "little_mary/cs_play_ma_li_ui.h"
+#include "lobby/shell_texts.h"
 #include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
-#include "poker/poker_paths.h"
 #include "shell/balance_rule.h"
 #include "shell/credits.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/gs_data.h"
+#include "shell/screen_registry.h"
 #include "shell/settings_keys.h"
-#include "shell/shell_texts.h"
 
 namespace pa {
 namespace {
@@ -89,11 +89,9 @@ void MyGameLobby::BTN_AdsCoins() {
   Ads::Ads_mode = kRewardAsked;
 }
 
-void MyGameLobby::BTN_PlayDuVi01() { OpenMachine(Cs_PlayMaLi_UI::kTemplatePath); }
+void MyGameLobby::BTN_PlayDuVi01() { OpenMachine(machine_name::kLittleMary); }
 
-void MyGameLobby::BTN_Play5PK() {
-  OpenMachine(GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn);
-}
+void MyGameLobby::BTN_Play5PK() { OpenMachine(machine_name::kPoker); }
 
 void MyGameLobby::BTN_Policy() { GameApp().OpenUrl(Links.privacy_policy); }
 void MyGameLobby::BTN_MoreGame() { GameApp().OpenUrl(Links.developer_page); }
@@ -115,7 +113,13 @@ void MyGameLobby::ShowMessage(const std::string& text) {
   Cs_Tip->SetText(text, "", "", shell_text::kOk, kMessageOnly);
 }
 
-void MyGameLobby::OpenMachine(std::string_view path) {
+void MyGameLobby::OpenMachine(std::string_view machine) {
+  const std::string_view path = ScreenRegistry::PathFor(machine);
+  if (path.empty()) {
+    // A build without that machine: the lobby stays rather than leave an empty screen.
+    Log::Error("lobby: no screen is registered for " + std::string(machine));
+    return;
+  }
   GetScene().Instantiate(path);
   GetScene().Destroy(&Object());
 }

@@ -1,14 +1,14 @@
-#include "shell/my_loading_template.h"
+#include "lobby/my_loading_template.h"
 
 #include <string>
 
+#include "lobby/my_loading.h"
+#include "lobby/shell_texts.h"
 #include "platform/label.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "shell/message_dialog_template.h"
-#include "shell/my_loading.h"
-#include "shell/shell_texts.h"
 
 namespace pa {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/game_config.h"
+#include "app/game_config.h"
 
 #include <cerrno>
 #include <cstring>
@@ -77,8 +77,8 @@ void ReadValue(const Json& value, std::string Section::*member, Section& section
 }
 
 template <class Section>
-void ReadValue(const Json& value, bool Section::*member, Section& section,
-               const std::string& where, Problems& problems) {
+void ReadValue(const Json& value, bool Section::*member, Section& section, const std::string& where,
+               Problems& problems) {
   if (value.is_boolean()) {
     section.*member = value.get<bool>();
   } else {
@@ -155,36 +155,9 @@ void ReadSections(const Json& root, GameConfig& config, Problems& problems) {
 
 GameConfig DefaultGameConfig() {
   GameConfig config;
-  config.secondary = {
-      .game_id_android = "pa-arcade-android-01",
-      .game_id_ios = "pa-arcade-ios-01",
-      .interstitial_android = "pa_interstitial_android",
-      .interstitial_ios = "pa_interstitial_ios",
-      .rewarded_android = "pa_rewarded_android",
-      .rewarded_ios = "pa_rewarded_ios",
-      .test_mode = false,
-  };
-  config.primary = {
-      .app_id_android = "pa-primary-app-android-01",
-      .app_id_ios = "pa-primary-app-ios-01",
-      .banner_android = "pa_primary_banner_android",
-      .banner_ios = "pa_primary_banner_ios",
-      .interstitial_android = "pa_primary_interstitial_android",
-      .interstitial_ios = "pa_primary_interstitial_ios",
-      .rewarded_android = "pa_primary_rewarded_android",
-      .rewarded_ios = "pa_primary_rewarded_ios",
-      .rewarded_interstitial_android = "pa_primary_rewarded_interstitial_android",
-      .rewarded_interstitial_ios = "pa_primary_rewarded_interstitial_ios",
-      .app_open_android = "pa_primary_app_open_android",
-      .app_open_ios = "pa_primary_app_open_ios",
-      .request_keyword = "arcade-game",
-      .test_mode = false,
-  };
-  config.links = {
-      .privacy_policy = "https://pocket-arcade.example.com/privacy",
-      .developer_page = "https://apps.example.com/developer/pocket-arcade-studio",
-      .other_game = "https://apps.example.com/app/pocket-arcade-mahjong",
-  };
+  config.secondary = DefaultSecondaryAdConfig();
+  config.primary = DefaultPrimaryAdConfig();
+  config.links = DefaultLinksConfig();
   return config;
 }
 

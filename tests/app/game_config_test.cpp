@@ -1,4 +1,4 @@
-#include "shell/game_config.h"
+#include "app/game_config.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ TEST(GameConfig, AGoodFileReplacesEveryValue) {
   EXPECT_THAT(load.problems, IsEmpty());
   const SecondaryAdConfig expected{"g-a", "g-i", "i-a", "i-i", "r-a", "r-i", true};
   EXPECT_EQ(load.config.secondary, expected);
-  const PrimaryAdConfig primary{"p1", "p2", "p3", "p4", "p5",  "p6", "p7",
+  const PrimaryAdConfig primary{"p1", "p2", "p3",  "p4",  "p5",  "p6", "p7",
                                 "p8", "p9", "p10", "p11", "p12", "kw", true};
   EXPECT_EQ(load.config.primary, primary);
   EXPECT_EQ(load.config.links, (LinksConfig{"l1", "l2", "l3"}));
@@ -75,20 +75,21 @@ TEST(GameConfig, EachBadFieldKeepsItsDefaultWhileTheGoodOnesAreRead) {
       "rewarded_android": "", "rewarded_ios": "r-i", "test_mode": "yes", "tset_mode": true},
       "primery": {}})",
                                           "c.json");
-  EXPECT_THAT(load.problems,
-              ElementsAre("c.json: secondary.game_id_ios is missing; the built-in default is used",
-                          "c.json: secondary.interstitial_android must be a non-empty string, not "
-                          "7; the built-in default is used",
-                          "c.json: secondary.rewarded_android must be a non-empty string, not \"\"; "
-                          "the built-in default is used",
-                          "c.json: secondary.test_mode must be true or false, not \"yes\"; the "
-                          "built-in default is used",
-                          "c.json: secondary.tset_mode is not a known field and is ignored",
-                          "c.json: the section \"primary\" is missing; its built-in defaults "
-                          "are used",
-                          "c.json: the section \"links\" is missing; its built-in defaults are "
-                          "used",
-                          "c.json: the section \"primery\" is not known and is ignored"));
+  EXPECT_THAT(
+      load.problems,
+      ElementsAre("c.json: secondary.game_id_ios is missing; the built-in default is used",
+                  "c.json: secondary.interstitial_android must be a non-empty string, not "
+                  "7; the built-in default is used",
+                  "c.json: secondary.rewarded_android must be a non-empty string, not \"\"; "
+                  "the built-in default is used",
+                  "c.json: secondary.test_mode must be true or false, not \"yes\"; the "
+                  "built-in default is used",
+                  "c.json: secondary.tset_mode is not a known field and is ignored",
+                  "c.json: the section \"primary\" is missing; its built-in defaults "
+                  "are used",
+                  "c.json: the section \"links\" is missing; its built-in defaults are "
+                  "used",
+                  "c.json: the section \"primery\" is not known and is ignored"));
   const SecondaryAdConfig defaults = DefaultGameConfig().secondary;
   const SecondaryAdConfig& read = load.config.secondary;
   EXPECT_EQ(read.game_id_android, "g-a");
@@ -139,11 +140,12 @@ TEST_F(ConfigFiles, TheScriptCommandPrintsTheProblemsAndRunsOn) {
   const fs::path missing = folder_ / "nope.json";
   std::istringstream script("frames 1\n");
   std::ostringstream out, err;
-  const int code = cli::RunScript({"-", "--config", missing.string(), "--data-dir",
-                                   (folder_ / "data").string()},
-                                  script, out, err);
+  const int code =
+      cli::RunScript({"-", "--config", missing.string(), "--data-dir", (folder_ / "data").string()},
+                     script, out, err);
   EXPECT_EQ(code, 0);
-  EXPECT_THAT(err.str(), HasSubstr("pocket-arcade: " + missing.string() + ": cannot read the file"));
+  EXPECT_THAT(err.str(),
+              HasSubstr("pocket-arcade: " + missing.string() + ": cannot read the file"));
 }
 
 }  // namespace
