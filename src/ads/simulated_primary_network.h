@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "ads/timed_events.h"
 #include "ads/main_thread_executor.h"
 #include "ads/primary_ad_network.h"
 #include "ads/simulated_secondary_network.h"
+#include "ads/timed_events.h"
 
 namespace pa {
 

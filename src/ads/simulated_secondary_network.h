@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "ads/timed_events.h"
 #include "ads/secondary_ad_network.h"
+#include "ads/timed_events.h"
 
 namespace pa {
 

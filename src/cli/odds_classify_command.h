@@ -6,6 +6,7 @@
 
 namespace pa::cli {
 
-int RunOddsClassify(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunOddsClassify(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace pa::cli

@@ -16,7 +16,7 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;
   std::string lang;  // empty: ask the platform for the system language
   int fps = 60;
-  std::string ads;   // "manual", "auto" or "none"; empty: the front end's default
+  std::string ads;  // "manual", "auto" or "none"; empty: the front end's default
   std::optional<std::filesystem::path> config;
   LogLevel log_level = LogLevel::Off;
 };

@@ -29,7 +29,8 @@ int Run(const GameOptions& options, std::istream& script, std::ostream& out, std
   DriverOptions driver = ToDriverOptions(options);
   driver.open_loading_screen = true;
   HeadlessApp app(driver);
-  for (const std::string& problem : app.ConfigProblems()) err << "pocket-arcade: " << problem << "\n";
+  for (const std::string& problem : app.ConfigProblems())
+    err << "pocket-arcade: " << problem << "\n";
   return RunScriptLines(app, script, out, err);
 }
 

@@ -8,8 +8,8 @@
 #include <ostream>
 
 #include "cli/options.h"
-#include "cli/script_command.h"
 #include "cli/screenshot_command.h"
+#include "cli/script_command.h"
 #include "sdl/window_app.h"
 
 namespace pa::cli {

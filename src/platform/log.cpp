@@ -65,10 +65,14 @@ void Log::ClearCaptured() {
 }
 
 bool Log::ParseLevel(std::string_view word, LogLevel& level) {
-  if (word == "info") level = LogLevel::Info;
-  else if (word == "error") level = LogLevel::Error;
-  else if (word == "off") level = LogLevel::Off;
-  else return false;
+  if (word == "info")
+    level = LogLevel::Info;
+  else if (word == "error")
+    level = LogLevel::Error;
+  else if (word == "off")
+    level = LogLevel::Off;
+  else
+    return false;
   return true;
 }
 

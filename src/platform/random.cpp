@@ -14,8 +14,8 @@ Pcg32Random::Pcg32Random(std::uint64_t seed, std::uint64_t stream)
 
 int ScriptedRandom::Range(int lo, int hi) {
   if (values_.empty()) {
-    throw std::logic_error("scripted random: no value left for a draw in [" +
-                           std::to_string(lo) + ", " + std::to_string(hi) + ")");
+    throw std::logic_error("scripted random: no value left for a draw in [" + std::to_string(lo) +
+                           ", " + std::to_string(hi) + ")");
   }
   const int value = values_.front();
   if (value < lo || value >= hi) {

@@ -21,7 +21,8 @@ namespace {
 std::filesystem::path AsideName(const std::filesystem::path& file) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   std::filesystem::path base = file;
-  base += ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  base +=
+      ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
   std::filesystem::path aside = base;
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
@@ -57,7 +58,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 bool IsInt32(const nlohmann::json& value) {
   if (!value.is_number_integer()) return false;
   if (value.is_number_unsigned()) {
-    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    return value.get<std::uint64_t>() <=
+           static_cast<std::uint64_t>(std::numeric_limits<int>::max());
   }
   const auto v = value.get<std::int64_t>();
   return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();

@@ -15,8 +15,9 @@ inline std::int32_t SaturateCredits(std::int64_t value) {
 
 inline std::int32_t AddCredits(std::int32_t a, std::int64_t b) {
   // b is clamped first so that a + b itself cannot leave the 64-bit range.
-  return SaturateCredits(static_cast<std::int64_t>(a) +
-                         std::clamp<std::int64_t>(b, -(std::int64_t{1} << 40), std::int64_t{1} << 40));
+  return SaturateCredits(
+      static_cast<std::int64_t>(a) +
+      std::clamp<std::int64_t>(b, -(std::int64_t{1} << 40), std::int64_t{1} << 40));
 }
 
 inline std::int32_t MultiplyCredits(std::int32_t a, std::int32_t b) {

@@ -26,15 +26,24 @@ std::size_t RunLength(const std::string& s, std::size_t i) {
 std::string FormatField(char letter, std::size_t run, const std::tm& t) {
   const int hour12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
   switch (letter) {
-    case 'y': return run >= 4 ? Padded(t.tm_year + 1900, run) : Padded((t.tm_year + 1900) % 100, 2);
-    case 'M': return Padded(t.tm_mon + 1, run >= 2 ? 2 : 1);
-    case 'd': return Padded(t.tm_mday, run >= 2 ? 2 : 1);
-    case 'H': return Padded(t.tm_hour, run >= 2 ? 2 : 1);
-    case 'h': return Padded(hour12, run >= 2 ? 2 : 1);
-    case 'm': return Padded(t.tm_min, run >= 2 ? 2 : 1);
-    case 's': return Padded(t.tm_sec, run >= 2 ? 2 : 1);
-    case 't': return t.tm_hour < 12 ? (run >= 2 ? "AM" : "A") : (run >= 2 ? "PM" : "P");
-    default: return std::string(run, letter);
+    case 'y':
+      return run >= 4 ? Padded(t.tm_year + 1900, run) : Padded((t.tm_year + 1900) % 100, 2);
+    case 'M':
+      return Padded(t.tm_mon + 1, run >= 2 ? 2 : 1);
+    case 'd':
+      return Padded(t.tm_mday, run >= 2 ? 2 : 1);
+    case 'H':
+      return Padded(t.tm_hour, run >= 2 ? 2 : 1);
+    case 'h':
+      return Padded(hour12, run >= 2 ? 2 : 1);
+    case 'm':
+      return Padded(t.tm_min, run >= 2 ? 2 : 1);
+    case 's':
+      return Padded(t.tm_sec, run >= 2 ? 2 : 1);
+    case 't':
+      return t.tm_hour < 12 ? (run >= 2 ? "AM" : "A") : (run >= 2 ? "PM" : "P");
+    default:
+      return std::string(run, letter);
   }
 }
 

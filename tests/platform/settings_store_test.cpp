@@ -8,11 +8,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <set>
-#include <vector>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/log.h"
 

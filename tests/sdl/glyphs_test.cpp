@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/start_screen.h"
 #include "headless/driver_options.h"
 #include "headless/headless_app.h"
 #include "platform/label.h"
 #include "platform/scene.h"
 #include "platform/text_layout.h"
 #include "sdl/font_set.h"
-#include "app/start_screen.h"
 #include "sdl_test_support.h"
 #include "shell/gs_data.h"
 

@@ -20,9 +20,9 @@ class MyToolsTest : public ::testing::Test {
 };
 
 TEST_F(MyToolsTest, LongValuesRoundTripAsDecimalText) {
-  for (std::int64_t v : {std::int64_t{-5}, std::int64_t{0}, std::int64_t{1234567890123},
-                         std::numeric_limits<std::int64_t>::max(),
-                         std::numeric_limits<std::int64_t>::min()}) {
+  for (std::int64_t v :
+       {std::int64_t{-5}, std::int64_t{0}, std::int64_t{1234567890123},
+        std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
     MyTools::SetLong("big", v);
     EXPECT_EQ(store_.GetString("big"), std::to_string(v));
     EXPECT_EQ(MyTools::GetLong("big"), v);
@@ -47,7 +47,10 @@ class TimeZone {
     ::tzset();
   }
   ~TimeZone() {
-    if (old_.empty()) ::unsetenv("TZ"); else ::setenv("TZ", old_.c_str(), 1);
+    if (old_.empty())
+      ::unsetenv("TZ");
+    else
+      ::setenv("TZ", old_.c_str(), 1);
     ::tzset();
   }
 

@@ -21,7 +21,8 @@ TEST(PlayFlow, SetterLogsOldArrowNewAndStores) {
   const auto lines = Log::CapturedTexts();
   Log::StopCapture();
   EXPECT_EQ(flow, "PA_Init");
-  EXPECT_EQ(lines, (std::vector<std::string>{"PA_Play-->PA_RunLight", "Cmp:PA_RunLight-->PA_Init"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"PA_Play-->PA_RunLight", "Cmp:PA_RunLight-->PA_Init"}));
 }
 
 TEST(DelayTimer, TrueOnlyOnceTheClockIsStrictlyPastTheDuration) {
