@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "support/test_paths.h"
+
 namespace pa::cli {
 namespace {
 
@@ -46,9 +48,8 @@ TEST_F(ScriptCommand, RunsAScriptFromStandardInput) {
 }
 
 TEST_F(ScriptCommand, RunsAScriptFileAtTheGivenFrameRate) {
-  const Outcome outcome =
-      Run({std::string(PA_SOURCE_DIR) + "/tests/scripts/start_on_loading_screen.pa", "--data-dir",
-           folder_, "--fps", "10", "--seed", "7"});
+  const Outcome outcome = Run({test::ScriptPath("start_on_loading_screen.script"), "--data-dir",
+                               folder_, "--fps", "10", "--seed", "7"});
   ASSERT_EQ(outcome.code, 0) << outcome.err;
   const auto dump = nlohmann::json::parse(outcome.out);
   EXPECT_EQ(dump["frame"], 5);  // the clock reads 0.5 s after 5 frames at 10 a second
@@ -64,11 +65,11 @@ TEST_F(ScriptCommand, AFailingLineExitsWithOne) {
 TEST_F(ScriptCommand, AWrongCommandLineOrAnUnreadableScriptExitsWithTwo) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{}, "missing the script file"},
-      {{"a.pa", "b.pa"}, "one script file only"},
+      {{"a.script", "b.script"}, "one script file only"},
       {{"-", "--fps", "0"}, "--fps needs a whole number from 1 to 1000"},
       {{"-", "--speed", "2"}, "unknown option --speed"},
       {{"-", "--seed"}, "--seed needs a value"},
-      {{"/no/such/script.pa"}, "cannot read /no/such/script.pa"},
+      {{"/no/such/file.script"}, "cannot read /no/such/file.script"},
       {{"/"}, "cannot read /: it is a folder"},
   };
   for (const auto& [args, message] : cases) {

@@ -17,6 +17,7 @@
 #include "platform/ui_factory.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/message_dialog_template.h"
+#include "support/test_paths.h"
 
 namespace pa {
 namespace {
@@ -87,7 +88,7 @@ class AdCommands : public ::testing::Test {
 };
 
 TEST_F(AdCommands, TheScriptRaisesEachSecondaryEventAndTheDumpShowsWhatItDid) {
-  std::ifstream script(fs::path(PA_SOURCE_DIR) / "tests/scripts/secondary_ads.pa");
+  std::ifstream script(test::ScriptPath("secondary_ads.script"));
   ASSERT_TRUE(script);
   Log::StartCapture();
   const Outcome outcome = Run(script);

@@ -7,6 +7,7 @@
 #include "ads/ad_net_controller.h"
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
+#include "support/test_paths.h"
 
 namespace pa {
 namespace {
@@ -36,7 +37,7 @@ Outcome RunScript(const std::string& script) {
 }
 
 TEST(PrimaryAdCommands, TheScriptRaisesPrimaryAndAppEventsAndTheDumpShowsTheMailboxes) {
-  std::ifstream script(std::string(PA_SOURCE_DIR) + "/tests/scripts/primary_adverts.pa");
+  std::ifstream script(test::ScriptPath("primary_adverts.script"));
   ASSERT_TRUE(script);
   const Outcome run = RunScript(script);
   ASSERT_EQ(run.code, 0) << run.err;

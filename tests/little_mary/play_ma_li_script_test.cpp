@@ -8,6 +8,7 @@
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
 #include "little_mary/ma_li_data01.h"
+#include "support/test_paths.h"
 
 namespace pa {
 namespace {
@@ -43,7 +44,7 @@ class LittleMaryScript : public ::testing::Test {
 };
 
 ScriptRun RunScriptFile(HeadlessApp& app, const std::string& name) {
-  std::ifstream in(std::filesystem::path(PA_SOURCE_DIR) / "tests/scripts" / name);
+  std::ifstream in(test::ScriptPath(name));
   std::ostringstream out, err;
   const int code = RunScriptLines(app, in, out, err);
   ScriptRun run{code, {}, err.str()};

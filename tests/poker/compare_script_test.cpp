@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/script_command.h"
+#include "support/test_paths.h"
 
 namespace pa {
 namespace {
@@ -23,8 +24,7 @@ class CompareScript : public ::testing::Test {
   std::vector<Json> Play(const std::string& name) {
     std::istringstream in;
     std::ostringstream out, err;
-    const int code = cli::RunScript({std::string(PA_SOURCE_DIR) + "/tests/scripts/" + name,
-                                     "--data-dir", folder_, "--seed", "2"},
+    const int code = cli::RunScript({test::ScriptPath(name), "--data-dir", folder_, "--seed", "2"},
                                     in, out, err);
     EXPECT_EQ(code, 0) << err.str();
     std::vector<Json> dumps;

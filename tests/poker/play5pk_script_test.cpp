@@ -13,6 +13,7 @@
 
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
+#include "support/test_paths.h"
 
 namespace pa {
 namespace {
@@ -40,7 +41,7 @@ class Play5PKScript : public ::testing::Test {
     DriverOptions options;
     options.settings_file = folder_ / "settings.json";
     HeadlessApp app(options);
-    std::ifstream script(fs::path(PA_SOURCE_DIR) / "tests" / "scripts" / name);
+    std::ifstream script(test::ScriptPath(name));
     EXPECT_TRUE(script.is_open()) << name;
     std::ostringstream out, err;
     EXPECT_EQ(RunScriptLines(app, script, out, err), 0) << err.str();

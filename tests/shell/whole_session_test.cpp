@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/script_command.h"
+#include "support/test_paths.h"
 
 namespace pa {
 namespace {
@@ -29,8 +30,7 @@ class WholeSession : public ::testing::Test {
     fs::remove_all(folder_);
     std::istringstream in(text);
     std::ostringstream out, err;
-    const std::string path =
-        file == "-" ? file : std::string(PA_SOURCE_DIR) + "/tests/scripts/" + file;
+    const std::string path = file == "-" ? file : test::ScriptPath(file);
     const int code = cli::RunScript(
         {path, "--data-dir", folder_.string(), "--seed", "2", "--lang", language}, in, out, err);
     EXPECT_EQ(code, 0) << err.str();
