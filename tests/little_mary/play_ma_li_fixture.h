@@ -7,21 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "ads/simulated_ad_networks.h"
-#include "app/game_config.h"
-#include "app/game_content.h"
 #include "little_mary/cs_ma_li_open.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/ma_li_data01.h"
-#include "platform/button.h"
-#include "platform/clock.h"
 #include "platform/label.h"
-#include "platform/pointer_input.h"
 #include "platform/random.h"
-#include "platform/recording_app_services.h"
-#include "platform/scene.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
+#include "support/screen_harness.h"
 
 namespace pa {
 
@@ -47,19 +38,18 @@ class QueuedRandom final : public RandomSource {
   std::deque<int> values_;
 };
 
-// The Little Mary screen in a scene of its own, with the advert objects of the start-up
-// scene, a manual clock at 60 frames a second, steered draws and an in-memory store.
-class PlayMaLiScreen : public ::testing::Test {
+// The draws a test steers, made before the harness that hands them to the game.
+struct SteeredDraws {
+  QueuedRandom random_;
+};
+
+// The Little Mary screen on the app core (the advert objects of the start-up scene, a manual
+// clock at 60 frames a second, an in-memory store) with steered draws.
+class PlayMaLiScreen : protected SteeredDraws, public test::ScreenHarness {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
   static constexpr int kFarAway = 1000;  // countdowns that force nothing during a test
 
-  PlayMaLiScreen() {
-    ResetProcessRecords();
-    RegisterGameResources(scene_.GetResources());
-    CreateStartupObjects(scene_, networks_, config_);
-  }
-  ~PlayMaLiScreen() override { ResetProcessRecords(); }
+  PlayMaLiScreen() : ScreenHarness({.random = &random_}) {}
 
   // Instantiates the screen and runs it into "PA_Play". The bar and train countdowns are
   // moved out of the way, so only the steered draws decide a result.
@@ -73,53 +63,21 @@ class PlayMaLiScreen : public ::testing::Test {
     return *ui_;
   }
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      clock_.Advance(kFrame);
-      scene_.RunFrame();
-    }
-  }
-  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
+  using ScreenHarness::RunUntil;
   // Runs frames until the play flow reads flow; false when it does not within seconds.
   bool RunUntil(const std::string& flow, double seconds = 30) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (Cs_PlayMaLi_UI::Play_Pa == flow) return true;
-      Frames(1);
-    }
-    return Cs_PlayMaLi_UI::Play_Pa == flow;
+    return RunUntil([&] { return Cs_PlayMaLi_UI::Play_Pa == flow; }, seconds);
   }
-
   // Runs frames until the play flow reads one of flows; false when it does not within seconds.
   bool RunUntilAny(std::initializer_list<const char*> flows, double seconds = 30) {
-    for (int i = 0; i <= static_cast<int>(seconds * 60); ++i) {
-      for (const char* flow : flows) {
-        if (Cs_PlayMaLi_UI::Play_Pa == flow) return true;
-      }
-      Frames(1);
-    }
-    return false;
-  }
-
-  // The button bound to handler that a player could press now, or null.
-  Button* Pressable(const std::string& handler) const {
-    for (GameObject* object : scene_.DrawOrder()) {
-      Button* button = object->GetComponent<Button>();
-      if (button == nullptr || button->Handler() != handler) continue;
-      if (!object->ActiveInHierarchy() || !button->Interactable()) continue;
-      if (HitTest(scene_, object->WorldPosition()) == object) return button;
-    }
-    return nullptr;
-  }
-  ::testing::AssertionResult Press(const std::string& handler) {
-    Button* button = Pressable(handler);
-    if (button == nullptr) return ::testing::AssertionFailure() << handler << " cannot be pressed";
-    pointer_.Down(button->Object().WorldPosition());
-    pointer_.Up(button->Object().WorldPosition());
-    return ::testing::AssertionSuccess();
-  }
-  bool Shown(const GameObject* object) const {
-    return object != nullptr && object->ActiveInHierarchy();
+    return RunUntil(
+        [&] {
+          for (const char* flow : flows) {
+            if (Cs_PlayMaLi_UI::Play_Pa == flow) return true;
+          }
+          return false;
+        },
+        seconds);
   }
 
   // Stakes set as a player leaves them on the board.
@@ -158,15 +116,6 @@ class PlayMaLiScreen : public ::testing::Test {
 
   std::string Text(const Label* label) const { return label != nullptr ? label->Text() : "<none>"; }
 
-  ManualClock clock_;
-  QueuedRandom random_;
-  SettingsStore store_;
-  RecordingAppServices app_{"en"};
-  ScopedServices services_{{&clock_, &random_, &store_, &app_}};
-  GameConfig config_ = DefaultGameConfig();
-  SimulatedAdNetworks networks_{AdSimulation::Manual};
-  Scene scene_;
-  PointerInput pointer_{scene_};
   Cs_PlayMaLi_UI* ui_ = nullptr;
 };
 

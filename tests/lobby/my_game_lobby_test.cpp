@@ -16,13 +16,14 @@
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/message_dialog_template.h"
+#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {
 
-class Lobby : public ShellScreens {
+class Lobby : public LobbyScreens {
  protected:
-  using ShellScreens::ShellScreens;
+  using LobbyScreens::LobbyScreens;
 
   MyGameLobby* Open() {
     return scene_.Instantiate(MyGameLobby::kTemplatePath)->GetComponent<MyGameLobby>();
@@ -194,6 +195,17 @@ TEST_F(Lobby, LittleMaryReplacesTheLobby) {
   Frame();
   EXPECT_EQ(scene_.CurrentScreen()->Name(), "PlayMaLi_UI");
   EXPECT_EQ(scene_.Find("MyGameLobby"), nullptr);
+}
+
+TEST_F(Lobby, AMachineThatDidNotRegisterItsScreenLeavesTheLobbyOpen) {
+  ScreenRegistry::reset();  // a build without the machines
+  Open();
+  Frame();
+  for (const char* play : {"BTN_PlayDuVi01", "BTN_Play5PK"}) {
+    ASSERT_TRUE(Press(play));
+    Frame();
+    EXPECT_EQ(scene_.CurrentScreen()->Name(), "MyGameLobby") << play;
+  }
 }
 
 // The poker screen's template follows the text language (stand-ins for the two templates

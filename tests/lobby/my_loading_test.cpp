@@ -19,9 +19,9 @@ constexpr double kTickFrame = MyLoading::kBlinkSeconds + 0.01;
 // A frame too short to blink.
 constexpr double kShortFrame = 0.01;
 
-class Loading : public ShellScreens {
+class Loading : public LobbyScreens {
  protected:
-  using ShellScreens::ShellScreens;
+  using LobbyScreens::LobbyScreens;
 
   MyLoading* Open() {
     return scene_.Instantiate(MyLoading::kTemplatePath)->GetComponent<MyLoading>();

@@ -8,42 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "ads/simulated_ad_networks.h"
-#include "app/game_config.h"
-#include "app/game_content.h"
-#include "platform/button.h"
-#include "platform/clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/label.h"
-#include "platform/pointer_input.h"
-#include "platform/random.h"
-#include "platform/recording_app_services.h"
-#include "platform/scene.h"
-#include "platform/services.h"
-#include "platform/settings_store.h"
 #include "poker/pk5_data.h"
 #include "poker/play_5pk.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/gs_data.h"
 #include "shell/settings_keys.h"
+#include "support/screen_harness.h"
 
 namespace pa {
 
-// The poker screen in a scene of its own with the start-up scene's advert objects, a manual
-// clock at 60 frames a second, a seeded random source and an in-memory store. Buttons are
-// pressed as a player would (shown, usable and on top where they are pressed).
-class Play5PKScreen : public ::testing::Test {
+// The poker screen on the app core (the start-up scene's advert objects, a manual clock at
+// 60 frames a second, the seeded random source, an in-memory store). Buttons are pressed as
+// a player would (shown, usable and on top where they are pressed).
+class Play5PKScreen : public test::ScreenHarness {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
-
-  Play5PKScreen() {
-    ResetProcessRecords();
-    RegisterGameResources(scene_.GetResources());
-    CreateStartupObjects(scene_, networks_, config_);
-  }
-  ~Play5PKScreen() override { ResetProcessRecords(); }
+  Play5PKScreen() : ScreenHarness({.seed = 20260101}) {}
 
   // Instantiates the screen in the language and runs its first frame, which ends in "PA_Bet".
   Play5PK& Open(bool english = true) {
@@ -54,43 +37,13 @@ class Play5PKScreen : public ::testing::Test {
     return *ui_;
   }
 
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      clock_.Advance(kFrame);
-      scene_.RunFrame();
-    }
-  }
-  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
+  using ScreenHarness::RunUntil;
   // Runs frames until the play flow reads flow; false when it does not within seconds.
   bool RunUntil(const std::string& flow, double seconds = 30) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (Play5PK::Play_PA == flow) return true;
-      Frames(1);
-    }
-    return Play5PK::Play_PA == flow;
+    return RunUntil([&] { return Play5PK::Play_PA == flow; }, seconds);
   }
 
-  // The button bound to handler that a player could press now, or null.
-  Button* Pressable(const std::string& handler) const {
-    for (GameObject* object : scene_.DrawOrder()) {
-      Button* button = object->GetComponent<Button>();
-      if (button == nullptr || button->Handler() != handler) continue;
-      if (!object->ActiveInHierarchy() || !button->Interactable()) continue;
-      if (HitTest(scene_, object->WorldPosition()) == object) return button;
-    }
-    return nullptr;
-  }
-  ::testing::AssertionResult Press(const std::string& handler) {
-    Button* button = Pressable(handler);
-    if (button == nullptr) return ::testing::AssertionFailure() << handler << " cannot be pressed";
-    pointer_.Down(button->Object().WorldPosition());
-    pointer_.Up(button->Object().WorldPosition());
-    return ::testing::AssertionSuccess();
-  }
-  static bool Shown(const GameObject* object) {
-    return object != nullptr && object->ActiveInHierarchy();
-  }
+  using ScreenHarness::Shown;
   static bool Shown(const Button* button) { return button != nullptr && Shown(&button->Object()); }
   static bool Usable(const Button* button) {
     return Shown(button) && button->Interactable() && button->FirstLabel()->GetColor().a == 1.0f;
@@ -180,15 +133,6 @@ class Play5PKScreen : public ::testing::Test {
   bool DialogShown() const { return Shown(ui_->Tip); }
   int StoredCredits() const { return store_.GetInt(keys::kCredit, -1); }
 
-  ManualClock clock_;
-  Pcg32Random random_{20260101};
-  SettingsStore store_;
-  RecordingAppServices app_{"en"};
-  ScopedServices services_{{&clock_, &random_, &store_, &app_}};
-  GameConfig config_ = DefaultGameConfig();
-  SimulatedAdNetworks networks_{AdSimulation::Manual};
-  Scene scene_;
-  PointerInput pointer_{scene_};
   Play5PK* ui_ = nullptr;
 };
 

@@ -1,0 +1,64 @@
+#include "app/player_press.h"
+
+#include "platform/button.h"
+#include "platform/game_object.h"
+#include "platform/pointer_input.h"
+#include "platform/scene.h"
+
+namespace pa {
+namespace {
+
+// The buttons of the current screen bound to handler, in drawing order.
+std::vector<Button*> BoundButtons(Scene& scene, const std::string& handler) {
+  std::vector<Button*> found;
+  const GameObject* screen = scene.CurrentScreen();
+  for (GameObject* object : scene.DrawOrder()) {
+    const GameObject* up = object;
+    while (up != nullptr && up != screen) up = up->Parent();
+    Button* button = up ? object->GetComponent<Button>() : nullptr;
+    if (button != nullptr && button->Handler() == handler) found.push_back(button);
+  }
+  return found;
+}
+
+}  // namespace
+
+PressProblem FindShownButtons(Scene& scene, const std::string& handler,
+                              std::vector<Button*>& shown) {
+  if (scene.CurrentScreen() == nullptr) return "no screen is open";
+  const std::vector<Button*> bound = BoundButtons(scene, handler);
+  if (bound.empty()) return "no button " + handler + " on the screen";
+  shown.clear();
+  for (Button* b : bound) {
+    if (b->Object().ActiveInHierarchy()) shown.push_back(b);
+  }
+  if (shown.empty()) return "button " + handler + " is hidden";
+  return std::nullopt;
+}
+
+PressProblem FindPressableButton(Scene& scene, const std::string& handler, Button*& target) {
+  std::vector<Button*> shown;
+  if (auto problem = FindShownButtons(scene, handler, shown)) return problem;
+  target = nullptr;
+  for (Button* b : shown) {
+    if (b->Interactable()) target = b;
+  }
+  if (target == nullptr) return "button " + handler + " is not interactable";
+  const GameObject* hit = HitTest(scene, target->Object().WorldPosition());
+  if (hit == &target->Object()) return std::nullopt;
+  target = nullptr;
+  if (hit == nullptr) return "button " + handler + " has no area to press";
+  return "button " + handler + " is covered by " + (hit->IsModal() ? "the modal " : "") +
+         hit->Name();
+}
+
+PressProblem PressAsPlayer(Scene& scene, PointerInput& pointer, const std::string& handler) {
+  Button* button = nullptr;
+  if (auto problem = FindPressableButton(scene, handler, button)) return problem;
+  const Vec2 centre = button->Object().WorldPosition();
+  pointer.Down(centre);
+  pointer.Up(centre);
+  return std::nullopt;
+}
+
+}  // namespace pa

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "app/game_config.h"
+#include "app/game_content.h"
+#include "app/game_core.h"
+#include "app/player_press.h"
+#include "platform/button.h"
+#include "platform/clock.h"
+#include "platform/game_object.h"
+#include "platform/recording_app_services.h"
+
+namespace pa::test {
+
+// The whole game on the app core without a front end, for tests that drive screens frame by
+// frame: a manual clock at 60 frames a second, recording application services for the
+// system language, an in-memory store, manual simulated advert networks (no screen is open
+// at first), and buttons pressed as the script driver presses them.
+class ScreenHarness : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+
+  struct Setup {
+    std::string language = "en";
+    std::uint64_t seed = CoreOptions::kDefaultSeed;
+    RandomSource* random = nullptr;  // steered draws; none: the seeded generator
+    GameConfig config = DefaultGameConfig();
+  };
+
+  explicit ScreenHarness(Setup setup)
+      : app_(std::move(setup.language)), core_(CoreOptionsOf(std::move(setup)), clock_, app_) {}
+  ~ScreenHarness() override { ResetProcessRecords(); }
+
+  void Frame(double seconds = kFrame) {
+    clock_.Advance(seconds);
+    scene_.RunFrame();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // Runs frames until done() holds; false when it does not within seconds.
+  bool RunUntil(const std::function<bool()>& done, double seconds = 30) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+
+  // The button bound to handler that a player could press now, or null.
+  Button* Pressable(const std::string& handler) {
+    Button* button = nullptr;
+    return FindPressableButton(scene_, handler, button) ? nullptr : button;
+  }
+  // Clicks the button bound to handler as a player would; fails, saying why, when no
+  // player could.
+  ::testing::AssertionResult Press(const std::string& handler) {
+    if (auto problem = PressAsPlayer(scene_, pointer_, handler)) {
+      return ::testing::AssertionFailure() << *problem;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  static bool Shown(const GameObject* object) {
+    return object != nullptr && object->ActiveInHierarchy();
+  }
+
+  ManualClock clock_;
+  RecordingAppServices app_;
+  GameCore core_;
+  Scene& scene_ = core_.GetScene();
+  SettingsStore& store_ = core_.Store();
+  SimulatedAdNetworks& networks_ = core_.AdNetworks();
+  PointerInput& pointer_ = core_.Pointer();
+  const GameConfig& config_ = core_.Config();
+
+ private:
+  static CoreOptions CoreOptionsOf(Setup setup) {
+    CoreOptions options;
+    options.seed = setup.seed;
+    options.random = setup.random;
+    options.config = std::move(setup.config);
+    return options;
+  }
+};
+
+}  // namespace pa::test
