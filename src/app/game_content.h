@@ -9,17 +9,17 @@ struct Resources;
 struct SimulatedAdNetworks;
 
 // The one place where the game folders are wired into the app; nothing registers itself.
-// A folder adds here its registration function for templates, sprite sheets and clips, the
-// reset() of each of its process-wide records, and the driver's dump sections of its
-// machines.
+// A folder adds here its registration function for templates, sprite sheets and clips (a
+// machine also registers its screen path and dialog modes there), the reset() of each of
+// its process-wide records, and the dump sections of its screens. GameCore calls these at
+// start; tests that build a bare scene may call them too.
 
-// Both front ends call this at start.
 void RegisterGameResources(Resources& resources);
 // Restores every process-wide record to its start values.
 void ResetProcessRecords();
 void RegisterGameDumpSections(DumpSections& sections);
 // The objects that live for the whole run, beside the first screen (the advert
-// components); both front ends call this at start. networks outlives the scene.
+// components and the lobby links). networks outlives the scene.
 void CreateStartupObjects(Scene& scene, SimulatedAdNetworks& networks, const GameConfig& config);
 
 }  // namespace pa

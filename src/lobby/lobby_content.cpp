@@ -5,7 +5,6 @@
 #include "lobby/links_config.h"
 #include "lobby/lobby_links.h"
 #include "lobby/my_game_lobby_template.h"
-#include "lobby/my_loading.h"
 #include "lobby/my_loading_template.h"
 #include "platform/scene.h"
 
@@ -19,7 +18,5 @@ void RegisterLobbyScreenResources(Resources& resources) {
 void CreateLobbyStartupObjects(Scene& scene, const LinksConfig& links) {
   scene.CreateObject(std::string(LobbyLinks::kObjectName))->AddComponent<LobbyLinks>(links);
 }
-
-GameObject* OpenLoadingScreen(Scene& scene) { return scene.Instantiate(MyLoading::kTemplatePath); }
 
 }  // namespace pa

@@ -5,7 +5,8 @@ namespace pa {
 struct Resources;
 
 // The poker screen's templates ("5PK/Prefabs/Play_5PK_En", "5PK/Prefabs/Play_5PK_Tw",
-// "5PK/Prefabs/PK5_CoinFly"), and every sprite sheet and clip it uses, with their counts.
+// "5PK/Prefabs/PK5_CoinFly"), and every sprite sheet and clip it uses, with their counts;
+// also the screen's path by language (for the lobby) and its dialog's modes.
 void RegisterPokerResources(Resources& resources);
 
 }  // namespace pa
