@@ -1,14 +1,13 @@
 #include "app/core_dump.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
 #include "app/dump_sections.h"
 #include "app/screen_dump.h"
+#include "platform/bounded_file.h"
 #include "platform/clock.h"
+#include "platform/json_check.h"
 #include "platform/scene.h"
 #include "platform/settings_store.h"
 #include "shell/gs_data.h"
@@ -44,12 +43,12 @@ Json Mailboxes() {
 // What the settings file holds on disk now (so unsaved changes do not show); {} while there
 // is no file, null when it cannot be read.
 Json StoreFile(const SettingsStore& store) {
-  std::ifstream in(store.File(), std::ios::binary);
-  if (store.File().empty() || !in) return Json::object();
-  std::stringstream text;
-  text << in.rdbuf();
-  Json parsed = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  return parsed.is_discarded() ? Json(nullptr) : parsed;
+  if (store.File().empty()) return Json::object();
+  const BoundedRead read = ReadBoundedFile(store.File(), /*follow_links=*/false);
+  if (read.status == BoundedRead::Status::Missing) return Json::object();
+  nlohmann::json parsed = nullptr;
+  if (read.status == BoundedRead::Status::Read) ParseOutsideJson(read.text, parsed);
+  return parsed.is_discarded() ? Json(nullptr) : Json(parsed);
 }
 
 }  // namespace
@@ -67,6 +66,7 @@ void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, con
   sections.Set("buttons", [](Scene& scene) { return DumpButtons(scene.CurrentScreen()); });
   sections.Set("mailboxes", [](Scene&) { return Mailboxes(); });
   sections.Set("sounds", [](Scene& scene) { return Json(scene.Audio().StartedClips()); });
+  sections.Set("sounds_dropped", [](Scene& scene) { return Json(scene.Audio().DroppedClips()); });
   sections.Set("audio_paused", [](Scene& scene) { return Json(scene.Audio().Paused()); });
   // What the front end asked of the device; a front end that records it fills this in.
   sections.Set("app", [](Scene&) { return Json(Json::value_t::discarded); });

@@ -1,12 +1,10 @@
 #include "app/game_config.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <variant>
 
+#include "platform/bounded_file.h"
+#include "platform/json_check.h"
 #include "platform/log.h"
 
 namespace pa {
@@ -54,6 +52,14 @@ const Field<LinksConfig> kLinksFields[] = {
     {"other_game", &LinksConfig::other_game},
 };
 
+// A value as the messages quote it: short, whatever the file holds.
+std::string Quote(const Json& value) {
+  constexpr std::size_t kLongest = 60;
+  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
+  return text;
+}
+
 class Problems {
  public:
   Problems(const std::string& source, std::vector<std::string>& out) : source_(source), out_(out) {}
@@ -71,7 +77,7 @@ void ReadValue(const Json& value, std::string Section::*member, Section& section
   if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
     section.*member = value.get<std::string>();
   } else {
-    problems.Add(where + " must be a non-empty string, not " + value.dump() +
+    problems.Add(where + " must be a non-empty string, not " + Quote(value) +
                  "; the built-in default is used");
   }
 }
@@ -82,7 +88,7 @@ void ReadValue(const Json& value, bool Section::*member, Section& section, const
   if (value.is_boolean()) {
     section.*member = value.get<bool>();
   } else {
-    problems.Add(where + " must be true or false, not " + value.dump() +
+    problems.Add(where + " must be true or false, not " + Quote(value) +
                  "; the built-in default is used");
   }
 }
@@ -165,11 +171,8 @@ ConfigLoad ParseGameConfig(std::string_view text, const std::string& source) {
   ConfigLoad load{DefaultGameConfig(), {}};
   Problems problems(source, load.problems);
   Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    problems.Add(std::string("not valid JSON (") + error.what() +
-                 "); the built-in defaults are used");
+  if (auto fault = ParseOutsideJson(text, root)) {
+    problems.Add("not valid JSON (" + *fault + "); the built-in defaults are used");
     return load;
   }
   if (!root.is_object()) {
@@ -182,18 +185,14 @@ ConfigLoad ParseGameConfig(std::string_view text, const std::string& source) {
 
 ConfigLoad LoadGameConfig(const std::filesystem::path& file) {
   const std::string source = file.string();
-  std::error_code ec;
-  const bool folder = std::filesystem::is_directory(file, ec);
-  std::ifstream in;
-  if (!folder) in.open(file, std::ios::binary);
-  const char* why = folder ? "it is a folder" : !in ? std::strerror(errno) : nullptr;
-  if (why != nullptr) {
-    return {DefaultGameConfig(),
-            {source + ": cannot read the file (" + why + "); the built-in defaults are used"}};
+  // The file named is followed through links: it is the player's own choice.
+  const BoundedRead read = ReadBoundedFile(file, /*follow_links=*/true);
+  if (read.status != BoundedRead::Status::Read) {
+    return {
+        DefaultGameConfig(),
+        {source + ": cannot read the file (" + read.reason + "); the built-in defaults are used"}};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseGameConfig(text.str(), source);
+  return ParseGameConfig(read.text, source);
 }
 
 ConfigLoad LoadRunConfig(const std::optional<std::filesystem::path>& file) {

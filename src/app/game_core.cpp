@@ -3,6 +3,7 @@
 #include "app/core_dump.h"
 #include "app/game_content.h"
 #include "app/start_screen.h"
+#include "shell/settings_keys.h"
 
 namespace pa {
 namespace {
@@ -21,7 +22,7 @@ GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
       config_(ConfigOf(options)),
       ad_networks_(options.ads) {
   ResetProcessRecords();
-  store_.Load();
+  store_.Load(keys::Types());
   scene_ = std::make_unique<Scene>();
   RegisterGameResources(scene_->GetResources());
   CreateStartupObjects(*scene_, ad_networks_, config_.config);

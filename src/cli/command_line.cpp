@@ -9,6 +9,7 @@
 #include "cli/options.h"
 #include "cli/script_command.h"
 #include "cli/window_command.h"
+#include "platform/terminal_text.h"
 
 namespace pa::cli {
 namespace {
@@ -39,7 +40,8 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
     return 0;
   }
   err << "pocket-arcade odds: " << (what.empty() ? "missing" : "unknown") << " table"
-      << (what.empty() ? "" : " '" + what + "'") << "; use hands, classify or littlemary\n";
+      << (what.empty() ? "" : " '" + EscapeForTerminal(what) + "'")
+      << "; use hands, classify or littlemary\n";
   return 2;
 }
 
@@ -55,7 +57,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     return 0;
   }
   if (!first.empty() && first.compare(0, 2, "--") != 0) {
-    err << "pocket-arcade: unknown command '" << first << "'\n" << kUsage << kGameOptionsHelp;
+    err << "pocket-arcade: unknown command '" << EscapeForTerminal(first) << "'\n"
+        << kUsage << kGameOptionsHelp;
     return 2;
   }
   return RunWindow(args, out, err);

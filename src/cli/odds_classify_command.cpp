@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/options.h"
+#include "platform/terminal_text.h"
 #include "poker/pk5_data.h"
 
 namespace pa::cli {
@@ -65,7 +66,8 @@ int RunOddsClassify(const std::vector<std::string>& args, std::istream& in, std:
       return 0;
     }
     err << "pocket-arcade odds classify: unknown "
-        << (arg.rfind("--", 0) == 0 ? "option" : "argument") << " '" << arg << "'\n"
+        << (arg.rfind("--", 0) == 0 ? "option" : "argument") << " '" << EscapeForTerminal(arg)
+        << "'\n"
         << kHelp;
     return 2;
   }
@@ -78,7 +80,7 @@ int RunOddsClassify(const std::vector<std::string>& args, std::istream& in, std:
     if (Skipped(line)) continue;
     std::array<CARDINFO, kCardsPerHand> hand;
     if (const auto error = ReadHand(line, deck, hand)) {
-      err << "error: line " << number << ": " << *error << "\n";
+      err << "error: line " << number << ": " << EscapeForTerminal(*error) << "\n";
       any_bad = true;
       continue;
     }

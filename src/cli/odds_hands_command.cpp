@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/terminal_text.h"
 #include "poker/all_hands.h"
 #include "poker/pk5_data.h"
 
@@ -62,7 +63,8 @@ int RunOddsHands(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     if (arg != "--json") {
       err << "pocket-arcade odds hands: unknown "
-          << (arg.rfind("--", 0) == 0 ? "option" : "argument") << " '" << arg << "'\n"
+          << (arg.rfind("--", 0) == 0 ? "option" : "argument") << " '" << EscapeForTerminal(arg)
+          << "'\n"
           << kHelp;
       return 2;
     }

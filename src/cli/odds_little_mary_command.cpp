@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/terminal_text.h"
 
 namespace pa::cli {
 namespace {
@@ -24,7 +25,7 @@ const char* const kUsage =
     "usage: pocket-arcade odds littlemary [--draws N] [--seed S] [--json]\n"
     "  Simulates Little Mary result draws and compares them with the stated chances.\n"
     "  --draws N   how many draws, 1 to 1000000000 (default 1000000)\n"
-    "  --seed S    seed of the random source, a whole number of 0 or more (default: random;\n"
+    "  --seed S    seed of the random source, 0 to 18446744073709551615 (default: random;\n"
     "              the seed used is printed, so a run can be repeated)\n"
     "  --json      print one JSON object instead of the table\n";
 
@@ -38,9 +39,7 @@ struct Request {
 std::optional<std::string> ParseNumber(const std::string& name, const std::string* value,
                                        std::int64_t lo, std::int64_t hi, std::int64_t& number) {
   const std::string range =
-      hi == std::numeric_limits<std::int64_t>::max()
-          ? "a whole number of " + std::to_string(lo) + " or more"
-          : "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+      "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
   if (value == nullptr) return name + " needs " + range;
   if (!ParseWholeNumber(*value, lo, hi, number)) {
     return name + " needs " + range + ", not '" + *value + "'";
@@ -62,11 +61,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Request& 
       request.draws = number;
       ++i;
     } else if (word == "--seed") {
-      if (auto error =
-              ParseNumber(word, value, 0, std::numeric_limits<std::int64_t>::max(), number)) {
-        return error;
+      std::uint64_t seed = 0;
+      if (value == nullptr || !ParseSeed(*value, seed)) {
+        return std::string(kSeedNeeds) + (value ? ", not '" + *value + "'" : "");
       }
-      request.seed = static_cast<std::uint64_t>(number);
+      request.seed = seed;
       ++i;
     } else {
       if (word.compare(0, 2, "--") == 0) return "unknown option " + word;
@@ -169,7 +168,7 @@ ResultDrawCounts Simulate(std::int64_t draws, std::uint64_t seed) {
 int RunOddsLittleMary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Request request;
   if (auto error = Parse(args, request)) {
-    err << "pocket-arcade odds littlemary: " << *error << "\n" << kUsage;
+    err << "pocket-arcade odds littlemary: " << EscapeForTerminal(*error) << "\n" << kUsage;
     return 2;
   }
   if (request.help) {

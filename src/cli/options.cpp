@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <limits>
 
 namespace pa::cli {
+
+const char* const kSeedNeeds = "--seed needs a whole number from 0 to 18446744073709551615";
 
 const char* const kGameOptionsHelp =
     "  --data-dir DIR   where the settings file lives (default: $XDG_DATA_HOME/pocket-arcade\n"
@@ -15,6 +16,15 @@ const char* const kGameOptionsHelp =
     "  --ads MODE       simulated advert networks: manual, auto or none\n"
     "  --config FILE    configuration file (advert ids, test mode, lobby links)\n"
     "  --log LEVEL      print the debug log: info, error or off (default off)\n";
+
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+  std::uint64_t parsed = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
+  if (text.empty() || ec != std::errc() || ptr != end) return false;
+  seed = parsed;
+  return true;
+}
 
 bool ParseWholeNumber(const std::string& text, std::int64_t lo, std::int64_t hi,
                       std::int64_t& value) {
@@ -32,14 +42,13 @@ namespace {
 std::optional<std::string> ApplyOption(const std::string& name, const std::string& value,
                                        GameOptions& options) {
   std::int64_t number = 0;
+  std::uint64_t seed = 0;
   if (name == "--data-dir") {
     if (value.empty()) return "--data-dir needs a folder";
     options.data_dir = value;
   } else if (name == "--seed") {
-    if (!ParseWholeNumber(value, 0, std::numeric_limits<std::int64_t>::max(), number)) {
-      return "--seed needs a whole number of 0 or more, not '" + value + "'";
-    }
-    options.seed = static_cast<std::uint64_t>(number);
+    if (!ParseSeed(value, seed)) return std::string(kSeedNeeds) + ", not '" + value + "'";
+    options.seed = seed;
   } else if (name == "--lang") {
     options.lang = value;
   } else if (name == "--fps") {

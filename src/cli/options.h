@@ -32,6 +32,10 @@ std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args
 // ~/.local/share/pocket-arcade (the current folder when no home is known).
 std::filesystem::path ResolveDataDir(const GameOptions& options);
 
+// Parses a seed: any 64-bit unsigned decimal, 0 to 18446744073709551615, digits only.
+bool ParseSeed(const std::string& text, std::uint64_t& seed);
+extern const char* const kSeedNeeds;
+
 // Parses a whole decimal number in [lo, hi]; false for anything else.
 bool ParseWholeNumber(const std::string& text, std::int64_t lo, std::int64_t hi,
                       std::int64_t& value);

@@ -8,9 +8,11 @@
 #include <istream>
 #include <ostream>
 
+#include "cli/data_folder_lock.h"
 #include "cli/options.h"
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
+#include "platform/terminal_text.h"
 
 namespace pa::cli {
 namespace {
@@ -26,15 +28,24 @@ const char* const kScriptUsage =
 
 int Run(const GameOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
   Log::SetPrintLevel(options.log_level);
+  FolderLock lock;
+  if (!HoldDataFolder(ResolveDataDir(options), lock, err)) return 1;
   DriverOptions driver = ToDriverOptions(options);
   driver.open_loading_screen = true;
   HeadlessApp app(driver);
-  for (const std::string& problem : app.ConfigProblems())
-    err << "pocket-arcade: " << problem << "\n";
+  ReportStartProblems(app.ConfigProblems(), app.Store(), err);
   return RunScriptLines(app, script, out, err);
 }
 
 }  // namespace
+
+void ReportStartProblems(const std::vector<std::string>& config_problems,
+                         const SettingsStore& store, std::ostream& err) {
+  for (const std::string& problem : config_problems) {
+    err << "pocket-arcade: " << EscapeForTerminal(problem) << "\n";
+  }
+  if (!store.CanSave()) err << "pocket-arcade: " << EscapeForTerminal(store.LoadProblem()) << "\n";
+}
 
 DriverOptions ToDriverOptions(const GameOptions& options) {
   DriverOptions driver;
@@ -56,7 +67,7 @@ int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostre
   GameOptions options;
   std::vector<std::string> positional;
   if (auto error = ParseGameOptions(args, options, positional)) {
-    err << "pocket-arcade script: " << *error << "\n";
+    err << "pocket-arcade script: " << EscapeForTerminal(*error) << "\n";
     return 2;
   }
   if (positional.size() != 1) {
@@ -69,7 +80,7 @@ int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostre
   std::ifstream file(positional[0]);
   std::error_code ec;
   if (!file || std::filesystem::is_directory(positional[0], ec)) {
-    err << "pocket-arcade script: cannot read " << positional[0] << ": "
+    err << "pocket-arcade script: cannot read " << EscapeForTerminal(positional[0]) << ": "
         << (file ? "it is a folder" : std::strerror(errno)) << "\n";
     return 2;
   }

@@ -6,11 +6,17 @@
 
 #include "cli/options.h"
 #include "headless/driver_options.h"
+#include "platform/settings_store.h"
 
 namespace pa::cli {
 
 // How the headless driver runs for these options (also the screenshot's run).
 DriverOptions ToDriverOptions(const GameOptions& options);
+
+// Says on err what was wrong with the configuration, and that the settings file is not
+// saved over when it could not be read.
+void ReportStartProblems(const std::vector<std::string>& config_problems,
+                         const SettingsStore& store, std::ostream& err);
 
 // pocket-arcade script FILE|- [OPTIONS]: runs a headless script ("-": from in). Returns 0
 // when every line worked, 1 when a line failed, 2 when the command line was wrong or the

@@ -7,9 +7,11 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/data_folder_lock.h"
 #include "cli/options.h"
 #include "cli/screenshot_command.h"
 #include "cli/script_command.h"
+#include "platform/terminal_text.h"
 #include "sdl/window_app.h"
 
 namespace pa::cli {
@@ -70,13 +72,16 @@ int Screenshot(const ScreenshotArgs& shot, const GameOptions& options,
     return 2;
   }
   request.file = *shot.file;
+  FolderLock lock;
+  if (!HoldDataFolder(ResolveDataDir(options), lock, err)) return 1;
   DriverOptions driver = ToDriverOptions(options);
   if (positional.empty()) return RunScreenshot(request, driver, nullptr, out, err);
   // A script starts where "pocket-arcade script" starts: on the loading screen.
   driver.open_loading_screen = true;
   std::ifstream script(positional[0]);
   if (!script) {
-    err << "pocket-arcade: cannot read " << positional[0] << ": " << std::strerror(errno) << "\n";
+    err << "pocket-arcade: cannot read " << EscapeForTerminal(positional[0]) << ": "
+        << std::strerror(errno) << "\n";
     return 2;
   }
   return RunScreenshot(request, driver, &script, out, err);
@@ -90,6 +95,8 @@ int Window(const GameOptions& options, std::ostream& err) {
   window.fps = options.fps;
   if (!options.ads.empty()) window.ads_mode = options.ads;
   window.config_file = options.config;
+  FolderLock lock;
+  if (!HoldDataFolder(ResolveDataDir(options), lock, err)) return 1;
   std::string error;
   auto app = WindowApp::Open(window, error);
   if (!app) {
@@ -98,6 +105,7 @@ int Window(const GameOptions& options, std::ostream& err) {
         << " (see 'pocket-arcade script --help').\n";
     return 1;
   }
+  ReportStartProblems({}, app->Store(), err);
   app->Run();
   return 0;
 }
@@ -118,13 +126,13 @@ int RunWindow(const std::vector<std::string>& args, std::ostream& out, std::ostr
     if (auto wrong = ParseGameOptions(rest, options, positional)) error = *wrong;
   }
   if (!error.empty()) {
-    err << "pocket-arcade: " << error << "\n";
+    err << "pocket-arcade: " << EscapeForTerminal(error) << "\n";
     return 2;
   }
   Log::SetPrintLevel(options.log_level);
   if (shot.file || shot.after) return Screenshot(shot, options, positional, out, err);
   if (!positional.empty()) {
-    err << "pocket-arcade: unexpected '" << positional[0] << "'\n";
+    err << "pocket-arcade: unexpected '" << EscapeForTerminal(positional[0]) << "'\n";
     return 2;
   }
   return Window(options, err);

@@ -22,6 +22,7 @@ HeadlessApp::HeadlessApp(DriverOptions options)
     : options_(std::move(options)),
       app_(options_.language),
       core_(CoreOptionsOf(options_), clock_, app_) {
+  core_.Store().DeferSaves(true);
   if (options_.open_loading_screen) core_.OpenStartScreen();
   AddDriverDumpSections(core_.Sections(), clock_, app_);
 }
@@ -29,6 +30,7 @@ HeadlessApp::HeadlessApp(DriverOptions options)
 void HeadlessApp::StepFrame() {
   clock_.Advance(1.0 / options_.fps);
   core_.GetScene().RunFrame();
+  core_.Store().Flush();
 }
 
 std::int64_t HeadlessApp::FramesFor(double seconds) const {
@@ -37,6 +39,7 @@ std::int64_t HeadlessApp::FramesFor(double seconds) const {
 }
 
 nlohmann::ordered_json HeadlessApp::Dump(std::string_view top_key) {
+  core_.Store().Flush();  // commands between frames (open, press) may have asked for a save
   return core_.Sections().Build(core_.GetScene(), top_key);
 }
 

@@ -19,7 +19,7 @@ class HeadlessApp {
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;
 
-  // Advances the clock by one frame and runs the frame.
+  // Advances the clock by one frame, runs the frame and writes the saves it asked for.
   void StepFrame();
   // The number of frames that cover at least seconds of game clock.
   std::int64_t FramesFor(double seconds) const;

@@ -8,6 +8,7 @@
 
 #include "headless/script_commands.h"
 #include "headless/script_line.h"
+#include "platform/terminal_text.h"
 
 namespace pa {
 namespace {
@@ -48,7 +49,7 @@ int RunScriptLines(HeadlessApp& app, std::istream& in, std::ostream& out, std::o
   for (int number = 1; std::getline(in, line); ++number) {
     if (auto error = RunLine(context, line)) {
       out.flush();
-      err << "script: line " << number << ": " << *error << '\n';
+      err << "script: line " << number << ": " << EscapeForTerminal(*error) << '\n';
       return 1;
     }
   }

@@ -6,31 +6,39 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
+#include <vector>
 
+#include "platform/bounded_file.h"
+#include "platform/json_check.h"
 #include "platform/log.h"
+#include "platform/private_folder.h"
 
 namespace pa {
 namespace {
 
 // "<file>.corrupt-<utc seconds>", with "-2", "-3", ... when that name is taken already, so
 // an earlier kept file is never overwritten.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
+std::filesystem::path AsideName(const std::filesystem::path& file, int n) {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  std::filesystem::path base = file;
-  base +=
+  std::filesystem::path aside = file;
+  aside +=
       ".corrupt-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
-  std::filesystem::path aside = base;
-  std::error_code ec;
-  for (int n = 2; std::filesystem::exists(aside, ec); ++n) {
-    aside = base;
+  if (n > 1) {
     aside += "-";
     aside += std::to_string(n);
   }
   return aside;
+}
+
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    const std::filesystem::path aside = AsideName(file, n);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return aside;
+  }
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -48,11 +56,34 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
   ::fsync(fd);
   ::close(fd);
+  return true;
+}
+
+// Writes text to a new file of that name, never replacing anything; the name is taken
+// afresh when another file holds it.
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
+                                               const std::string& text) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::filesystem::path aside = AsideName(file, n);
+    const int fd =
+        ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return std::nullopt;
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written) return std::nullopt;
+    return aside;
+  }
+  return std::nullopt;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? "." : file.parent_path();
 }
 
 bool IsInt32(const nlohmann::json& value) {
@@ -65,54 +96,136 @@ bool IsInt32(const nlohmann::json& value) {
   return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
+bool HasType(const nlohmann::json& value, SettingType type) {
+  return type == SettingType::Int ? IsInt32(value) : value.is_string();
+}
+
+const char* TypeWords(SettingType type) {
+  return type == SettingType::Int ? "a whole number from -2147483648 to 2147483647" : "a text";
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
-void SettingsStore::Load() {
-  values_ = nlohmann::json::object();
-  if (file_.empty()) return;
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
+SettingsStore::~SettingsStore() { Flush(); }
 
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (in.bad() || parsed.is_discarded() || !parsed.is_object()) {
-    const std::filesystem::path aside = AsideName(file_);
-    std::filesystem::rename(file_, aside, ec);
-    Log::Error("settings: " + file_.string() + " is not a readable settings file; kept as " +
-               aside.string() + (ec ? " (could not rename: " + ec.message() + ")" : "") +
-               "; starting from an empty store");
-    return;
+void SettingsStore::Load(const SettingTypes& expected) {
+  values_ = nlohmann::json::object();
+  unsaved_ = false;
+  requested_ = false;
+  can_save_ = true;
+  load_problem_.clear();
+  if (file_.empty()) return;
+
+  using Status = BoundedRead::Status;
+  BoundedRead read = ReadBoundedFile(file_, /*follow_links=*/false);
+  switch (read.status) {
+    case Status::Missing:
+      return;
+    case Status::Unreadable:
+      return RefuseSaves(file_.string() + " cannot be read (" + read.reason + ")");
+    case Status::NotRegular:
+    case Status::TooLarge:
+      return KeepAside(read.reason);
+    case Status::Read:
+      break;
   }
+  nlohmann::json parsed;
+  if (auto fault = ParseOutsideJson(read.text, parsed)) return KeepAside(*fault);
+  if (!parsed.is_object()) return KeepAside("it is not a JSON object");
   values_ = std::move(parsed);
+  DropWrongTypes(expected, read.text);
+}
+
+void SettingsStore::KeepAside(const std::string& why) {
+  const std::filesystem::path aside = FreeAsideName(file_);
+  std::error_code ec;
+  std::filesystem::rename(file_, aside, ec);
+  if (ec) {
+    return RefuseSaves(file_.string() + " is not a settings file (" + why +
+                       ") and could not be moved aside (" + ec.message() + ")");
+  }
+  Log::Error("settings: " + file_.string() + " is not a readable settings file (" + why +
+             "); kept as " + aside.string() + "; starting from an empty store");
+}
+
+void SettingsStore::DropWrongTypes(const SettingTypes& expected, const std::string& text) {
+  std::string wrong;
+  std::vector<std::string> dropped;
+  for (const auto& [key, type] : expected) {
+    const auto it = values_.find(key);
+    if (it == values_.end() || HasType(*it, type)) continue;
+    if (!wrong.empty()) wrong += "; ";
+    wrong += key + " holds " + it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+             ", not " + TypeWords(type);
+    dropped.push_back(key);
+  }
+  if (dropped.empty()) return;
+  const auto aside = CopyAside(file_, text);
+  if (!aside) {
+    return RefuseSaves(file_.string() + ": " + wrong + ", and no copy of the file could be kept");
+  }
+  for (const std::string& key : dropped) values_.erase(key);
+  Log::Error("settings: " + file_.string() + ": " + wrong + "; the file as found is kept as " +
+             aside->string() + " and those keys start afresh");
+}
+
+void SettingsStore::RefuseSaves(const std::string& why) {
+  values_ = nlohmann::json::object();
+  can_save_ = false;
+  load_problem_ = "settings: " + why +
+                  "; it is left as it is, and nothing is saved over it while the game runs";
+  Log::Error(load_problem_);
 }
 
 bool SettingsStore::Save() {
-  if (file_.empty()) return true;
-  const std::filesystem::path folder = file_.parent_path().empty() ? "." : file_.parent_path();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  ++counts_.save_requests;
+  if (!defer_) return Write();
+  requested_ = true;
+  return can_save_;
+}
 
-  std::filesystem::path temp = file_;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+bool SettingsStore::Flush() {
+  if (!requested_) return true;
+  requested_ = false;
+  return unsaved_ ? Write() : can_save_;
+}
+
+bool SettingsStore::SaveChanges() {
+  requested_ = false;
+  return unsaved_ ? Write() : can_save_;
+}
+
+bool SettingsStore::Write() {
+  if (file_.empty()) {
+    unsaved_ = false;
+    return true;
+  }
+  if (!can_save_) return false;
+  const std::filesystem::path folder = FolderOf(file_);
+  MakePrivateFolder(folder);
+
+  // A fresh name each time, made exclusively: nothing planted beside the file is followed.
+  std::string temp = file_.string() + ".tmp-XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
-    Log::Error("settings: cannot write " + temp.string() + ": " + std::strerror(errno));
+    Log::Error("settings: cannot write beside " + file_.string() + ": " + std::strerror(errno));
     return false;
   }
   const bool written = WriteAll(fd, values_.dump(2) + "\n") && ::fsync(fd) == 0;
   const int saved_errno = errno;
   ::close(fd);
+  ++counts_.fsyncs;
   if (!written || ::rename(temp.c_str(), file_.c_str()) != 0) {
     Log::Error("settings: cannot save " + file_.string() + ": " +
                std::strerror(written ? errno : saved_errno));
     ::unlink(temp.c_str());
     return false;
   }
-  SyncFolder(folder);
+  if (SyncFolder(folder)) ++counts_.fsyncs;
+  ++counts_.writes;
+  unsaved_ = false;
   return true;
 }
 
@@ -130,12 +243,20 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
   return it->get<std::string>();
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) { values_[key] = value; }
-
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
-  values_[key] = value;
+void SettingsStore::Set(const std::string& key, nlohmann::json value) {
+  auto& slot = values_[key];
+  if (slot == value) return;
+  slot = std::move(value);
+  unsaved_ = true;
 }
 
-void SettingsStore::Clear() { values_ = nlohmann::json::object(); }
+void SettingsStore::SetInt(const std::string& key, int value) { Set(key, value); }
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+void SettingsStore::Clear() {
+  if (!values_.empty()) unsaved_ = true;
+  values_ = nlohmann::json::object();
+}
 
 }  // namespace pa

@@ -5,9 +5,9 @@
 
 #include "platform/log.h"
 #include "sdl/advert_screens.h"
-#include "sdl/closing_save.h"
 #include "sdl/scene_fingerprint.h"
 #include "shell/gs_data.h"
+#include "shell/settings_keys.h"
 
 namespace pa {
 namespace {
@@ -86,6 +86,8 @@ bool WindowApp::CreateWindow(std::string& error) {
   drawing_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
 
   core_ = std::make_unique<GameCore>(CoreOptionsOf(options_), clock_, app_);
+  core_->Store().DeferSaves(true);
+  core_->GetScene().Audio().SetRecordLimit(0);  // the window mixes from the sources
   if (runtime_->HasSound()) {
     sounds_ = std::make_unique<SoundBank>(core_->GetScene().GetResources().clips);
     audio_ = std::make_unique<AudioBridge>(*sounds_);
@@ -106,7 +108,7 @@ void WindowApp::Close() {
   closed_ = true;
   if (core_ != nullptr) {
     core_->EndScene();
-    if (!SaveIfChanged(core_->Store())) {
+    if (!core_->Store().SaveChanges()) {
       Log::Error("window: the settings could not be saved on closing");
     }
   }
@@ -142,6 +144,7 @@ bool WindowApp::Frame() {
   if (quit_ || app_.QuitRequested()) return false;
   clock_.Tick();
   core_->GetScene().RunFrame();
+  core_->Store().Flush();
   overlay_.Update(clock_.Time());
   if (audio_) audio_->Sync(core_->GetScene());
   Draw();
@@ -227,6 +230,7 @@ void WindowApp::ChangeAppState(bool foreground) {
   in_foreground_ = foreground;
   core_->AdNetworks().primary.RaiseAppState(foreground ? pa::AppState::Foreground
                                                        : pa::AppState::Background);
+  if (!foreground) core_->Store().Flush();  // the system may end a background app without a word
 }
 
 void WindowApp::Pointer(bool down, Vec2 window_point) {

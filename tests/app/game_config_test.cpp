@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "cli/script_command.h"
@@ -15,6 +17,7 @@ namespace pa {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -120,6 +123,52 @@ TEST_F(ConfigFiles, AMissingOrUnreadableFileIsNamedAndTheDefaultsAreUsed) {
                           "defaults are used"));
   EXPECT_EQ(gone.config, DefaultGameConfig());
   EXPECT_THAT(LoadGameConfig(folder_).problems, ElementsAre(HasSubstr("(it is a folder)")));
+}
+
+// Hostile files give a message naming the file, the field where one is at fault, and the
+// defaults; they never stop the game or hold it up.
+TEST_F(ConfigFiles, HostileFilesAreNamedAndTheDefaultsAreUsed) {
+  const fs::path file = folder_ / "c.json";
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> cases = {
+      {[&] { std::ofstream(file) << R"({"primary": {"test_mode": 1e400}})"; },
+       {"at primary.test_mode: ", "number overflow", "the built-in defaults are used"}},
+      {[&] { std::ofstream(file) << R"({"links": {"privacy_policy": )" + deep + "}}"; },
+       {"at links.privacy_policy[0][0][0][0]...: nested deeper than 32 levels",
+        "the built-in defaults are used"}},
+      {[&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+       {"cannot read the file (it is not a regular file); the built-in defaults are used"}},
+      {[&] { std::ofstream(file) << "{\"links\": \"" << std::string(2 << 20, 'x') << "\"}"; },
+       {"cannot read the file (it is larger than 1048576 bytes)"}},
+  };
+  for (const auto& [make, parts] : cases) {
+    fs::remove(file);
+    make();
+    const ConfigLoad load = LoadGameConfig(file);
+    ASSERT_EQ(load.problems.size(), 1u) << parts[0];
+    for (const std::string& part : parts) EXPECT_THAT(load.problems[0], HasSubstr(part));
+    EXPECT_EQ(load.config, DefaultGameConfig());
+  }
+}
+
+TEST(GameConfig, ALongBadValueIsQuotedShort) {
+  const std::string text =
+      R"({"links": {"privacy_policy": [")" + std::string(5000, 'x') + R"("]}})";
+  const ConfigLoad load = ParseGameConfig(text, "c.json");
+  EXPECT_THAT(load.problems,
+              Contains(AllOf(HasSubstr("links.privacy_policy must be"), HasSubstr("xxx..."),
+                             ::testing::SizeIs(::testing::Lt(200u)))));
+}
+
+TEST_F(ConfigFiles, TheScriptCommandRunsOnWithANumberOutOfRange) {
+  std::ofstream(folder_ / "big.json") << R"({"secondary": {"test_mode": 1e400}})";
+  std::istringstream script("frames 1\n");
+  std::ostringstream out, err;
+  const int code = cli::RunScript(
+      {"-", "--config", (folder_ / "big.json").string(), "--data-dir", (folder_ / "data").string()},
+      script, out, err);
+  EXPECT_EQ(code, 0);
+  EXPECT_THAT(err.str(), HasSubstr("at secondary.test_mode: "));
 }
 
 TEST_F(ConfigFiles, ARunWithoutAFileUsesTheDefaultsAndARunWithABadOneLogsEachProblem) {

@@ -93,8 +93,10 @@ TEST(OddsLittleMary, HelpAndWrongArguments) {
       {{"--draws", "0"}, "not '0'"},
       {{"--draws", "1000000001"}, "not '1000000001'"},
       {{"--draws"}, "--draws needs a whole number"},
-      {{"--seed", "-1"}, "--seed needs a whole number of 0 or more, not '-1'"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not '-1'"},
       {{"--seed"}, "--seed needs"},
+      {{"--seed", "18446744073709551616"},
+       "--seed needs a whole number from 0 to 18446744073709551615"},
       {{"--fast"}, "unknown option --fast"},
       {{"extra"}, "unexpected argument 'extra'"},
   };

@@ -47,6 +47,21 @@ TEST_F(Audio, EveryStartIsRecordedUntilTheRecordIsTaken) {
   EXPECT_EQ(source_->PlayCount(), 2u);
 }
 
+TEST_F(Audio, TheRecordKeepsTheLatestStartsAndCountsTheRest) {
+  AudioMixer& mixer = scene_.Audio();
+  for (int i = 0; i < 300; ++i) mixer.NoteStarted("Audio/" + std::to_string(i));
+  ASSERT_EQ(mixer.StartedClips().size(), AudioMixer::kDefaultRecordLimit);
+  EXPECT_EQ(mixer.StartedClips().front(), "Audio/44");
+  EXPECT_EQ(mixer.StartedClips().back(), "Audio/299");
+  EXPECT_EQ(mixer.DroppedClips(), 44u);
+  mixer.TakeStartedClips();
+  EXPECT_EQ(mixer.DroppedClips(), 0u);
+
+  mixer.SetRecordLimit(0);  // the window: nothing kept, however long it plays
+  for (int i = 0; i < 1000; ++i) mixer.NoteStarted("Audio/Put08");
+  EXPECT_THAT(mixer.StartedClips(), IsEmpty());
+}
+
 TEST_F(Audio, AClipOfKnownLengthEndsByItselfUnlessItLoops) {
   source_->SetClip(Load("Audio/Put08"));
   source_->Play();

@@ -1,7 +1,9 @@
 #include "platform/settings_store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -103,6 +106,192 @@ TEST_F(SettingsStoreFile, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     kept.insert(std::string(std::istreambuf_iterator<char>(in), {}));
   }
   EXPECT_EQ(kept, std::multiset<std::string>(bad_files.begin(), bad_files.end()));
+}
+
+std::vector<fs::path> KeptAside(const fs::path& folder) {
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0) {
+      kept.push_back(entry.path());
+    }
+  }
+  return kept;
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A FIFO would block the open for good, a link to /dev/zero never ends, a huge file would be
+// rewritten on every save and a deep one cannot be written back: each is set aside unread.
+TEST_F(SettingsStoreFile, HostileFilesAreKeptAsideWithoutBeingRead) {
+  const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string huge = "{\"pad\": \"" + std::string(2 << 20, 'x') + "\"}";
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0); }},
+      {"link to /dev/zero", [&] { fs::create_symlink("/dev/zero", file_); }},
+      {"folder", [&] { fs::create_directory(file_); }},
+      {"larger than 1 MB", [&] { WriteRaw(huge); }},
+      {"nested 100000 deep", [&] { WriteRaw(deep); }},
+  };
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    make();
+    // In a child, so that a hang is a failure and not a stuck test run.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::alarm(20);
+      Log::StartCapture();
+      SettingsStore store(file_);
+      store.Load();
+      const auto lines = Log::Captured();
+      const bool logged = lines.size() == 1 && lines[0].level == LogLevel::Error;
+      store.SetInt("k", 1);
+      const bool saved = store.Save();
+      ::_exit(store.Values().size() == 1 && logged && saved ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the load did not finish";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto kept = KeptAside(folder_);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(fs::symlink_status(kept[0]).type() == fs::file_type::symlink,
+              std::string(name) == "link to /dev/zero");
+    EXPECT_EQ(ReadAll(file_), "{\n  \"k\": 1\n}\n");
+  }
+}
+
+TEST_F(SettingsStoreFile, AFileWithinTheBoundsIsRead) {
+  WriteRaw("{\"a\": " + std::string(20, '[') + std::string(20, ']') + ", \"pad\": \"" +
+           std::string(500000, 'x') + "\"}");
+  SettingsStore store(file_);
+  store.Load();
+  EXPECT_TRUE(KeptAside(folder_).empty());
+  EXPECT_EQ(store.GetString("pad").size(), 500000u);
+}
+
+// A value of the wrong type under a known key: the file as found is copied aside before
+// anything can overwrite it, the key is named in the log, and it starts afresh.
+TEST_F(SettingsStoreFile, AKnownKeyOfTheWrongTypeKeepsTheFileAsFound) {
+  const SettingTypes types = {{"DuVi01_Credit", SettingType::Int},
+                              {"My5PK_Type", SettingType::String}};
+  const char* const cases[] = {
+      R"({"DuVi01_Credit": "5000"})",     R"({"DuVi01_Credit": 5000.5})",
+      R"({"DuVi01_Credit": 2147483648})", R"({"DuVi01_Credit": null})",
+      R"({"DuVi01_Credit": {"a": 1}})",   R"({"My5PK_Type": 7, "DuVi01_Credit": 5})",
+  };
+  for (const char* text : cases) {
+    SCOPED_TRACE(text);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    WriteRaw(text);
+    Log::StartCapture();
+    SettingsStore store(file_);
+    store.Load(types);
+    const auto lines = Log::Captured();
+    Log::StopCapture();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_THAT(lines[0].text, ::testing::AnyOf(::testing::HasSubstr("DuVi01_Credit"),
+                                                ::testing::HasSubstr("My5PK_Type")));
+    const auto kept = KeptAside(folder_);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadAll(kept[0]), text);
+    EXPECT_EQ(ReadAll(file_), text);  // nothing written yet
+    const bool credit_ok = std::string(text).find("\"DuVi01_Credit\": 5}") != std::string::npos;
+    EXPECT_EQ(store.HasKey("DuVi01_Credit"), credit_ok);
+    EXPECT_FALSE(store.HasKey("My5PK_Type"));
+
+    store.SetInt("DuVi01_Credit", 1000);
+    ASSERT_TRUE(store.Save());
+    SettingsStore again(file_);
+    again.Load(types);
+    EXPECT_EQ(KeptAside(folder_).size(), 1u);
+  }
+}
+
+// A file that exists but cannot be read is not corrupt: it stays where it is, untouched,
+// and no save replaces it.
+TEST_F(SettingsStoreFile, AFileThatCannotBeReadIsLeftAloneAndNotSavedOver) {
+  WriteRaw(R"({"DuVi01_Credit": 17058})");
+  ASSERT_EQ(::chmod(file_.c_str(), 0), 0);
+  ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Root reads every file: become nobody, to whom the file is closed.
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(9);
+    Log::StartCapture();
+    SettingsStore store(file_);
+    store.Load();
+    const auto lines = Log::Captured();
+    const bool logged = lines.size() == 1 && lines[0].level == LogLevel::Error &&
+                        lines[0].text.find("cannot be read") != std::string::npos;
+    store.SetInt("DuVi01_Credit", 1000);
+    const bool refused = !store.Save() && !store.CanSave();
+    ::_exit(logged && refused ? 0 : 3);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ::chmod(file_.c_str(), 0600);
+  EXPECT_EQ(ReadAll(file_), R"({"DuVi01_Credit": 17058})");
+  EXPECT_TRUE(KeptAside(folder_).empty());
+}
+
+// The temporary file is new for each save: a link planted beside the file is not followed
+// and a folder in the way blocks nothing.
+TEST_F(SettingsStoreFile, SavesIgnoreWhatIsPlantedUnderATemporaryName) {
+  const fs::path target = folder_ / "target";
+  std::ofstream(target) << "precious";
+  fs::create_symlink(target, folder_ / "settings.json.tmp");
+  fs::create_directory(folder_ / "settings.json.tmp-blocked");
+  SettingsStore store(file_);
+  store.SetInt("k", 2);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadAll(target), "precious");
+  EXPECT_EQ(ReadAll(file_), "{\n  \"k\": 2\n}\n");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{"settings.json", "settings.json.tmp",
+                                          "settings.json.tmp-blocked", "target"}));
+}
+
+TEST_F(SettingsStoreFile, DeferredSavesBecomeOneWriteAndNoneIsLostAtTheEnd) {
+  {
+    SettingsStore store(file_);
+    store.DeferSaves(true);
+    store.SetInt("k", 1);
+    store.Save();
+    store.SetInt("k", 2);
+    store.Save();
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.Counts().writes, 1u);
+    EXPECT_TRUE(store.Flush());
+    store.Save();  // nothing changed: nothing to write
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.Counts().writes, 1u);
+    store.SetInt("k", 3);
+    store.Save();  // the game ends before the frame does
+  }
+  EXPECT_EQ(ReadAll(file_), "{\n  \"k\": 3\n}\n");
+}
+
+TEST_F(SettingsStoreFile, TheDataFolderIsCreatedForItsOwnerOnly) {
+  const fs::path folder = folder_ / "new";
+  SettingsStore store(folder / "settings.json");
+  store.SetInt("k", 1);
+  ASSERT_TRUE(store.Save());
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
 TEST_F(SettingsStoreFile, MissingFileIsAnEmptyStoreAndSaveCreatesTheFolder) {

@@ -123,8 +123,13 @@ TEST_F(WindowAppTest, ClosingSavesWhatIsUnsavedAndNothingTwice) {
     auto app = Open(240, 427, true);
     ASSERT_NE(app, nullptr);
     for (int i = 0; i < 5; ++i) app->Frame();
+    const auto writes = GameStore().Counts().writes;
     GameStore().SetInt("DuVi01_Credit", 4321);
     GameStore().Save();
+    GameStore().Save();
+    EXPECT_EQ(GameStore().Counts().writes, writes) << "saves wait for the end of the frame";
+    app->Frame();
+    EXPECT_EQ(GameStore().Counts().writes, writes + 1) << "the saves of one frame are one write";
     ino_t before = 0;
     const auto written = Stamp(file, before);
     app->Close();
@@ -145,6 +150,26 @@ TEST_F(WindowAppTest, ClosingSavesWhatIsUnsavedAndNothingTwice) {
   const nlohmann::json saved = nlohmann::json::parse(in);
   EXPECT_EQ(saved.value("unsaved", ""), "kept");
   EXPECT_EQ(saved.value("DuVi01_Credit", 0), 4321);
+}
+
+TEST_F(WindowAppTest, GoingToTheBackgroundWritesTheSavesAskedForAtOnce) {
+  auto app = Open(240, 427, true);
+  ASSERT_NE(app, nullptr);
+  app->Frame();
+  GameStore().SetInt("DuVi01_Credit", 777);
+  GameStore().Save();
+  SDL_Event event{};
+  event.type = SDL_APP_WILLENTERBACKGROUND;
+  app->HandleEvent(event);
+  std::ifstream in(folder_ / "settings.json");
+  EXPECT_EQ(nlohmann::json::parse(in).value("DuVi01_Credit", 0), 777);
+}
+
+TEST_F(WindowAppTest, TheWindowKeepsNoRecordOfTheClipsItStarts) {
+  auto app = Open(240, 427, true);
+  ASSERT_NE(app, nullptr);
+  for (int i = 0; i < 1000; ++i) app->GetScene().Audio().NoteStarted("Audio/Put08");
+  EXPECT_TRUE(app->GetScene().Audio().StartedClips().empty());
 }
 
 TEST_F(WindowAppTest, SoundSwitchPausesEveryChannelAndLiftingItResumes) {

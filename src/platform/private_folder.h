@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace pa {
+
+// Makes the folder, readable by its owner only (0700), when it is missing; the folders
+// above it are made as usual. An existing folder is left as it is.
+void MakePrivateFolder(const std::filesystem::path& folder);
+
+}  // namespace pa
