@@ -1,9 +1,9 @@
 #include "little_mary/cs_ma_li_open.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_flow.h"
 #include "platform/audio_source.h"
 #include "platform/clock.h"
 #include "platform/image.h"
@@ -11,10 +11,13 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "shell/delay_timer.h"
+#include "shell/flow_steps.h"
 #include "shell/play_flow.h"
 
 namespace pa {
 namespace {
+
+namespace flow = mali_ring_flow;
 
 // Delays between steps, in seconds.
 constexpr float kAttractDelay = 0.06f;
@@ -60,24 +63,18 @@ void Cs_MaLiOpen::OnCreated() {
 void Cs_MaLiOpen::OnFirstEnabled() { LoadRandomMusic(true); }
 
 void Cs_MaLiOpen::OnFrame() {
-  using Handler = void (Cs_MaLiOpen::*)();
-  static constexpr std::pair<std::string_view, Handler> kSteps[] = {
-      {kFlowInit, &Cs_MaLiOpen::RunInit},
-      {kFlowAttract, &Cs_MaLiOpen::RunAttract},
-      {kFlowStartUp, &Cs_MaLiOpen::RunStartUp},
-      {kFlowLaps, &Cs_MaLiOpen::RunLaps},
-      {kFlowApproach, &Cs_MaLiOpen::RunApproach},
-      {kFlowSlowFinish, &Cs_MaLiOpen::RunSlowFinish},
-      {kFlowTrainApproach, &Cs_MaLiOpen::RunTrainApproach},
-      {kFlowTrainFinish, &Cs_MaLiOpen::RunTrainFinish},
-      {kFlowRunLightOk, &Cs_MaLiOpen::RunResultBlink},
+  static constexpr FlowStep<Cs_MaLiOpen> kSteps[] = {
+      {flow::kInit, &Cs_MaLiOpen::StepInit},
+      {flow::kAttract, &Cs_MaLiOpen::StepAttract},
+      {flow::kStartUp, &Cs_MaLiOpen::StepStartUp},
+      {flow::kLaps, &Cs_MaLiOpen::StepLaps},
+      {flow::kApproach, &Cs_MaLiOpen::StepApproach},
+      {flow::kSlowFinish, &Cs_MaLiOpen::StepSlowFinish},
+      {flow::kTrainApproach, &Cs_MaLiOpen::StepTrainApproach},
+      {flow::kTrainFinish, &Cs_MaLiOpen::StepTrainFinish},
+      {flow::kRunLightOk, &Cs_MaLiOpen::StepResultBlink},
   };
-  for (const auto& [state, step] : kSteps) {
-    if (OpenFlow_PB == state) {
-      (this->*step)();
-      return;
-    }
-  }
+  RunFlowStep(*this, OpenFlow_PB, kSteps);
 }
 
 void Cs_MaLiOpen::Start_RunLight(int Light_inx) {
@@ -87,18 +84,18 @@ void Cs_MaLiOpen::Start_RunLight(int Light_inx) {
   DelayTime_Zero();
   Light24_sw[Start_a] = kRunLevel;
   IsTrainLightMode = false;
-  SetFlow_PB(std::string(kFlowStartUp));
+  SetFlow_PB(flow::kStartUp);
 }
 
 bool Cs_MaLiOpen::Open_GoEnd() {
-  if (OpenFlow_PB == kFlowEnd) return false;
+  if (OpenFlow_PB == flow::kEnd) return false;
   Stop_Music();
   CloseAll(true);
   if (Image* head = Roll_Light[Start_a]) {
     head->SetEnabled(true);
     ReImage_Alpha(head, 1);
   }
-  OpenFlow_PB = kFlowEnd;
+  OpenFlow_PB = flow::kEnd;
   return true;
 }
 
@@ -182,14 +179,14 @@ void Cs_MaLiOpen::DelayTime_Zero() { NowTimer = DelayTimerNow(); }
 
 bool Cs_MaLiOpen::DelayTime_Chk(float _time) const { return DelayTimerPassed(NowTimer, _time); }
 
-void Cs_MaLiOpen::RunInit() {
+void Cs_MaLiOpen::StepInit() {
   Open_ini();
   Init_Light();
   DelayTime_Zero();
-  SetFlow_PB(std::string(kFlowAttract));
+  SetFlow_PB(flow::kAttract);
 }
 
-void Cs_MaLiOpen::RunAttract() {
+void Cs_MaLiOpen::StepAttract() {
   if (DelayTime_Chk(kAttractDelay)) {
     for (int* lamp : {&Start_a, &Start_b}) {
       *lamp = NextLamp(*lamp);
@@ -201,9 +198,9 @@ void Cs_MaLiOpen::RunAttract() {
   CheckLight_Timer(kAttractFadeSpeed);
 }
 
-void Cs_MaLiOpen::RunStartUp() {
+void Cs_MaLiOpen::StepStartUp() {
   if (DelayTime_Chk(StartUpDelay(Run1)) && Run1 > 0) {
-    Step(kRunLevel);
+    Advance(kRunLevel);
     DelayTime_Zero();
     Run1 -= kStartUpStride;
     Tick();
@@ -211,15 +208,15 @@ void Cs_MaLiOpen::RunStartUp() {
   CheckLight_Timer(kAttractFadeSpeed);
   if (Run1 == 0 && Light24_sw[Start_a] == 0) {
     DelayTime_Zero();
-    SetFlow_PB(std::string(kFlowLaps));
+    SetFlow_PB(flow::kLaps);
     Run1 = kLapSteps;
   }
   ShowRunRateLight();
 }
 
-void Cs_MaLiOpen::RunLaps() {
+void Cs_MaLiOpen::StepLaps() {
   if (DelayTime_Chk(FullSpeedDelay(Run1)) && Run1 > 0) {
-    Step(kLapLevel);
+    Advance(kLapLevel);
     DelayTime_Zero();
     --Run1;
     Tick();
@@ -239,10 +236,10 @@ void Cs_MaLiOpen::BeginLanding() {
   Run1 = kLandingLaps * kLapSteps + MaLiData01::R_LightNum - Start_a - Run2;
   DelayTime_Zero();
   if (!IsTrainResult()) {
-    SetFlow_PB(std::string(kFlowApproach));
+    SetFlow_PB(flow::kApproach);
     return;
   }
-  SetFlow_PB(std::string(kFlowTrainApproach));
+  SetFlow_PB(flow::kTrainApproach);
   Sound_Music->SetClip({});
   Sound_Music->SetClip(GetScene().GetResources().clips.Load(kTrainClip));
   Sound_Music->SetLoop(false);
@@ -250,9 +247,9 @@ void Cs_MaLiOpen::BeginLanding() {
   IsTrainLightMode = true;
 }
 
-void Cs_MaLiOpen::RunApproach() {
+void Cs_MaLiOpen::StepApproach() {
   if (DelayTime_Chk(FullSpeedDelay(Run1)) && Run1 > 0) {
-    Step(kLapLevel);
+    Advance(kLapLevel);
     DelayTime_Zero();
     --Run1;
     Tick();
@@ -262,18 +259,18 @@ void Cs_MaLiOpen::RunApproach() {
     Light24_sw[Start_a] = kRunLevel;
     MarkHead();
     DelayTime_Zero();
-    SetFlow_PB(std::string(kFlowSlowFinish));
+    SetFlow_PB(flow::kSlowFinish);
   }
   ShowRunRateLight();
 }
 
 // One lamp walks on slowly to the result lamp; nothing fades.
-void Cs_MaLiOpen::RunSlowFinish() {
+void Cs_MaLiOpen::StepSlowFinish() {
   ShowRunRateLight();
   if (!DelayTime_Chk(SlowDelay(Run2)) || Run2 <= 0) return;
   Light24_sw[Start_a] = 0;
   HideLamp(Start_a);
-  Step(0);
+  Advance(0);
   DelayTime_Zero();
   --Run2;
   if (Run2 != 0) {
@@ -283,13 +280,13 @@ void Cs_MaLiOpen::RunSlowFinish() {
   StopSound();
   MarkHead();
   DelayTime_Zero();
-  OpenFlow_PB = kFlowRunLightOk;
+  OpenFlow_PB = flow::kRunLightOk;
   ShowRunRateLight_OK();
 }
 
-void Cs_MaLiOpen::RunTrainApproach() {
+void Cs_MaLiOpen::StepTrainApproach() {
   if (DelayTime_Chk(TrainDelay(Run1)) && Run1 > 0) {
-    Step(kRunLevel);
+    Advance(kRunLevel);
     DelayTime_Zero();
     --Run1;
     Tick();
@@ -297,24 +294,24 @@ void Cs_MaLiOpen::RunTrainApproach() {
       Light24_sw[Start_a] = kRunLevel;
       MarkHead();
       DelayTime_Zero();
-      SetFlow_PB(std::string(kFlowTrainFinish));
+      SetFlow_PB(flow::kTrainFinish);
     }
   }
   CheckTrainLight_Timer(MaLiData01::kTrainLength);
   ShowRunRateLight();
 }
 
-void Cs_MaLiOpen::RunTrainFinish() {
+void Cs_MaLiOpen::StepTrainFinish() {
   ShowRunRateLight();
   if (DelayTime_Chk(SlowDelay(Run2)) && Run2 > 0) {
-    Step(kRunLevel);
+    Advance(kRunLevel);
     DelayTime_Zero();
     --Run2;
     if (Run2 == 0) {
       StopSound();
       MarkHead();
       DelayTime_Zero();
-      SetFlow_PB(std::string(kFlowRunLightOk));
+      SetFlow_PB(flow::kRunLightOk);
       ShowRunRateLight_OK();
     } else {
       Tick();
@@ -324,7 +321,7 @@ void Cs_MaLiOpen::RunTrainFinish() {
 }
 
 // The head blinks, or the whole train blinks together.
-void Cs_MaLiOpen::RunResultBlink() {
+void Cs_MaLiOpen::StepResultBlink() {
   if (!DelayTime_Chk(kBlinkDelay)) return;
   DelayTime_Zero();
   if (!IsTrainLightMode) {
@@ -344,7 +341,7 @@ void Cs_MaLiOpen::RunResultBlink() {
   }
 }
 
-void Cs_MaLiOpen::Step(float level) {
+void Cs_MaLiOpen::Advance(float level) {
   Start_a = NextLamp(Start_a);
   Light24_sw[Start_a] = level;
   MarkHead();

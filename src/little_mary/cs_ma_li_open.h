@@ -17,23 +17,12 @@ class Image;
 // The light ring of the Little Mary screen: runs the light round the 24 lamps, lands it on
 // the result the rules drew (or brings a train of five lamps there), cycles the six
 // multiplier lamps, and plays the ring's effects and the background music. The controller
-// starts a run with Start_RunLight and waits for OpenFlow_PB to read kFlowRunLightOk.
+// starts a run with Start_RunLight and waits for OpenFlow_PB to read
+// mali_ring_flow::kRunLightOk.
 class Cs_MaLiOpen final : public Component {
  public:
   static constexpr int kLampCount = 24;
   static constexpr int kRateLampCount = 6;
-
-  // Play-flow states.
-  static constexpr std::string_view kFlowInit = "PB_Init";
-  static constexpr std::string_view kFlowAttract = "PB_S1";
-  static constexpr std::string_view kFlowStartUp = "PB_RunLight_1";
-  static constexpr std::string_view kFlowLaps = "PB_RunLight_1_1";
-  static constexpr std::string_view kFlowApproach = "PB_RunLight_2";
-  static constexpr std::string_view kFlowSlowFinish = "PB_RunLight_3";
-  static constexpr std::string_view kFlowTrainApproach = "PB_Train_2";
-  static constexpr std::string_view kFlowTrainFinish = "PB_Train_3";
-  static constexpr std::string_view kFlowRunLightOk = "PB_RunLight_OK";
-  static constexpr std::string_view kFlowEnd = "PB_End";
 
   // Clips loaded by path.
   static constexpr std::string_view kMusicPrefix = "Audio/MUSIC_";
@@ -47,7 +36,7 @@ class Cs_MaLiOpen final : public Component {
   std::string_view TypeName() const override { return "Cs_MaLiOpen"; }
 
   // Fields, filled by the template where noted.
-  std::string OpenFlow_PB;
+  std::string OpenFlow_PB;                         // a mali_ring_flow state
   std::vector<Sprite> Light_Tx;                    // template: [0] paid run, [1] once-more run
   std::array<Image*, kLampCount> Roll_Light{};     // template: ring lamps by lamp number
   std::array<Image*, kRateLampCount> Bet_Light{};  // template: [0..2] Rate1, [3..5] Rate2
@@ -94,18 +83,18 @@ class Cs_MaLiOpen final : public Component {
   bool DelayTime_Chk(float _time) const;
 
  private:
-  void RunInit();
-  void RunAttract();
-  void RunStartUp();
-  void RunLaps();
-  void RunApproach();
-  void RunSlowFinish();
-  void RunTrainApproach();
-  void RunTrainFinish();
-  void RunResultBlink();
+  void StepInit();
+  void StepAttract();
+  void StepStartUp();
+  void StepLaps();
+  void StepApproach();
+  void StepSlowFinish();
+  void StepTrainApproach();
+  void StepTrainFinish();
+  void StepResultBlink();
   void BeginLanding();
 
-  void Step(float level);
+  void Advance(float level);
   void MarkHead();
   void Tick();
   void StopSound();

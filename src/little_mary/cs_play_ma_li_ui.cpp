@@ -16,6 +16,7 @@
 #include "platform/settings_store.h"
 #include "shell/credits.h"
 #include "shell/delay_timer.h"
+#include "shell/flow_steps.h"
 #include "shell/gs_data.h"
 #include "shell/play_flow.h"
 #include "shell/settings_keys.h"
@@ -47,32 +48,6 @@ void Cs_PlayMaLi_UI::SetPlayFlow_A(const std::string& togo) { ChangePlayFlowLogg
 void Cs_PlayMaLi_UI::reset() {
   Play_Pa.clear();
   TotalBet = 0;
-}
-
-const std::vector<Cs_PlayMaLi_UI::FlowStep>& Cs_PlayMaLi_UI::FlowSteps() {
-  static const std::vector<FlowStep> kSteps = {
-      {flow::kInit, &Cs_PlayMaLi_UI::StepInit},
-      {flow::kPlay, &Cs_PlayMaLi_UI::StepPlay},
-      {flow::kRunLight, &Cs_PlayMaLi_UI::StepRunLight},
-      {flow::kSendMode, &Cs_PlayMaLi_UI::StepSendMode},
-      {flow::kSendMode01, &Cs_PlayMaLi_UI::StepSendMode01},
-      {flow::kCompare, &Cs_PlayMaLi_UI::StepCompare},
-      {flow::kCompare1, &Cs_PlayMaLi_UI::Compare_Light_Show},
-      {flow::kCompare2, &Cs_PlayMaLi_UI::Compare_Light_Show2},
-      {flow::kCompareOk, &Cs_PlayMaLi_UI::StepCompareOk},
-      {flow::kCompareOk1, &Cs_PlayMaLi_UI::StepCompareOk1},
-      {flow::kAddWinScore, &Cs_PlayMaLi_UI::StepAddWinScore},
-      {flow::kAutoPlayDelay, &Cs_PlayMaLi_UI::StepAutoPlayDelay},
-      {flow::kGoOnceMore, &Cs_PlayMaLi_UI::StepGoOnceMore},
-      {flow::kAdsCnt02, &Cs_PlayMaLi_UI::StepAdsCnt02},
-      {flow::kWaitAD, &Cs_PlayMaLi_UI::StepWaitAD},
-      {flow::kAdsCnt01, &Cs_PlayMaLi_UI::StepAdsCnt01},
-      {flow::kGoLobby, &Cs_PlayMaLi_UI::StepGoLobby},
-      {flow::kGoLobby01, &Cs_PlayMaLi_UI::StepGoLobby01},
-      {flow::kGoLobby02, &Cs_PlayMaLi_UI::StepGoLobby02},
-      {flow::kExitGame, &Cs_PlayMaLi_UI::StepExitGame},
-  };
-  return kSteps;
 }
 
 void Cs_PlayMaLi_UI::OnCreated() {
@@ -107,7 +82,7 @@ void Cs_PlayMaLi_UI::OnFirstEnabled() {
   if (MyBtn_AutoIng != nullptr) MyBtn_AutoIng->Object().SetActive(false);
   if (Light_Big != nullptr) Light_Big->SetEnabled(false);
   if (Light_Small != nullptr) Light_Small->SetEnabled(false);
-  if (MaLiOpen != nullptr) MaLiOpen->OpenFlow_PB = Cs_MaLiOpen::kFlowInit;
+  if (MaLiOpen != nullptr) MaLiOpen->OpenFlow_PB = mali_ring_flow::kInit;
   ShowBalance();
   ShowWin(0);
   TotalBet = 0;
@@ -115,12 +90,29 @@ void Cs_PlayMaLi_UI::OnFirstEnabled() {
 }
 
 void Cs_PlayMaLi_UI::OnFrame() {
-  for (const FlowStep& entry : FlowSteps()) {
-    if (Play_Pa == entry.state) {
-      (this->*entry.step)();
-      break;
-    }
-  }
+  static constexpr FlowStep<Cs_PlayMaLi_UI> kSteps[] = {
+      {flow::kInit, &Cs_PlayMaLi_UI::StepInit},
+      {flow::kPlay, &Cs_PlayMaLi_UI::StepPlay},
+      {flow::kRunLight, &Cs_PlayMaLi_UI::StepRunLight},
+      {flow::kSendMode, &Cs_PlayMaLi_UI::StepSendMode},
+      {flow::kSendMode01, &Cs_PlayMaLi_UI::StepSendMode01},
+      {flow::kCompare, &Cs_PlayMaLi_UI::StepCompare},
+      {flow::kCompare1, &Cs_PlayMaLi_UI::Compare_Light_Show},
+      {flow::kCompare2, &Cs_PlayMaLi_UI::Compare_Light_Show2},
+      {flow::kCompareOk, &Cs_PlayMaLi_UI::StepCompareOk},
+      {flow::kCompareOk1, &Cs_PlayMaLi_UI::StepCompareOk1},
+      {flow::kAddWinScore, &Cs_PlayMaLi_UI::StepAddWinScore},
+      {flow::kAutoPlayDelay, &Cs_PlayMaLi_UI::StepAutoPlayDelay},
+      {flow::kGoOnceMore, &Cs_PlayMaLi_UI::StepGoOnceMore},
+      {flow::kAdsCnt02, &Cs_PlayMaLi_UI::StepAdsCnt02},
+      {flow::kWaitAD, &Cs_PlayMaLi_UI::StepWaitAD},
+      {flow::kAdsCnt01, &Cs_PlayMaLi_UI::StepAdsCnt01},
+      {flow::kGoLobby, &Cs_PlayMaLi_UI::StepGoLobby},
+      {flow::kGoLobby01, &Cs_PlayMaLi_UI::StepGoLobby01},
+      {flow::kGoLobby02, &Cs_PlayMaLi_UI::StepGoLobby02},
+      {flow::kExitGame, &Cs_PlayMaLi_UI::StepExitGame},
+  };
+  RunFlowStep(*this, Play_Pa, kSteps);
   Check_AdsBonusX2();
 }
 
@@ -166,7 +158,7 @@ void Cs_PlayMaLi_UI::DrawRun() {
 }
 
 void Cs_PlayMaLi_UI::StepRunLight() {
-  if (MaLiOpen->OpenFlow_PB == Cs_MaLiOpen::kFlowRunLightOk) LampsStopped();
+  if (MaLiOpen->OpenFlow_PB == mali_ring_flow::kRunLightOk) LampsStopped();
 }
 
 void Cs_PlayMaLi_UI::LampsStopped() {

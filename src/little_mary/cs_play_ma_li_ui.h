@@ -127,13 +127,6 @@ class Cs_PlayMaLi_UI final : public Component {
   static constexpr float kAdvertWaitLimit = 60.0f;
 
  private:
-  using Step = void (Cs_PlayMaLi_UI::*)();
-  struct FlowStep {
-    const char* state;
-    Step step;
-  };
-  static const std::vector<FlowStep>& FlowSteps();
-
   // One step per play-flow state.
   void StepInit();
   void StepPlay();

@@ -28,6 +28,22 @@ inline constexpr const char* kExitGame = "ExitGame";
 
 }  // namespace pa::mali_flow
 
+// The states of the light ring's flow (Cs_MaLiOpen::OpenFlow_PB).
+namespace pa::mali_ring_flow {
+
+inline constexpr const char* kInit = "PB_Init";
+inline constexpr const char* kAttract = "PB_S1";
+inline constexpr const char* kStartUp = "PB_RunLight_1";
+inline constexpr const char* kLaps = "PB_RunLight_1_1";
+inline constexpr const char* kApproach = "PB_RunLight_2";
+inline constexpr const char* kSlowFinish = "PB_RunLight_3";
+inline constexpr const char* kTrainApproach = "PB_Train_2";
+inline constexpr const char* kTrainFinish = "PB_Train_3";
+inline constexpr const char* kRunLightOk = "PB_RunLight_OK";
+inline constexpr const char* kEnd = "PB_End";
+
+}  // namespace pa::mali_ring_flow
+
 // The modes the Little Mary screen opens its dialog and its round-over panel with.
 namespace pa::mali_mode {
 

@@ -10,10 +10,13 @@
 #include "platform/scene.h"
 #include "poker/compare_rules.h"
 #include "poker/pk5_data.h"
+#include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
+#include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/delay_timer.h"
+#include "shell/flow_steps.h"
 #include "shell/gs_data.h"
 #include "shell/play_flow.h"
 
@@ -80,7 +83,7 @@ std::string TwoDigits(std::int32_t value) {
 
 }  // namespace
 
-void Cs_ComPareUI::reset() { Play_PA = "Nothing"; }
+void Cs_ComPareUI::reset() { Play_PA = compare_flow::kNothing; }
 
 void Cs_ComPareUI::OnCreated() {
   Tip = PK5_Data::Tip;
@@ -107,23 +110,21 @@ void Cs_ComPareUI::OnFirstEnabled() {
   c_inx = 0;
   c_inx1 = 0;
   ShowLevel();
-  ChangePlayFlow("Ini_5Card");
+  ChangePlayFlow(compare_flow::kIni5Card);
 }
 
 void Cs_ComPareUI::OnFrame() {
-  using Step = void (Cs_ComPareUI::*)();
-  static constexpr std::pair<std::string_view, Step> kSteps[] = {
-      {"Ini_5Card", &Cs_ComPareUI::StepDeal},       {"PA_SltCompare", &Cs_ComPareUI::StepSelect},
-      {"PA_CkCompare", &Cs_ComPareUI::StepCheck},   {"PA_ShowAdd", &Cs_ComPareUI::StepShowAdd},
-      {"PA_DoAdd", &Cs_ComPareUI::StepCount},       {"PA_Delay", &Cs_ComPareUI::StepDelay},
-      {"PA_ShowOver", &Cs_ComPareUI::StepShowOver},
+  namespace flow = compare_flow;
+  static constexpr FlowStep<Cs_ComPareUI> kSteps[] = {
+      {flow::kIni5Card, &Cs_ComPareUI::StepDeal},
+      {flow::kSltCompare, &Cs_ComPareUI::StepSelect},
+      {flow::kCkCompare, &Cs_ComPareUI::StepCheck},
+      {flow::kShowAdd, &Cs_ComPareUI::StepShowAdd},
+      {flow::kDoAdd, &Cs_ComPareUI::StepCount},
+      {flow::kDelay, &Cs_ComPareUI::StepDelay},
+      {flow::kShowOver, &Cs_ComPareUI::StepShowOver},
   };
-  for (const auto& [state, step] : kSteps) {
-    if (Play_PA == state) {
-      (this->*step)();
-      return;
-    }
-  }
+  RunFlowStep(*this, Play_PA, kSteps);
 }
 
 void Cs_ComPareUI::StepDeal() {
@@ -131,7 +132,7 @@ void Cs_ComPareUI::StepDeal() {
   DealHistoryCard();
   if (c_inx1 < kCompareHistoryCards) return;
   c_inx1 = 0;
-  ChangePlayFlow("PA_SltCompare");
+  ChangePlayFlow(compare_flow::kSltCompare);
   Set_Btn_Com(99, true);
   DelayTime_Zero();
   SetShown(Img_SltTip, true);
@@ -161,7 +162,7 @@ void Cs_ComPareUI::StepShowAdd() {
 void Cs_ComPareUI::StepCount() {
   if (!AddScore()) return;
   DelayTime_Zero();
-  ChangePlayFlow("PA_Delay");
+  ChangePlayFlow(compare_flow::kDelay);
 }
 
 void Cs_ComPareUI::StepDelay() {
@@ -179,7 +180,7 @@ void Cs_ComPareUI::BlinkStep(std::initializer_list<std::pair<Button*, int>> butt
 
 void Cs_ComPareUI::BTN_SltCmpare(int i) {
   // Only the numbered wrappers call this; another value would index past the buttons.
-  if (Play_PA != "PA_SltCompare" || i < 1 || i > kCompareBetTypes) return;
+  if (Play_PA != compare_flow::kSltCompare || i < 1 || i > kCompareBetTypes) return;
   Set_Btn_Com(99, true);
   c_type = i;
   _frame = 0;
@@ -194,7 +195,7 @@ void Cs_ComPareUI::BTN_DoCompare() {
   ShowButtonPicture(Btn_Compare, kComparePicture);
   SetUsable(Btn_Compare, false);
   ShowButtonPicture(Btn_CmpType[static_cast<std::size_t>(c_type - 1)], 2 * c_type - 1);
-  ChangePlayFlow("PA_CkCompare");
+  ChangePlayFlow(compare_flow::kCkCompare);
   SetUsable(Btn_Close, false);
 }
 
@@ -203,12 +204,12 @@ void Cs_ComPareUI::BTN_Score() {
   NeedAddScore = Cmp_WinScore;
   ShowButtonPicture(Btn_Score, kScorePicture);
   SetUsable(Btn_Score, false);
-  ChangePlayFlow("PA_DoAdd");
+  ChangePlayFlow(compare_flow::kDoAdd);
 }
 
 void Cs_ComPareUI::Fun_BTN_Close() {
   // Direct, without the log line: the poker screen pays what CompareScore holds.
-  Play5PK::Play_PA = "PA_Compare_OK";
+  Play5PK::Play_PA = pk5_flow::kCompareOk;
   GetScene().Destroy(&Object());
 }
 
@@ -258,7 +259,7 @@ void Cs_ComPareUI::Fun_CheckWin() {
   Cmp_WinScore = CompareWin(PK5_Data::CompareScore, c_type, card);
   ShowNumber(Txt_WinScore, Cmp_WinScore);
   if (Cmp_WinScore <= 0) {
-    ChangePlayFlow("PA_ShowOver");
+    ChangePlayFlow(compare_flow::kShowOver);
     SetUsable(Btn_Close, true);
     PK5_Data::CompareScore = 0;
     ShowNumber(Txt_Bet, PK5_Data::CompareScore);
@@ -266,7 +267,7 @@ void Cs_ComPareUI::Fun_CheckWin() {
     PlayClip(Sound_Audio, Audio_Lose);
     return;
   }
-  ChangePlayFlow("PA_ShowAdd");
+  ChangePlayFlow(compare_flow::kShowAdd);
   SetUsable(Btn_Score, true);
   PlayClip(Sound_Audio, Audio_Win);
 }
@@ -282,7 +283,7 @@ void Cs_ComPareUI::EndLevel() {
   }
   ShowLevel();
   SetUsable(Btn_Close, true);
-  ChangePlayFlow("Ini_5Card");
+  ChangePlayFlow(compare_flow::kIni5Card);
 }
 
 void Cs_ComPareUI::ShowLevelBonus() {
@@ -294,10 +295,10 @@ void Cs_ComPareUI::ShowLevelBonus() {
   if (Cs_Tip != nullptr) {
     const Texts& texts = CurrentTexts();
     Cs_Tip->SetText(texts.bonus + std::to_string(PK5_Data::CompareScore), "", "", texts.bonus_ok,
-                    "Nothing");
+                    std::string(poker_text::kModeNothing));
   }
   ShowNumber(Txt_Bet, PK5_Data::CompareScore);
-  ChangePlayFlow("PA_ShowOver");
+  ChangePlayFlow(compare_flow::kShowOver);
   SetUsable(Btn_Close, true);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/component.h"
 #include "platform/sprite_library.h"
 #include "poker/cardinfo.h"
+#include "poker/pk5_flow.h"
 
 namespace pa {
 
@@ -31,7 +32,7 @@ class Cs_ComPareUI final : public Component {
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }
 
   // The play flow; keeps its last value after the game closes, the next game overwrites it.
-  static inline std::string Play_PA = "Nothing";
+  static inline std::string Play_PA = compare_flow::kNothing;
 
   std::array<CARDINFO, 52> AllPa{};
   std::vector<Sprite> Sprite_Card;     // faces, card c is entry Num - 1

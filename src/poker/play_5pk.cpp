@@ -12,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "poker/pk5_data.h"
+#include "poker/pk5_flow.h"
 #include "poker/play_5pk_format.h"
 #include "poker/play_5pk_ui.h"
 #include "poker/poker_paths.h"
@@ -35,7 +36,7 @@ constexpr int kAllHolds = 99;
 
 void Play5PK::ChangePlayFlow(const std::string& GoGo) { ChangePlayFlowLogged(Play_PA, GoGo); }
 
-void Play5PK::reset() { Play_PA = "Nothing"; }
+void Play5PK::reset() { Play_PA = pk5_flow::kNothing; }
 
 void Play5PK::OnCreated() {
   SetScreen640x960();
@@ -70,7 +71,7 @@ void Play5PK::OnFirstEnabled() {
   ReShow_MyCredit();
   ReShow_Bet();
   ReSet_BaseRate();
-  ChangePlayFlow("Init");
+  ChangePlayFlow(pk5_flow::kInit);
   ReSet_CardObj();
   PK5_Data::ShowMode = 1;
   Set_Btn_CardAdd(false);

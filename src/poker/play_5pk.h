@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/sprite_library.h"
 #include "poker/cardinfo.h"
+#include "poker/pk5_flow.h"
 
 namespace pa {
 
@@ -29,7 +30,7 @@ class Play5PK final : public Component {
   std::string_view TypeName() const override { return "Play5PK"; }
 
   // The play flow, shared by the whole app so the dialog and the compare game can move it.
-  static inline std::string Play_PA = "Nothing";
+  static inline std::string Play_PA = pk5_flow::kNothing;
   static void ChangePlayFlow(const std::string& GoGo);
   // Restores the play flow of a fresh run.
   static void reset();
@@ -169,17 +170,17 @@ class Play5PK final : public Component {
 
  private:
   // The steps of the play flow, one per state that has one.
-  void Step_Init();
-  void Step_SendCard();
-  void Step_Change01();
-  void Step_Change02();
-  void Step_CheckWin();
-  void Step_ShowWin();
-  void Step_CompareOK();
-  void Step_WaitNext();
-  void Step_WaitNext01();
-  void Step_IniAgain();
-  void Step_GoLobby();
+  void StepInit();
+  void StepSendCard();
+  void StepChange01();
+  void StepChange02();
+  void StepCheckWin();
+  void StepShowWin();
+  void StepCompareOK();
+  void StepWaitNext();
+  void StepWaitNext01();
+  void StepIniAgain();
+  void StepGoLobby();
   void RunPlayFlow();
   void CheckFreeCreditReward();
   void GrantFreeCredits();

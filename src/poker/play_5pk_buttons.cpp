@@ -12,6 +12,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/scene.h"
+#include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/play_5pk_ui.h"
@@ -83,7 +84,7 @@ void Play5PK::Fun_Btn_ReBet() {
 }
 
 void Play5PK::Fun_Btn_CardAdd(int inx) {
-  if (Play_PA != "PA_Bet" || inx < 1 || inx > 4 || Card_Sw[At(inx)]) return;
+  if (Play_PA != pk5_flow::kBet || inx < 1 || inx > 4 || Card_Sw[At(inx)]) return;
   if (GsData::MyCoins < TotalBet) {
     Get_FreeChip_Tip();
     return;
@@ -101,7 +102,7 @@ void Play5PK::Fun_Btn_CardAdd(int inx) {
 }
 
 void Play5PK::Fun_Btn_CardSub(int inx) {
-  if (Play_PA != "PA_Bet" || inx < 1 || inx > 4 || !Card_Sw[At(inx)]) return;
+  if (Play_PA != pk5_flow::kBet || inx < 1 || inx > 4 || !Card_Sw[At(inx)]) return;
   GsData::MyCoins = AddCredits(GsData::MyCoins, TotalBet);
   StoreCredits();
   --CardObj_Cnt;
@@ -117,7 +118,7 @@ void Play5PK::Fun_Btn_CardSub(int inx) {
 void Play5PK::Fun_Btn_DEAL() {
   // Only a shuffled deck may be dealt: between the end of a round and the next shuffle the
   // deck still holds the last round's cards.
-  if (Play_PA != "PA_Bet") return;
+  if (Play_PA != pk5_flow::kBet) return;
   Send_inx = 0;
   SetUsable(Btn_DEAL, false);
   SetUsable(Btn_BetSub, false);
@@ -125,7 +126,7 @@ void Play5PK::Fun_Btn_DEAL() {
   SetUsable(Btn_BetAdd, false);
   Clear_Btn_CardSub(false);
   Set_Btn_CardAdd(false);
-  ChangePlayFlow("PA_SendCard");
+  ChangePlayFlow(pk5_flow::kSendCard);
 }
 
 void Play5PK::Fun_Btn_Hold(int inx) {
@@ -149,7 +150,7 @@ void Play5PK::SetOtherHold(int inx) {
 
 void Play5PK::Fun_Btn_CHANGE_DEAL() {
   Set_Btn_Hold(99, false);
-  ChangePlayFlow("PA_CHANGE01");
+  ChangePlayFlow(pk5_flow::kChange01);
   Change_inx = 0;
   poker_ui::SetInteractable(Btn_CHANGE_DEAL, false);
   PlayEffect(Audio_Btn02);
@@ -157,10 +158,10 @@ void Play5PK::Fun_Btn_CHANGE_DEAL() {
 
 void Play5PK::Fun_Btn_SCORE() {
   // Only a win waiting to be taken can be taken.
-  if (Play_PA != "PA_WaitShowWin") return;
+  if (Play_PA != pk5_flow::kWaitShowWin) return;
   SetUsable(Btn_Compare, false);
   SetUsable(Btn_SCORE, false);
-  ChangePlayFlow("PA_ShowWin");
+  ChangePlayFlow(pk5_flow::kShowWin);
 }
 
 void Play5PK::Fun_Btn_Compare() {
@@ -181,7 +182,7 @@ void Play5PK::Fun_Btn_Compare() {
 
 void Play5PK::Fun_Btn_OK() {
   // Only a finished round can be followed by the next.
-  if (Play_PA != "PA_WaitNext02") return;
+  if (Play_PA != pk5_flow::kWaitNext02) return;
   if (GsData::MyCoins < Stake()) {
     Get_FreeChip_Tip();
   } else {
@@ -193,7 +194,7 @@ void Play5PK::Fun_Btn_OK() {
       if (badge != nullptr) badge->Object().SetActive(false);
     }
     Change_inx = 0;
-    ChangePlayFlow("PA_IniAgain");
+    ChangePlayFlow(pk5_flow::kIniAgain);
     GsData::MyCoins = AddCredits(GsData::MyCoins, -Stake());
     StoreCredits();
     ReShow_MyCredit();
@@ -215,7 +216,7 @@ void Play5PK::Fun_Btn_SoundOff() {
 
 void Play5PK::Fun_Btn_GameExit() {
   PlayEffect(Audio_Btn02);
-  if (Play_PA == "PA_Bet") {
+  if (Play_PA == pk5_flow::kBet) {
     // Shown at once, and with no bet left nothing can be dealt if the player stays after all.
     RefundBet();
   }

@@ -1,9 +1,6 @@
 // The poker screen's play flow: one step per state, run once per frame, then the check for
 // a rewarded video that has paid out.
-#include <array>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
@@ -15,11 +12,13 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "poker/pk5_data.h"
+#include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/play_5pk_ui.h"
 #include "shell/credits.h"
 #include "shell/cs_msg_tip.h"
+#include "shell/flow_steps.h"
 #include "shell/gs_data.h"
 #include "shell/settings_keys.h"
 
@@ -35,42 +34,36 @@ constexpr float kShowWinSeconds = 1.2f;
 constexpr float kAdvertWaitSeconds = 1.5f;
 constexpr std::int32_t kFreeCredits = 300;
 
-using Step = void (Play5PK::*)();
-
 }  // namespace
 
 void Play5PK::RunPlayFlow() {
-  static constexpr std::array<std::pair<std::string_view, Step>, 11> kSteps = {{
-      {"Init", &Play5PK::Step_Init},
-      {"PA_SendCard", &Play5PK::Step_SendCard},
-      {"PA_CHANGE01", &Play5PK::Step_Change01},
-      {"PA_CHANGE02", &Play5PK::Step_Change02},
-      {"PA_CheckWin", &Play5PK::Step_CheckWin},
-      {"PA_ShowWin", &Play5PK::Step_ShowWin},
-      {"PA_Compare_OK", &Play5PK::Step_CompareOK},
-      {"PA_WaitNext", &Play5PK::Step_WaitNext},
-      {"PA_WaitNext01", &Play5PK::Step_WaitNext01},
-      {"PA_IniAgain", &Play5PK::Step_IniAgain},
-      {"PA_GoLobby", &Play5PK::Step_GoLobby},
-  }};
-  for (const auto& [state, step] : kSteps) {
-    if (Play_PA == state) {
-      (this->*step)();
-      return;
-    }
-  }
+  namespace flow = pk5_flow;
+  static constexpr FlowStep<Play5PK> kSteps[] = {
+      {flow::kInit, &Play5PK::StepInit},
+      {flow::kSendCard, &Play5PK::StepSendCard},
+      {flow::kChange01, &Play5PK::StepChange01},
+      {flow::kChange02, &Play5PK::StepChange02},
+      {flow::kCheckWin, &Play5PK::StepCheckWin},
+      {flow::kShowWin, &Play5PK::StepShowWin},
+      {flow::kCompareOk, &Play5PK::StepCompareOK},
+      {flow::kWaitNext, &Play5PK::StepWaitNext},
+      {flow::kWaitNext01, &Play5PK::StepWaitNext01},
+      {flow::kIniAgain, &Play5PK::StepIniAgain},
+      {flow::kGoLobby, &Play5PK::StepGoLobby},
+  };
+  RunFlowStep(*this, Play_PA, kSteps);
 }
 
-void Play5PK::Step_Init() {
+void Play5PK::StepInit() {
   Set_Btn_Hold(99, false);
   PK5_Data::InitCard(AllPa);
   PK5_Data::RandomCard(AllPa);
   WinScore = 0;
   SetText(Txt_WinScore, "");
-  ChangePlayFlow("PA_Bet");
+  ChangePlayFlow(pk5_flow::kBet);
 }
 
-void Play5PK::Step_SendCard() {
+void Play5PK::StepSendCard() {
   if (!DelayTime_Chk(kCardStepSeconds)) return;
   DelayTime_Zero();
   SendOneCard(0, Send_inx);
@@ -79,68 +72,68 @@ void Play5PK::Step_SendCard() {
   SetShown(Btn_DEAL, false);
   SetShown(Btn_CHANGE_DEAL, true);
   SetUsable(Btn_CHANGE_DEAL, true);
-  ChangePlayFlow("PA_SltHold");
+  ChangePlayFlow(pk5_flow::kSltHold);
 }
 
-void Play5PK::Step_Change01() {
+void Play5PK::StepChange01() {
   if (!DelayTime_Chk(kCardStepSeconds)) return;
   DelayTime_Zero();
   if (!ChangeCard01()) return;
   Change_inx = 0;
-  ChangePlayFlow("PA_CHANGE02");
+  ChangePlayFlow(pk5_flow::kChange02);
 }
 
-void Play5PK::Step_Change02() {
+void Play5PK::StepChange02() {
   if (!DelayTime_Chk(kCardStepSeconds)) return;
   DelayTime_Zero();
   if (!ChangeCard02()) return;
   SetShown(Btn_SCORE, true);
   SetUsable(Btn_SCORE, true);
   SetShown(Btn_CHANGE_DEAL, false);
-  ChangePlayFlow("PA_CheckWin");
+  ChangePlayFlow(pk5_flow::kCheckWin);
 }
 
-void Play5PK::Step_CheckWin() {
+void Play5PK::StepCheckWin() {
   Get_WinType();
   Show_Result();
   NeedAddScore = WinScore;
   DelayTime_Zero();
 }
 
-void Play5PK::Step_ShowWin() {
-  if (DelayTime_Chk(kShowWinSeconds) && AddScore()) ChangePlayFlow("PA_WaitNext");
+void Play5PK::StepShowWin() {
+  if (DelayTime_Chk(kShowWinSeconds) && AddScore()) ChangePlayFlow(pk5_flow::kWaitNext);
 }
 
-void Play5PK::Step_CompareOK() {
+void Play5PK::StepCompareOK() {
   WinScore = PK5_Data::CompareScore;
   SetText(Txt_WinScore, poker_text::kCompareWin.Get() + std::to_string(WinScore));
   if (WinScore > 0) {
     NeedAddScore = WinScore;
     DelayTime_Zero();
     ShowCoinEffect();
-    ChangePlayFlow("PA_ShowWin");
+    ChangePlayFlow(pk5_flow::kShowWin);
   } else {
     SetText(Txt_WinScore, poker_text::kCompareLose.Get());
-    ChangePlayFlow("PA_WaitNext");
+    ChangePlayFlow(pk5_flow::kWaitNext);
   }
 }
 
-void Play5PK::Step_WaitNext() {
+void Play5PK::StepWaitNext() {
   Ads_cnt = AddCredits(Ads_cnt, -1);
   if (Ads_cnt == 0) {
     SetShown(WaitUI, true);
     Ads_cnt = Ads_NeedCnt;
     DelayTime_Zero();
-    ChangePlayFlow("PA_WaitNext01");
+    ChangePlayFlow(pk5_flow::kWaitNext01);
   } else {
     SetShown(Btn_OK, true);
     poker_ui::SetInteractable(Btn_OK, true);
-    ChangePlayFlow("PA_WaitNext02");
+    ChangePlayFlow(pk5_flow::kWaitNext02);
   }
   StoreAdsCnt();
 }
 
-void Play5PK::Step_WaitNext01() {
+void Play5PK::StepWaitNext01() {
   if (!DelayTime_Chk(kAdvertWaitSeconds)) return;
   SetShown(WaitUI, false);
   VideoADS_401* secondary = Ads::MyVideoADS;
@@ -153,10 +146,10 @@ void Play5PK::Step_WaitNext01() {
   }
   SetShown(Btn_OK, true);
   poker_ui::SetInteractable(Btn_OK, true);
-  ChangePlayFlow("PA_WaitNext02");
+  ChangePlayFlow(pk5_flow::kWaitNext02);
 }
 
-void Play5PK::Step_IniAgain() {
+void Play5PK::StepIniAgain() {
   if (!DelayTime_Chk(kCardStepSeconds)) return;
   DelayTime_Zero();
   if (!ChangeCard01()) return;
@@ -168,10 +161,10 @@ void Play5PK::Step_IniAgain() {
   SetUsable(Btn_BetSub, true);
   SetUsable(Btn_ReBet, true);
   SetUsable(Btn_Compare, false);
-  ChangePlayFlow("Init");
+  ChangePlayFlow(pk5_flow::kInit);
 }
 
-void Play5PK::Step_GoLobby() { LoadMenu(); }
+void Play5PK::StepGoLobby() { LoadMenu(); }
 
 void Play5PK::CheckFreeCreditReward() {
   // Either network's reward is paid whatever the round is doing; both in one frame pay twice.

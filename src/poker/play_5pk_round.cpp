@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "poker/pk5_data.h"
+#include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/play_5pk_ui.h"
@@ -106,7 +107,7 @@ void Play5PK::Show_Result() {
     poker_ui::SetText(Txt_WinScore, "");
     // Nothing to take: the take-win button is shown dim until the next draw.
     poker_ui::SetUsable(Btn_SCORE, false);
-    ChangePlayFlow("PA_WaitNext");
+    ChangePlayFlow(pk5_flow::kWaitNext);
   } else {
     const std::string win_clip =
         std::string(poker_path::kWinClipStem) + std::to_string(6 + GameRandom().Range(0, 2));
@@ -114,7 +115,7 @@ void Play5PK::Show_Result() {
       Sound_Audio->SetClip(GetScene().GetResources().clips.Load(win_clip));
     poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(WinScore));
     PK5_Data::CompareScore = WinScore;
-    ChangePlayFlow("PA_WaitShowWin");
+    ChangePlayFlow(pk5_flow::kWaitShowWin);
     poker_ui::SetUsable(Btn_Compare, true);
     ShowCoinEffect();
   }

@@ -33,8 +33,8 @@ struct RunTrace {
 };
 
 bool IsLandingState(const std::string& state) {
-  return state == Ring::kFlowApproach || state == Ring::kFlowSlowFinish ||
-         state == Ring::kFlowTrainApproach || state == Ring::kFlowTrainFinish;
+  return state == mali_ring_flow::kApproach || state == mali_ring_flow::kSlowFinish ||
+         state == mali_ring_flow::kTrainApproach || state == mali_ring_flow::kTrainFinish;
 }
 
 class RingRun : public LightRingScene, public ::testing::WithParamInterface<double> {
@@ -47,21 +47,21 @@ class RingRun : public LightRingScene, public ::testing::WithParamInterface<doub
     Log::ClearCaptured();
     scene_.Audio().TakeStartedClips();
     const double end = clock_.Elapsed() + kRunBound;
-    while (ring_->OpenFlow_PB != Ring::kFlowRunLightOk && clock_.Elapsed() < end) {
+    while (ring_->OpenFlow_PB != mali_ring_flow::kRunLightOk && clock_.Elapsed() < end) {
       const std::string before = ring_->OpenFlow_PB;
       const int head = ring_->Start_a;
       Frame();
       const bool stepped = ring_->Start_a != head;
       trace.steps += stepped;
-      if (before == Ring::kFlowLaps && ring_->OpenFlow_PB != before) {
+      if (before == mali_ring_flow::kLaps && ring_->OpenFlow_PB != before) {
         trace.landing_head = ring_->Start_a;
       }
       if (IsLandingState(before)) trace.landing_steps += stepped;
-      if (before == Ring::kFlowTrainApproach || before == Ring::kFlowTrainFinish) {
+      if (before == mali_ring_flow::kTrainApproach || before == mali_ring_flow::kTrainFinish) {
         trace.most_lamps_in_train = std::max(trace.most_lamps_in_train, LitLamps().size());
       }
     }
-    trace.stopped = ring_->OpenFlow_PB == Ring::kFlowRunLightOk;
+    trace.stopped = ring_->OpenFlow_PB == mali_ring_flow::kRunLightOk;
     for (const std::string& clip : scene_.Audio().TakeStartedClips()) {
       if (clip == kTick) ++trace.ticks;
       if (clip == kTick || clip == Ring::kStopClip) trace.last_clip = clip;
@@ -130,9 +130,9 @@ TEST_P(RingRun, KeepsLappingUntilTheResultIsReadyThenLandsFromALapEnd) {
     SCOPED_TRACE(wait);
     RestOn(3);
     ring_->Start_RunLight(0);
-    ASSERT_TRUE(RunUntilFlow(Ring::kFlowLaps, kRunBound));
+    ASSERT_TRUE(RunUntilFlow(mali_ring_flow::kLaps, kRunBound));
     RunFor(wait);
-    EXPECT_EQ(ring_->OpenFlow_PB, Ring::kFlowLaps);
+    EXPECT_EQ(ring_->OpenFlow_PB, mali_ring_flow::kLaps);
     SetResult(11);
     const RunTrace trace = RunToStop();
     ASSERT_TRUE(trace.stopped);

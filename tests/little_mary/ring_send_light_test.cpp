@@ -18,7 +18,7 @@ using ::testing::ElementsAreArray;
 class SendLight : public LightRingScene {
  protected:
   SendLight() {
-    ring_->OpenFlow_PB = Cs_MaLiOpen::kFlowInit;
+    ring_->OpenFlow_PB = mali_ring_flow::kInit;
     Frame();
   }
   Cs_SendLight* Make() {
@@ -113,7 +113,7 @@ TEST_F(SendLight, DumpShowsTheLitLampsAndWhereEachSendLightIs) {
   SetResult(0);
   MaLiData01::R_Rate_a = 2;
   MaLiData01::R_Rate_b = 0;
-  ASSERT_TRUE(RunUntilFlow(Cs_MaLiOpen::kFlowRunLightOk, 12));
+  ASSERT_TRUE(RunUntilFlow(mali_ring_flow::kRunLightOk, 12));
   Make()->SetGo(0, 2);
   RunFor(0.1);
   Make()->SetGo(0, 7);

@@ -1,0 +1,37 @@
+#pragma once
+
+// The states of the poker play flow (Play5PK::Play_PA).
+namespace pa::pk5_flow {
+
+inline constexpr const char* kNothing = "Nothing";  // before a poker screen starts
+inline constexpr const char* kInit = "Init";
+inline constexpr const char* kBet = "PA_Bet";
+inline constexpr const char* kSendCard = "PA_SendCard";
+inline constexpr const char* kSltHold = "PA_SltHold";
+inline constexpr const char* kChange01 = "PA_CHANGE01";
+inline constexpr const char* kChange02 = "PA_CHANGE02";
+inline constexpr const char* kCheckWin = "PA_CheckWin";
+inline constexpr const char* kWaitShowWin = "PA_WaitShowWin";
+inline constexpr const char* kShowWin = "PA_ShowWin";
+inline constexpr const char* kCompareOk = "PA_Compare_OK";
+inline constexpr const char* kWaitNext = "PA_WaitNext";
+inline constexpr const char* kWaitNext01 = "PA_WaitNext01";
+inline constexpr const char* kWaitNext02 = "PA_WaitNext02";
+inline constexpr const char* kIniAgain = "PA_IniAgain";
+inline constexpr const char* kGoLobby = "PA_GoLobby";
+
+}  // namespace pa::pk5_flow
+
+// The states of the compare game's play flow (Cs_ComPareUI::Play_PA).
+namespace pa::compare_flow {
+
+inline constexpr const char* kNothing = "Nothing";  // before the first compare game
+inline constexpr const char* kIni5Card = "Ini_5Card";
+inline constexpr const char* kSltCompare = "PA_SltCompare";
+inline constexpr const char* kCkCompare = "PA_CkCompare";
+inline constexpr const char* kShowAdd = "PA_ShowAdd";
+inline constexpr const char* kDoAdd = "PA_DoAdd";
+inline constexpr const char* kDelay = "PA_Delay";
+inline constexpr const char* kShowOver = "PA_ShowOver";
+
+}  // namespace pa::compare_flow
