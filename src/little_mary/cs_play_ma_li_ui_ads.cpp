@@ -23,7 +23,6 @@ namespace {
 using M = MaLiData01;
 namespace flow = mali_flow;
 
-constexpr std::int32_t kBonusCredits = 300;
 constexpr float kBonusWaitShown = 2.0f;  // the wait overlay before the bonus advert
 constexpr float kExitWaitShown = 2.0f;   // the wait overlay before the exit advert
 
@@ -54,7 +53,7 @@ void Cs_PlayMaLi_UI::Ck_Ads_ShowCnt() {
   Ads_cnt01 = AddCredits(Ads_cnt01, -1);  // a stored count may be anything
   if (Ads_cnt01 <= 0) {
     Ads_cnt01 = 0;
-    M::MyCoins = AddCredits(M::MyCoins, kBonusCredits);
+    M::MyCoins = AddCredits(M::MyCoins, kFreeCredits);
     ShowBalance();
     SetActive(WaitUI, true);
     DelayTime_Zero();

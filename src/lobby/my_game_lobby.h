@@ -19,7 +19,6 @@ class Label;
 class MyGameLobby final : public Component {
  public:
   static constexpr std::string_view kTemplatePath = kLobbyScreenPath;
-  static constexpr std::int32_t kFreeCredits = 300;
   static constexpr int kScreenWidth = 480;
   static constexpr int kScreenHeight = 854;
 

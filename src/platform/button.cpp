@@ -8,8 +8,6 @@
 namespace pa {
 namespace {
 
-constexpr float kDimmedCaptionAlpha = 0.3f;
-
 template <class Call>
 void ForEachListener(const GameObject& object, Call call) {
   for (Component* c : object.Components()) {
@@ -21,7 +19,12 @@ void ForEachListener(const GameObject& object, Call call) {
 
 void Button::SetUsable(bool usable) {
   interactable_ = usable;
-  if (Label* caption = FirstLabel()) caption->SetAlpha(usable ? 1.0f : kDimmedCaptionAlpha);
+  SetCaptionUsable(usable);
+}
+
+void Button::SetCaptionUsable(bool usable) {
+  if (Label* caption = FirstLabel())
+    caption->SetAlpha(usable ? kBrightCaptionAlpha : kDimmedCaptionAlpha);
 }
 
 Image* Button::OwnImage() const { return Object().GetComponent<Image>(); }

@@ -20,9 +20,15 @@ class Button final : public Component {
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
-  // What the screens do to switch a button on or off: the interactable flag, and the
-  // caption's alpha 1 when usable, 0.3 when not (the button stays visible).
+  // A caption is drawn at full alpha on a usable button and dimmed on one that is not.
+  static constexpr float kBrightCaptionAlpha = 1.0f;
+  static constexpr float kDimmedCaptionAlpha = 0.3f;
+
+  // What the screens do to switch a button on or off: the interactable flag and the
+  // caption's alpha (the button stays visible).
   void SetUsable(bool usable);
+  // Only the caption's alpha, for screens that change the flag on their own.
+  void SetCaptionUsable(bool usable);
 
   Image* OwnImage() const;
   Label* FirstLabel() const;

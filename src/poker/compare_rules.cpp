@@ -28,21 +28,6 @@ constexpr std::array<BetType, kCompareBetTypes> kBetTypes = {{
     {0b1001, RankRule::Any, 2},
 }};
 
-struct Chunk {
-  std::int64_t above;
-  std::int64_t moved;
-};
-
-constexpr std::array<Chunk, 7> kCountUpChunks = {{
-    {1000000, 100000},
-    {100000, 20000},
-    {10000, 2000},
-    {1000, 200},
-    {100, 20},
-    {10, 10},
-    {0, 1},
-}};
-
 bool SuitWins(unsigned suits, std::int32_t cType) {
   return cType >= 1 && cType <= 4 && (suits & (1u << (cType - 1))) != 0;
 }
@@ -74,17 +59,6 @@ int CompareMultiplier(int c_type, const CARDINFO& card) {
 
 std::int64_t CompareWin(std::int64_t stake, int c_type, const CARDINFO& card) {
   return MultiplyStake(stake, CompareMultiplier(c_type, card));
-}
-
-std::int64_t CountUpChunk(std::int64_t left) {
-  std::int64_t moved = 0;
-  for (const Chunk& chunk : kCountUpChunks) {
-    if (left > chunk.above) {
-      left -= chunk.moved;
-      moved += chunk.moved;
-    }
-  }
-  return moved;
 }
 
 std::int64_t AddStake(std::int64_t a, std::int64_t b) {

@@ -20,10 +20,6 @@ int CompareMultiplier(int c_type, const CARDINFO& card);
 // The level's gross win, stake x multiplier; 0 for a lost bet.
 std::int64_t CompareWin(std::int64_t stake, int c_type, const CARDINFO& card);
 
-// What one frame of the count-up moves out of left: every chunk whose threshold the amount
-// still left exceeds, tested in turn (100000 above 1000000, 20000 above 100000, ... 1 above 0).
-std::int64_t CountUpChunk(std::int64_t left);
-
 // Stakes are 64-bit; sums and products saturate at the 64-bit bounds instead of wrapping.
 std::int64_t AddStake(std::int64_t a, std::int64_t b);
 std::int64_t SubtractStake(std::int64_t a, std::int64_t b);

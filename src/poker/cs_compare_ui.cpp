@@ -9,6 +9,7 @@
 #include "platform/label.h"
 #include "platform/scene.h"
 #include "poker/compare_rules.h"
+#include "poker/count_up.h"
 #include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
@@ -223,8 +224,7 @@ void Cs_ComPareUI::Set_Btn_Com(int inx, bool sw) {
 }
 
 void Cs_ComPareUI::Set_BtnText_a(Button* obj, bool sw) {
-  if (obj == nullptr) return;
-  if (Label* caption = obj->FirstLabel()) caption->SetAlpha(sw ? 1.0f : 0.3f);
+  if (obj != nullptr) obj->SetCaptionUsable(sw);
 }
 
 void Cs_ComPareUI::ChangePlayFlow(const std::string& GoGo) {

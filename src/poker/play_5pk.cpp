@@ -28,8 +28,6 @@ using poker_ui::SetShown;
 using poker_ui::SetText;
 using poker_ui::SetUsable;
 
-constexpr float kBrightAlpha = 1.0f;
-constexpr float kDimAlpha = 0.3f;
 constexpr int kAllHolds = 99;
 
 }  // namespace
@@ -145,8 +143,7 @@ void Play5PK::ReSet_CardObj() {
 }
 
 void Play5PK::Set_BtnText_a(Button* obj, bool sw) {
-  if (obj == nullptr) return;
-  if (Label* caption = obj->FirstLabel()) caption->SetAlpha(sw ? kBrightAlpha : kDimAlpha);
+  if (obj != nullptr) obj->SetCaptionUsable(sw);
 }
 
 void Play5PK::Set_Btn_Hold(int inx, bool sw) {

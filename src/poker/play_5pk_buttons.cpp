@@ -27,7 +27,6 @@ namespace {
 using poker_ui::SetShown;
 using poker_ui::SetUsable;
 
-constexpr std::int32_t kFreeCredits = 300;
 // The compare game stands at the centre of the design space.
 constexpr Vec2 kCompareCentre{320, 480};
 
@@ -237,11 +236,7 @@ void Play5PK::Get_FreeChip_Tip() {
             std::string(poker_text::kModeAdsPoint));
     return;
   }
-  GsData::MyCoins = AddCredits(GsData::MyCoins, kFreeCredits);
-  poker_ui::SetText(Txt_Credit, std::to_string(GsData::MyCoins));
-  StoreCredits();
-  ShowTip(poker_text::kFreeCredits.Get(), "", "", poker_text::kOk.Get(),
-          std::string(poker_text::kModeNothing));
+  GrantFreeCredits();
 }
 
 void Play5PK::Get_FreeChip_TipEx() {

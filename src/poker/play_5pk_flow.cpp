@@ -32,7 +32,6 @@ using poker_ui::SetUsable;
 constexpr float kCardStepSeconds = 0.2f;
 constexpr float kShowWinSeconds = 1.2f;
 constexpr float kAdvertWaitSeconds = 1.5f;
-constexpr std::int32_t kFreeCredits = 300;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "poker/count_up.h"
 #include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
@@ -21,25 +22,6 @@
 #include "shell/settings_keys.h"
 
 namespace pa {
-namespace {
-
-// The count-up: each frame, every step whose threshold the amount still left exceeds moves
-// its chunk, largest first.
-struct CountUpStep {
-  std::int64_t above;
-  std::int64_t moved;
-};
-constexpr std::array<CountUpStep, 7> kCountUpSteps = {{
-    {1'000'000, 100'000},
-    {100'000, 20'000},
-    {10'000, 2'000},
-    {1'000, 200},
-    {100, 20},
-    {10, 10},
-    {0, 1},
-}};
-
-}  // namespace
 
 void Play5PK::SendOneCard(int p1p2, int inx) {
   const int place = p1p2 * 5 + inx;
@@ -128,11 +110,9 @@ bool Play5PK::AddScore() {
     Sound_Audio1->SetLoop(false);
     Sound_Audio1->Play();
   }
-  for (const CountUpStep& step : kCountUpSteps) {
-    if (NeedAddScore <= step.above) continue;
-    NeedAddScore -= step.moved;
-    GsData::MyCoins = AddCredits(GsData::MyCoins, step.moved);
-  }
+  const std::int64_t moved = CountUpChunk(NeedAddScore);
+  NeedAddScore -= moved;
+  GsData::MyCoins = AddCredits(GsData::MyCoins, moved);
   poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(NeedAddScore));
   ReShow_MyCredit();
   if (NeedAddScore > 0) return false;

@@ -20,6 +20,10 @@ inline std::int32_t AddCredits(std::int32_t a, std::int64_t b) {
       std::clamp<std::int64_t>(b, -(std::int64_t{1} << 40), std::int64_t{1} << 40));
 }
 
+// What every free-credit gift pays: a watched rewarded video, the low-balance gift and the
+// Little Mary round-count bonus.
+inline constexpr std::int32_t kFreeCredits = 300;
+
 inline std::int32_t MultiplyCredits(std::int32_t a, std::int32_t b) {
   return SaturateCredits(static_cast<std::int64_t>(a) * b);
 }

@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "poker/compare_fixture.h"
+#include "poker/count_up.h"
 #include "poker/pk5_data.h"
 
 namespace pa {
