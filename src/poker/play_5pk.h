@@ -10,6 +10,7 @@
 #include "platform/component.h"
 #include "platform/sprite_library.h"
 #include "poker/cardinfo.h"
+#include "poker/pay_table.h"
 #include "poker/pk5_flow.h"
 
 namespace pa {
@@ -48,7 +49,7 @@ class Play5PK final : public Component {
   std::int32_t bk_inx = 0;                // the card-back design of this screen
 
   // Money; the credits themselves are GsData::MyCoins.
-  std::array<std::int32_t, 9> BaseRate = {1, 2, 3, 4, 5, 7, 10, 20, 100};
+  PayTable BaseRate = kBaseRate;
   std::int32_t BaseBet = 10;
   std::int32_t TotalBet = 0;  // bet per hand
   std::int64_t WinScore = 0;

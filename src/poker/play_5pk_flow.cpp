@@ -13,6 +13,7 @@
 #include "platform/settings_store.h"
 #include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
+#include "poker/pk5_round_rules.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/play_5pk_ui.h"
@@ -118,10 +119,8 @@ void Play5PK::StepCompareOK() {
 }
 
 void Play5PK::StepWaitNext() {
-  Ads_cnt = AddCredits(Ads_cnt, -1);
-  if (Ads_cnt == 0) {
+  if (CountRoundToAdvertBreak(Ads_cnt, Ads_NeedCnt)) {
     SetShown(WaitUI, true);
-    Ads_cnt = Ads_NeedCnt;
     DelayTime_Zero();
     ChangePlayFlow(pk5_flow::kWaitNext01);
   } else {
@@ -191,8 +190,7 @@ void Play5PK::LoadAdsCnt() {
   if (store.HasKey(keys::kAdsCnt)) {
     const int stored = store.GetInt(keys::kAdsCnt);
     Log::Info(std::string(keys::kAdsCnt) + ":" + std::to_string(stored));
-    // Only 1 and more count down to a break; anything else would never reach one.
-    if (stored >= 1) {
+    if (IsResumableAdsCnt(stored)) {
       Ads_cnt = stored;
       return;
     }

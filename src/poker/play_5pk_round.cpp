@@ -13,6 +13,7 @@
 #include "poker/count_up.h"
 #include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
+#include "poker/pk5_round_rules.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/play_5pk_ui.h"
@@ -72,13 +73,11 @@ void Play5PK::Get_WinType() {
 
 void Play5PK::Show_Result() {
   const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+  WinScore += RoundWin(BaseRate, WinType, TotalBet);
   for (std::size_t h = 0; h < WinType.size(); ++h) {
     const int type = WinType[h];
-    if (type < 1 || type > 9) continue;  // 0 lost, 99 not in play
-    // Widened: 100 times a bet above 21,474,836 leaves the 32-bit range.
-    const std::int64_t amount =
-        std::int64_t{BaseRate[static_cast<std::size_t>(type - 1)]} * TotalBet;
-    WinScore += amount;
+    if (type < 1 || type > static_cast<int>(BaseRate.size())) continue;  // lost, not in play
+    const std::int64_t amount = HandPay(BaseRate, type, TotalBet);
     if (Img_WinType[h] != nullptr) Img_WinType[h]->Object().SetActive(true);
     poker_ui::SetText(Txt_WinType[h], std::string(names[static_cast<std::size_t>(type)]) + " +" +
                                           std::to_string(amount));
