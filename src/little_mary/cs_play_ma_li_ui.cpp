@@ -45,10 +45,7 @@ bool IsTrainResult() { return M::R_LightNum5[M::kTrainLength - 1] != 0; }
 
 void Cs_PlayMaLi_UI::SetPlayFlow_A(const std::string& togo) { ChangePlayFlowLogged(Play_Pa, togo); }
 
-void Cs_PlayMaLi_UI::reset() {
-  Play_Pa.clear();
-  TotalBet = 0;
-}
+void Cs_PlayMaLi_UI::reset() { PA_CS_PLAY_MA_LI_UI_STATIC_FIELDS(PA_RESET_RECORD_FIELD) }
 
 void Cs_PlayMaLi_UI::OnCreated() {
   SettingsStore& store = GameStore();

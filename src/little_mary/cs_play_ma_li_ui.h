@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/record_fields.h"
 #include "platform/sprite_library.h"
 
 namespace pa {
@@ -30,8 +31,10 @@ class Cs_PlayMaLi_UI final : public Component {
   static constexpr std::string_view kTemplatePath = "Prefabs/PlayMaLi_UI";
 
   // The play flow, shared by the whole app so the dialog and the round-over panel can move it.
-  static inline std::string Play_Pa;
-  static inline std::int32_t TotalBet = 0;
+#define PA_CS_PLAY_MA_LI_UI_STATIC_FIELDS(X) \
+  X(std::string, Play_Pa, std::string{})     \
+  X(std::int32_t, TotalBet, 0)
+  PA_CS_PLAY_MA_LI_UI_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
 
   static void SetPlayFlow_A(const std::string& togo);
   static void reset();

@@ -24,27 +24,12 @@ const Cs_PlayMaLi_UI* OpenScreen(const Scene& scene) {
 Json DumpLittleMary(Scene& scene) {
   const Cs_PlayMaLi_UI* ui = OpenScreen(scene);
   if (ui == nullptr) return Absent();
-  Json state = {
-      {"MyBetCoin", ui->MyBetCoin},
-      {"TotalBet", Cs_PlayMaLi_UI::TotalBet},
-      {"TotalWinScore", M::TotalWinScore},
-      {"R_WinScore", M::R_WinScore},
-      {"R_LightNum", M::R_LightNum},
-      {"R_LightNum5", M::R_LightNum5},
-      {"R_Rate_a", M::R_Rate_a},
-      {"R_Rate_b", M::R_Rate_b},
-      {"R_OnceMore", M::R_OnceMore},
-      {"SendLight_N", M::SendLight_N},
-      {"Compare_Lv", M::Compare_Lv},
-      {"Compare_Num", M::Compare_Num},
-      {"TrainLight_Cnt", M::TrainLight_Cnt},
-      {"Bar500_Cnt", M::Bar500_Cnt},
-      {"Bar100_Cnt", M::Bar100_Cnt},
-      {"Ads_cnt01", ui->Ads_cnt01},
-      {"IsAutoPlay", ui->IsAutoPlay},
-      {"G_TotalBet", ui->G_TotalBet},
-      {"G_TotalWin", ui->G_TotalWin},
-  };
+  Json state = {{"MyBetCoin", ui->MyBetCoin}, {"TotalBet", Cs_PlayMaLi_UI::TotalBet}};
+  AddDumpedFields<M>(state);
+  state["Ads_cnt01"] = ui->Ads_cnt01;
+  state["IsAutoPlay"] = ui->IsAutoPlay;
+  state["G_TotalBet"] = ui->G_TotalBet;
+  state["G_TotalWin"] = ui->G_TotalWin;
   if (ui->MaLiOpen != nullptr) state.update(DumpLightRing(*ui->MaLiOpen));
   return state;
 }

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/record_fields.h"
+
 namespace pa {
 
 // The stakes on symbols 1 to 8, in bet slots 0 to 7.
@@ -25,27 +27,51 @@ struct MaLiData01 {
   static constexpr int kLampCount = 24;
   static constexpr int kTrainLength = 5;
 
-  static inline std::int32_t MyCoins = 1000;  // working copy of the balance on this screen
-  static inline std::int32_t OneBet = 1;
-  static inline std::int32_t OneBetMax = 99;
-  static inline std::int32_t TotalWinScore = 0;
-  static inline std::int32_t R_Start_Ok = 0;  // 1 once the current run's result is drawn
-  static inline std::int32_t R_WinScore = 0;
-  static inline std::int32_t R_LightNum = 0;  // stop lamp; a train's head
-  // Train lamps, head first; all 0 unless the result is a train (entry 4 is then nonzero).
-  static inline std::array<std::int32_t, kTrainLength> R_LightNum5{};
-  static inline std::int32_t R_Rate_a = 1;    // index into Rate1
-  static inline std::int32_t R_Rate_b = 1;    // index into Rate2
-  static inline std::int32_t R_OnceMore = 0;  // 2 after lamp 6, 1 after lamp 18
-  static inline bool Start_Compare_sw = false;
-  static inline bool Light_Compare_sw = false;
-  static inline std::int32_t MyCompare_sw = 0;
-  static inline std::int32_t MyCompare = 0;
-  static inline std::int32_t R_Compare = 0;
-  static inline std::int32_t Run_Compare1 = 0;
-  static inline std::int32_t Run_Compare2 = 0;
-  static inline std::int32_t Compare_Lv = 0;
-  static inline std::int32_t Compare_Num = 0;
+  using TrainLamps = std::array<std::int32_t, kTrainLength>;
+
+// The state of a run that the driver's dump shows, in the dump's order.
+#define PA_MALI_DATA01_DUMPED_FIELDS(X)                                                    \
+  X(std::int32_t, TotalWinScore, 0)                                                        \
+  X(std::int32_t, R_WinScore, 0)                                                           \
+  X(std::int32_t, R_LightNum, 0) /* stop lamp; a train's head */                           \
+  /* Train lamps, head first; all 0 unless the result is a train (entry 4 is then set). */ \
+  X(TrainLamps, R_LightNum5, TrainLamps{})                                                 \
+  X(std::int32_t, R_Rate_a, 1)   /* index into Rate1 */                                    \
+  X(std::int32_t, R_Rate_b, 1)   /* index into Rate2 */                                    \
+  X(std::int32_t, R_OnceMore, 0) /* 2 after lamp 6, 1 after lamp 18 */                     \
+  /* offsets of this result's send lights */                                               \
+  X(std::vector<std::int32_t>, SendLight_N, std::vector<std::int32_t>{})                   \
+  X(std::int32_t, Compare_Lv, 0)                                                           \
+  X(std::int32_t, Compare_Num, 0)                                                          \
+  X(std::int32_t, TrainLight_Cnt, 5) /* ordinary results left before a train */            \
+  X(std::int32_t, Bar500_Cnt, 25)    /* draws left before the big bar is forced */         \
+  X(std::int32_t, Bar100_Cnt, 15)    /* non-big-bar draws left before the small bar */
+
+// The rest: the screen's working balance, the stake steps, the gamble's working values.
+#define PA_MALI_DATA01_OTHER_FIELDS(X)                                            \
+  X(std::int32_t, MyCoins, 1000) /* working copy of the balance on this screen */ \
+  X(std::int32_t, OneBet, 1)                                                      \
+  X(std::int32_t, OneBetMax, 99)                                                  \
+  X(std::int32_t, R_Start_Ok, 0) /* 1 once the current run's result is drawn */   \
+  X(bool, Start_Compare_sw, false)                                                \
+  X(bool, Light_Compare_sw, false)                                                \
+  X(std::int32_t, MyCompare_sw, 0)                                                \
+  X(std::int32_t, MyCompare, 0)                                                   \
+  X(std::int32_t, R_Compare, 0)                                                   \
+  X(std::int32_t, Run_Compare1, 0)                                                \
+  X(std::int32_t, Run_Compare2, 0)                                                \
+  X(bool, IsSoundOff, false)                                                      \
+  X(bool, IsTrainLight, false)
+
+  PA_MALI_DATA01_DUMPED_FIELDS(PA_DECLARE_RECORD_FIELD)
+  PA_MALI_DATA01_OTHER_FIELDS(PA_DECLARE_RECORD_FIELD)
+
+  // Calls visit(name, value) for each field the dump shows, in order.
+  template <class Visit>
+  static void VisitDumpedFields(Visit visit) {
+    PA_MALI_DATA01_DUMPED_FIELDS(PA_VISIT_RECORD_FIELD)
+  }
+
   // Per lamp, in the order the light runs: the symbol (1 to 8, 8 the bar) or once-more type
   // (9, 10); and the same for a big lamp or a once-more lamp, 0 for a small lamp.
   static constexpr std::array<std::int32_t, kLampCount> F_Type_A = {
@@ -57,12 +83,6 @@ struct MaLiData01 {
   // Forward distances from the stop lamp to the lamps that send lights pay.
   static constexpr std::array<std::int32_t, 14> SendLightOffsets = {2, 7,  10, 1,  22, 3,  5,
                                                                     9, 20, 15, 19, 4,  13, 21};
-  static inline std::int32_t TrainLight_Cnt = 5;  // ordinary results left before a train
-  static inline bool IsSoundOff = false;
-  static inline std::vector<std::int32_t> SendLight_N;  // offsets of this result's send lights
-  static inline bool IsTrainLight = false;
-  static inline std::int32_t Bar500_Cnt = 25;  // draws left before the big bar is forced
-  static inline std::int32_t Bar100_Cnt = 15;  // non-big-bar draws left before the small bar
   // Percent chance of a right big/small guess at each streak level Compare_Lv; the streak
   // stops at the last level.
   static constexpr std::array<std::int32_t, 11> CompareWinChance = {55, 40, 30, 45, 30, 40,

@@ -84,7 +84,7 @@ std::string TwoDigits(std::int32_t value) {
 
 }  // namespace
 
-void Cs_ComPareUI::reset() { Play_PA = compare_flow::kNothing; }
+void Cs_ComPareUI::reset() { PA_CS_COMPARE_UI_STATIC_FIELDS(PA_RESET_RECORD_FIELD) }
 
 void Cs_ComPareUI::OnCreated() {
   Tip = PK5_Data::Tip;

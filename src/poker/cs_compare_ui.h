@@ -10,6 +10,7 @@
 
 #include "platform/audio_clip_library.h"
 #include "platform/component.h"
+#include "platform/record_fields.h"
 #include "platform/sprite_library.h"
 #include "poker/cardinfo.h"
 #include "poker/pk5_flow.h"
@@ -32,7 +33,8 @@ class Cs_ComPareUI final : public Component {
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }
 
   // The play flow; keeps its last value after the game closes, the next game overwrites it.
-  static inline std::string Play_PA = compare_flow::kNothing;
+#define PA_CS_COMPARE_UI_STATIC_FIELDS(X) X(std::string, Play_PA, compare_flow::kNothing)
+  PA_CS_COMPARE_UI_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
 
   std::array<CARDINFO, 52> AllPa{};
   std::vector<Sprite> Sprite_Card;     // faces, card c is entry Num - 1

@@ -3,13 +3,9 @@
 namespace pa {
 
 void PK5_Data::reset() {
-  Tip = nullptr;
-  CompareScore = 100;
-  ShowMode = 0;
-  WinType_Cnt.fill(0);
-  Next_Pa1 = 5;
-  Next_Pa4 = 10;
-  Next_Pa5 = 20;
+  PA_PK5_DATA_SCREEN_FIELDS(PA_RESET_RECORD_FIELD)
+  PA_PK5_DATA_DUMPED_FIELDS(PA_RESET_RECORD_FIELD)
+  SharedFlags::reset();
 }
 
 }  // namespace pa

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/record_fields.h"
 #include "poker/cardinfo.h"
 #include "poker/hand_block.h"
 #include "poker/hand_type.h"
@@ -19,12 +20,34 @@ class GameObject;
 // p1p2 of an array is its entries p1p2 * 5 .. p1p2 * 5 + 4.
 class PK5_Data {
  public:
-  // The poker screen's message dialog object, handed on to the compare game.
-  static inline GameObject* Tip = nullptr;
-  // The stake handed between the poker screen and the compare game.
-  static inline std::int64_t CompareScore = 100;
-  // 1 once a poker screen has started; kept with the flags the other machine reads.
+  using HandTypeCounts = std::array<std::int32_t, 10>;
+
+// The poker screen's message dialog object, handed on to the compare game.
+#define PA_PK5_DATA_SCREEN_FIELDS(X) X(GameObject*, Tip, nullptr)
+
+// The state the driver's dump shows, in the dump's order. CompareScore is the stake handed
+// between the poker screen and the compare game; WinType_Cnt[t] counts the rounds since a hand
+// of type t was made (index 0: since any win; index 9 counts rounds and restarts at a Royal
+// Flush); a steering plant runs when its watched counter reaches Next_Pa1, 4 or 5, which is
+// then redrawn (not stored: every run starts from these values).
+#define PA_PK5_DATA_DUMPED_FIELDS(X)               \
+  X(std::int64_t, CompareScore, 100)               \
+  X(HandTypeCounts, WinType_Cnt, HandTypeCounts{}) \
+  X(std::int32_t, Next_Pa1, 5)                     \
+  X(std::int32_t, Next_Pa4, 10)                    \
+  X(std::int32_t, Next_Pa5, 20)
+
+  PA_PK5_DATA_SCREEN_FIELDS(PA_DECLARE_RECORD_FIELD)
+  PA_PK5_DATA_DUMPED_FIELDS(PA_DECLARE_RECORD_FIELD)
+  // 1 once a poker screen has started; kept with the flags the other machine reads, and reset
+  // with this record.
   static inline std::int32_t& ShowMode = SharedFlags::ShowMode;
+
+  // Calls visit(name, value) for each field the dump shows, in order.
+  template <class Visit>
+  static void VisitDumpedFields(Visit visit) {
+    PA_PK5_DATA_DUMPED_FIELDS(PA_VISIT_RECORD_FIELD)
+  }
 
   // Hand-type names indexed by type 0..9: Chinese and English.
   static constexpr std::array<std::string_view, 10> WinType_C = {
@@ -33,10 +56,6 @@ class PK5_Data {
   static constexpr std::array<std::string_view, 10> WinType_E = {
       "Lose!!", "7Pair or Better", "Two Pair",       "Three of a kind", "Straight",
       "Flush",  "Full House",      "Four of a kind", "Straight Flush",  "Royal Flush"};
-
-  // Per hand type: rounds since a hand of that type was made (index 0: since any win;
-  // index 9 counts rounds and restarts at a Royal Flush).
-  static inline std::array<std::int32_t, 10> WinType_Cnt{};
 
   // Every straight the game knows, as ascending 0-based ranks (rank - 1).
   // The Ace plays low (first row) or high (A 10 J Q K); no straight wraps round.
@@ -53,12 +72,6 @@ class PK5_Data {
       {1, 2, 3, 4, 5},
   }};
   static constexpr std::int32_t Pa5length = static_cast<std::int32_t>(Pa5.size());
-
-  // Steering thresholds: a plant runs when the watched counter reaches one, which is then
-  // redrawn. Not stored: every run starts from these values.
-  static inline std::int32_t Next_Pa1 = 5;
-  static inline std::int32_t Next_Pa4 = 10;
-  static inline std::int32_t Next_Pa5 = 20;
 
   // WinType of a hand that was not in play.
   static constexpr int kNotInPlay = 99;

@@ -34,7 +34,7 @@ constexpr int kAllHolds = 99;
 
 void Play5PK::ChangePlayFlow(const std::string& GoGo) { ChangePlayFlowLogged(Play_PA, GoGo); }
 
-void Play5PK::reset() { Play_PA = pk5_flow::kNothing; }
+void Play5PK::reset() { PA_PLAY5PK_STATIC_FIELDS(PA_RESET_RECORD_FIELD) }
 
 void Play5PK::OnCreated() {
   SetScreen640x960();

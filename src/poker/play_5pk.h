@@ -8,6 +8,7 @@
 
 #include "platform/audio_clip_library.h"
 #include "platform/component.h"
+#include "platform/record_fields.h"
 #include "platform/sprite_library.h"
 #include "poker/cardinfo.h"
 #include "poker/pay_table.h"
@@ -31,7 +32,8 @@ class Play5PK final : public Component {
   std::string_view TypeName() const override { return "Play5PK"; }
 
   // The play flow, shared by the whole app so the dialog and the compare game can move it.
-  static inline std::string Play_PA = pk5_flow::kNothing;
+#define PA_PLAY5PK_STATIC_FIELDS(X) X(std::string, Play_PA, pk5_flow::kNothing)
+  PA_PLAY5PK_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
   static void ChangePlayFlow(const std::string& GoGo);
   // Restores the play flow of a fresh run.
   static void reset();

@@ -45,28 +45,19 @@ Json DumpPoker(Scene& scene) {
   if (ui == nullptr) return Discarded();
   Json shows = Json::array();
   for (const Image* image : ui->PlayerPa) shows.push_back(Shows(image));
-  return {
-      {"TotalBet", ui->TotalBet},
-      {"CardObj_Cnt", ui->CardObj_Cnt},
-      {"Card_Sw", ui->Card_Sw},
-      {"deck", Nums(ui->AllPa)},
-      {"PlayerCi", Nums(ui->PlayerCi)},
-      {"PlayerPa", shows},
-      {"IsCardHold", ui->IsCardHold},
-      {"WinType", ui->WinType},
-      {"WinScore", ui->WinScore},
-      {"NeedAddScore", ui->NeedAddScore},
-      {"Ads_cnt", ui->Ads_cnt},
-      {"Ads_mode", ui->Ads_mode},
-      {"CompareScore", PK5_Data::CompareScore},
-      {"WinType_Cnt", PK5_Data::WinType_Cnt},
-      {"Next_Pa1", PK5_Data::Next_Pa1},
-      {"Next_Pa4", PK5_Data::Next_Pa4},
-      {"Next_Pa5", PK5_Data::Next_Pa5},
-      {"Send_inx", ui->Send_inx},
-      {"Change_inx", ui->Change_inx},
-      {"bk_inx", ui->bk_inx},
+  Json state = {
+      {"TotalBet", ui->TotalBet},       {"CardObj_Cnt", ui->CardObj_Cnt},
+      {"Card_Sw", ui->Card_Sw},         {"deck", Nums(ui->AllPa)},
+      {"PlayerCi", Nums(ui->PlayerCi)}, {"PlayerPa", shows},
+      {"IsCardHold", ui->IsCardHold},   {"WinType", ui->WinType},
+      {"WinScore", ui->WinScore},       {"NeedAddScore", ui->NeedAddScore},
+      {"Ads_cnt", ui->Ads_cnt},         {"Ads_mode", ui->Ads_mode},
   };
+  AddDumpedFields<PK5_Data>(state);
+  state["Send_inx"] = ui->Send_inx;
+  state["Change_inx"] = ui->Change_inx;
+  state["bk_inx"] = ui->bk_inx;
+  return state;
 }
 
 Json DumpPlay5PKFlow(Scene& scene) {

@@ -2,10 +2,6 @@
 
 namespace pa {
 
-void GsData::reset() {
-  MyCoins = 1000;
-  LanguageMode = 0;
-  IsNeedOutShowAD = true;
-}
+void GsData::reset() { PA_GS_DATA_FIELDS(PA_RESET_RECORD_FIELD) }
 
 }  // namespace pa

@@ -3,16 +3,21 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/record_fields.h"
+
 namespace pa {
 
 // Game-wide state shared by every screen.
 struct GsData {
-  // The balance as the lobby and the poker machine see it.
-  static inline std::int32_t MyCoins = 1000;
-  // 0 Traditional Chinese, 1 English.
-  static inline std::int32_t LanguageMode = 0;
-  // Alternates the advert on the way out of Little Mary; read by the advert mailbox dump too.
-  static inline std::atomic<bool> IsNeedOutShowAD = true;
+#define PA_GS_DATA_FIELDS(X)                                                               \
+  /* The balance as the lobby and the poker machine see it. */                             \
+  X(std::int32_t, MyCoins, 1000)                                                           \
+  /* 0 Traditional Chinese, 1 English. */                                                  \
+  X(std::int32_t, LanguageMode, 0)                                                         \
+  /* Alternates the advert on the way out of Little Mary; read by the mailbox dump too. */ \
+  X(std::atomic<bool>, IsNeedOutShowAD, true)
+
+  PA_GS_DATA_FIELDS(PA_DECLARE_RECORD_FIELD)
 
   static void reset();
 };

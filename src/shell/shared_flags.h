@@ -2,13 +2,19 @@
 
 #include <cstdint>
 
+#include "platform/record_fields.h"
+
 namespace pa {
 
 // Flags one machine sets and another reads, kept where both can reach them.
 struct SharedFlags {
-  // 1 once a poker screen has started (PK5_Data::ShowMode); the Little Mary top lamp runs
-  // only then.
-  static inline std::int32_t ShowMode = 0;
+  // ShowMode: 1 once a poker screen has started (PK5_Data::ShowMode); the Little Mary top
+  // lamp runs only then.
+#define PA_SHARED_FLAGS_FIELDS(X) X(std::int32_t, ShowMode, 0)
+
+  PA_SHARED_FLAGS_FIELDS(PA_DECLARE_RECORD_FIELD)
+
+  static void reset() { PA_SHARED_FLAGS_FIELDS(PA_RESET_RECORD_FIELD) }
 };
 
 }  // namespace pa
