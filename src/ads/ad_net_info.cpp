@@ -2,15 +2,8 @@
 
 namespace pa {
 
-void AdNetInfo::reset() {
-  for (MailboxWord* word :
-       {&IsAdInterstitial, &IsAdInterstitial_Close, &IsHandleAdLoaded, &IsVideoLoaded,
-        &IsVideoShowed, &BannerCmd, &Rew_IsHandleAdLoaded, &Rew_IsAdInterstitial,
-        &Rew_IsAdInterstitial_Close, &Rew_IsAdInterstitial_Showed, &AdOpen_Err}) {
-    *word = "";
-  }
-}
+void AdNetInfo::reset() { PA_AD_NET_INFO_FIELDS(PA_RESET_RECORD_FIELD) }
 
-void VideoAdsInfo::reset() { Ads_Flow = words::kNothing; }
+void VideoAdsInfo::reset() { PA_VIDEO_ADS_INFO_FIELDS(PA_RESET_RECORD_FIELD) }
 
 }  // namespace pa

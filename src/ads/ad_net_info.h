@@ -2,29 +2,46 @@
 
 #include "ads/mailbox_word.h"
 #include "ads/mailbox_words.h"
+#include "platform/record_fields.h"
 
 namespace pa {
 
 // Mailboxes between the screens and the primary advert controller. "" is idle.
 struct AdNetInfo {
-  static inline MailboxWord IsAdInterstitial;
-  static inline MailboxWord IsAdInterstitial_Close;
-  static inline MailboxWord IsHandleAdLoaded;
-  static inline MailboxWord IsVideoLoaded;
-  static inline MailboxWord IsVideoShowed;
-  static inline MailboxWord BannerCmd;
-  static inline MailboxWord Rew_IsHandleAdLoaded;
-  static inline MailboxWord Rew_IsAdInterstitial;
-  static inline MailboxWord Rew_IsAdInterstitial_Close;
-  static inline MailboxWord Rew_IsAdInterstitial_Showed;
-  static inline MailboxWord AdOpen_Err;
+#define PA_AD_NET_INFO_FIELDS(X)                  \
+  X(MailboxWord, IsAdInterstitial, "")            \
+  X(MailboxWord, IsAdInterstitial_Close, "")      \
+  X(MailboxWord, IsHandleAdLoaded, "")            \
+  X(MailboxWord, IsVideoLoaded, "")               \
+  X(MailboxWord, IsVideoShowed, "")               \
+  X(MailboxWord, BannerCmd, "")                   \
+  X(MailboxWord, Rew_IsHandleAdLoaded, "")        \
+  X(MailboxWord, Rew_IsAdInterstitial, "")        \
+  X(MailboxWord, Rew_IsAdInterstitial_Close, "")  \
+  X(MailboxWord, Rew_IsAdInterstitial_Showed, "") \
+  X(MailboxWord, AdOpen_Err, "")
+
+  PA_AD_NET_INFO_FIELDS(PA_DECLARE_RECORD_FIELD)
+
+  // Calls visit(name, word) for every mailbox, in order.
+  template <class Visit>
+  static void VisitDumpedFields(Visit visit) {
+    PA_AD_NET_INFO_FIELDS(PA_VISIT_RECORD_FIELD)
+  }
 
   static void reset();
 };
 
 // The outcome mailbox of the secondary advert network.
 struct VideoAdsInfo {
-  static inline MailboxWord Ads_Flow{words::kNothing};
+#define PA_VIDEO_ADS_INFO_FIELDS(X) X(MailboxWord, Ads_Flow, words::kNothing)
+
+  PA_VIDEO_ADS_INFO_FIELDS(PA_DECLARE_RECORD_FIELD)
+
+  template <class Visit>
+  static void VisitDumpedFields(Visit visit) {
+    PA_VIDEO_ADS_INFO_FIELDS(PA_VISIT_RECORD_FIELD)
+  }
 
   static void reset();
 };

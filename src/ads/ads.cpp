@@ -10,9 +10,6 @@ Ads::Ads(SecondaryAdNetwork& network, SecondaryAdConfig config)
 
 void Ads::OnFirstEnabled() { MyVideoADS = Object().AddComponent<VideoADS_401>(network_, config_); }
 
-void Ads::reset() {
-  MyVideoADS = nullptr;
-  Ads_mode = "";
-}
+void Ads::reset() { PA_ADS_FIELDS(PA_RESET_RECORD_FIELD) }
 
 }  // namespace pa

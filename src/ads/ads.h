@@ -5,6 +5,7 @@
 #include "ads/ad_config.h"
 #include "ads/mailbox_word.h"
 #include "platform/component.h"
+#include "platform/record_fields.h"
 
 namespace pa {
 
@@ -23,8 +24,11 @@ class Ads final : public Component {
 
   void OnFirstEnabled() override;
 
-  static inline VideoADS_401* MyVideoADS = nullptr;
-  static inline MailboxWord Ads_mode;
+#define PA_ADS_FIELDS(X)                \
+  X(VideoADS_401*, MyVideoADS, nullptr) \
+  X(MailboxWord, Ads_mode, "")
+
+  PA_ADS_FIELDS(PA_DECLARE_RECORD_FIELD)
 
   static void reset();
 

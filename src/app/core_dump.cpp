@@ -18,23 +18,13 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json Mailboxes() {
-  static const std::pair<const char*, const MailboxWord*> kWords[] = {
-      {"IsAdInterstitial", &AdNetInfo::IsAdInterstitial},
-      {"IsAdInterstitial_Close", &AdNetInfo::IsAdInterstitial_Close},
-      {"IsHandleAdLoaded", &AdNetInfo::IsHandleAdLoaded},
-      {"IsVideoLoaded", &AdNetInfo::IsVideoLoaded},
-      {"IsVideoShowed", &AdNetInfo::IsVideoShowed},
-      {"BannerCmd", &AdNetInfo::BannerCmd},
-      {"Rew_IsHandleAdLoaded", &AdNetInfo::Rew_IsHandleAdLoaded},
-      {"Rew_IsAdInterstitial", &AdNetInfo::Rew_IsAdInterstitial},
-      {"Rew_IsAdInterstitial_Close", &AdNetInfo::Rew_IsAdInterstitial_Close},
-      {"Rew_IsAdInterstitial_Showed", &AdNetInfo::Rew_IsAdInterstitial_Showed},
-      {"AdOpen_Err", &AdNetInfo::AdOpen_Err},
-      {"Ads_Flow", &VideoAdsInfo::Ads_Flow},
-      {"Ads_mode", &Ads::Ads_mode},
-  };
   Json words = Json::object();
-  for (const auto& [name, word] : kWords) words[name] = word->Get();
+  const auto add = [&words](const char* name, const MailboxWord& word) {
+    words[name] = word.Get();
+  };
+  AdNetInfo::VisitDumpedFields(add);
+  VideoAdsInfo::VisitDumpedFields(add);
+  words["Ads_mode"] = Ads::Ads_mode.Get();
   words["IsNeedOutShowAD"] = GsData::IsNeedOutShowAD.load();
   words["NowShowStep"] = AppOpenAdManager::Instance().IsShowIngAd();
   return words;
