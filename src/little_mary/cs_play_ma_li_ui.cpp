@@ -193,7 +193,7 @@ void Cs_PlayMaLi_UI::StepSendMode() {
 }
 
 void Cs_PlayMaLi_UI::StepSendMode01() {
-  if (Cs_obj != nullptr && Cs_obj->Run_Pa != Cs_SendLight::kRunArrived) return;
+  if (Cs_obj != nullptr && Cs_obj->Run_Pa != mali_send_light_flow::kArrived) return;
   ShowWin(M::TotalWinScore);
   if (Go_Light.size() < M::SendLight_N.size()) {
     ++s_inx;

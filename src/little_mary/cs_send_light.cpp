@@ -1,12 +1,16 @@
 #include "little_mary/cs_send_light.h"
 
+#include "little_mary/ma_li_flow.h"
 #include "platform/audio_source.h"
 #include "platform/image.h"
 #include "platform/scene.h"
 #include "shell/delay_timer.h"
+#include "shell/flow_steps.h"
 
 namespace pa {
 namespace {
+
+namespace flow = mali_send_light_flow;
 
 constexpr float kStepDelay = 0.02f;
 constexpr float kBlinkDelay = 0.06f;
@@ -28,11 +32,11 @@ void Cs_SendLight::OnCreated() {
 }
 
 void Cs_SendLight::OnFrame() {
-  if (Run_Pa == kRunGoing) {
-    RunGoing();
-  } else if (Run_Pa == kRunArrived) {
-    RunArrived();
-  }
+  static constexpr FlowStep<Cs_SendLight> kSteps[] = {
+      {flow::kGoing, &Cs_SendLight::StepGoing},
+      {flow::kArrived, &Cs_SendLight::StepArrived},
+  };
+  RunFlowStep(*this, Run_Pa, kSteps);
 }
 
 void Cs_SendLight::SetGo(int s, int e) {
@@ -44,7 +48,7 @@ void Cs_SendLight::SetGo(int s, int e) {
   E_inx = RingLamp(e);
   MoveLightTo(S_inx);
   if (const Image* start = Roll_Light[S_inx]) Object().SetParent(start->Object().Parent());
-  Run_Pa = kRunGoing;
+  Run_Pa = flow::kGoing;
   DelayTime_Zero();
   Object().SetActive(true);
   Sound_Eft->SetClip(RunLight);
@@ -62,19 +66,19 @@ bool Cs_SendLight::DelayTime_Chk(float _time) const { return DelayTimerPassed(No
 
 // One lamp per step; the arrival test follows the step, so a light sent to its own start
 // lamp runs a full lap.
-void Cs_SendLight::RunGoing() {
+void Cs_SendLight::StepGoing() {
   if (!DelayTime_Chk(kStepDelay)) return;
   S_inx = S_inx + 1 >= kLampCount ? 0 : S_inx + 1;
   MoveLightTo(S_inx);
   DelayTime_Zero();
   if (S_inx != E_inx) return;
-  Run_Pa = kRunArrived;
+  Run_Pa = flow::kArrived;
   Sound_Eft->SetClip(RunLight_Ok);
   Sound_Eft->SetLoop(false);
   Sound_Eft->Play();
 }
 
-void Cs_SendLight::RunArrived() {
+void Cs_SendLight::StepArrived() {
   if (!DelayTime_Chk(kBlinkDelay)) return;
   if (Go_Light != nullptr) ReImage_Alpha(Go_Light, Go_Light->Alpha() == 1 ? 0 : 1);
   DelayTime_Zero();

@@ -14,17 +14,16 @@ class Image;
 
 // One send light: runs forward round the ring from the result lamp to a further lamp and
 // blinks there until it is destroyed. The controller makes a fresh one per send light from
-// kTemplatePath, calls SetGo and waits for Run_Pa to read kRunArrived.
+// kTemplatePath, calls SetGo and waits for Run_Pa to read
+// mali_send_light_flow::kArrived.
 class Cs_SendLight final : public Component {
  public:
   static constexpr int kLampCount = 24;
   static constexpr std::string_view kTemplatePath = "Prefabs/SendLight";
-  static constexpr std::string_view kRunGoing = "Go";
-  static constexpr std::string_view kRunArrived = "Go_Ok";
 
   std::string_view TypeName() const override { return "Cs_SendLight"; }
 
-  std::string Run_Pa;
+  std::string Run_Pa;                           // a mali_send_light_flow state
   std::array<Image*, kLampCount> Roll_Light{};  // the screen's ring lamps, found in SetGo
   Image* Go_Light = nullptr;                    // template: the moving light
   int S_inx = 0;
@@ -45,8 +44,8 @@ class Cs_SendLight final : public Component {
   bool DelayTime_Chk(float _time) const;
 
  private:
-  void RunGoing();
-  void RunArrived();
+  void StepGoing();
+  void StepArrived();
   void MoveLightTo(int lamp);
 };
 

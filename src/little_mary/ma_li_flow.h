@@ -44,6 +44,14 @@ inline constexpr const char* kEnd = "PB_End";
 
 }  // namespace pa::mali_ring_flow
 
+// The states of a send light (Cs_SendLight::Run_Pa).
+namespace pa::mali_send_light_flow {
+
+inline constexpr const char* kGoing = "Go";
+inline constexpr const char* kArrived = "Go_Ok";
+
+}  // namespace pa::mali_send_light_flow
+
 // The modes the Little Mary screen opens its dialog and its round-over panel with.
 namespace pa::mali_mode {
 

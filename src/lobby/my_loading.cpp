@@ -1,7 +1,5 @@
 #include "lobby/my_loading.h"
 
-#include <utility>
-
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
@@ -16,6 +14,7 @@
 #include "platform/settings_store.h"
 #include "shell/balance_rule.h"
 #include "shell/delay_timer.h"
+#include "shell/flow_steps.h"
 #include "shell/gs_data.h"
 #include "shell/language_rule.h"
 #include "shell/settings_keys.h"
@@ -58,18 +57,12 @@ void MyLoading::OnCreated() {
 
 void MyLoading::OnFrame() {
   Blink();
-  using Step = void (MyLoading::*)();
-  static constexpr std::pair<std::string_view, Step> kSteps[] = {
-      {kWaitAppOpen, &MyLoading::WaitForAppOpen},
-      {kAppOpenShown, &MyLoading::WaitAppOpenClosed},
-      {kInterstitialShown, &MyLoading::WaitInterstitial},
+  static constexpr FlowStep<MyLoading> kSteps[] = {
+      {kWaitAppOpen, &MyLoading::StepWaitAppOpen},
+      {kAppOpenShown, &MyLoading::StepAppOpenShown},
+      {kInterstitialShown, &MyLoading::StepInterstitialShown},
   };
-  for (const auto& [pa, step] : kSteps) {
-    if (Pa == pa) {
-      (this->*step)();
-      return;
-    }
-  }
+  RunFlowStep(*this, Pa, kSteps);
 }
 
 void MyLoading::Blink() {
@@ -80,7 +73,7 @@ void MyLoading::Blink() {
   ++T_cnt;
 }
 
-void MyLoading::WaitForAppOpen() {
+void MyLoading::StepWaitAppOpen() {
   AppOpenAdManager& app_open = AppOpenAdManager::Instance();
   if (app_open.IsAdAvailable()) {
     app_open.ShowAdIfAvailable();
@@ -98,14 +91,14 @@ void MyLoading::WaitForAppOpen() {
   Leave();
 }
 
-void MyLoading::WaitAppOpenClosed() {
+void MyLoading::StepAppOpenShown() {
   if (AppOpenAdManager::Instance().IsShowIngAd() <= kLastShowingStep && T_cnt <= kAdvertTicks) {
     return;
   }
   Leave();
 }
 
-void MyLoading::WaitInterstitial() {
+void MyLoading::StepInterstitialShown() {
   const bool ended = VideoAdsInfo::Ads_Flow == kInterstitialWatched ||
                      VideoAdsInfo::Ads_Flow == kInterstitialSkipped;
   if (!ended && T_cnt <= kAdvertTicks) return;

@@ -45,9 +45,9 @@ class MyLoading final : public Component {
 
  private:
   void Blink();
-  void WaitForAppOpen();
-  void WaitAppOpenClosed();
-  void WaitInterstitial();
+  void StepWaitAppOpen();
+  void StepAppOpenShown();
+  void StepInterstitialShown();
   void Leave();
 };
 
