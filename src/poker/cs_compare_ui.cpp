@@ -104,7 +104,7 @@ void Cs_ComPareUI::OnFirstEnabled() {
   ShowSprite(Img_BigCard, CardBack());
   SetUsable(Btn_Compare, false);
   SetUsable(Btn_Score, false);
-  Set_Btn_Com(99, false);
+  Set_Btn_Com(kAllBetTypes, false);
   ShowText(Txt_WinScore, "0");
   ShowNumber(Txt_Bet, PK5_Data::CompareScore);
   DelayTime_Zero();
@@ -134,7 +134,7 @@ void Cs_ComPareUI::StepDeal() {
   if (c_inx1 < kCompareHistoryCards) return;
   c_inx1 = 0;
   ChangePlayFlow(compare_flow::kSltCompare);
-  Set_Btn_Com(99, true);
+  Set_Btn_Com(kAllBetTypes, true);
   DelayTime_Zero();
   SetShown(Img_SltTip, true);
 }
@@ -182,7 +182,7 @@ void Cs_ComPareUI::BlinkStep(std::initializer_list<std::pair<Button*, int>> butt
 void Cs_ComPareUI::BTN_SltCmpare(int i) {
   // Only the numbered wrappers call this; another value would index past the buttons.
   if (Play_PA != compare_flow::kSltCompare || i < 1 || i > kCompareBetTypes) return;
-  Set_Btn_Com(99, true);
+  Set_Btn_Com(kAllBetTypes, true);
   c_type = i;
   _frame = 0;
   DelayTime_Zero();
@@ -219,7 +219,7 @@ void Cs_ComPareUI::Set_Btn_Com(int inx, bool sw) {
     Button* button = Btn_CmpType[static_cast<std::size_t>(k)];
     SetUsable(button, false);
     ShowButtonPicture(button, 2 * k);
-    if (inx == 99 || inx == k) SetUsable(button, sw);
+    if (inx == kAllBetTypes || inx == k) SetUsable(button, sw);
   }
 }
 

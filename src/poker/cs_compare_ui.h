@@ -92,6 +92,8 @@ class Cs_ComPareUI final : public Component {
   void BTN_Score();
   void Fun_BTN_Close();
 
+  static constexpr int kAllBetTypes = 99;
+  // Resets every bet button, then sets button inx (0..7), or all of them for kAllBetTypes.
   void Set_Btn_Com(int inx, bool sw);
   static void Set_BtnText_a(Button* obj, bool sw);
   static void ChangePlayFlow(const std::string& GoGo);

@@ -28,8 +28,6 @@ using poker_ui::SetShown;
 using poker_ui::SetText;
 using poker_ui::SetUsable;
 
-constexpr int kAllHolds = 99;
-
 }  // namespace
 
 void Play5PK::ChangePlayFlow(const std::string& GoGo) { ChangePlayFlowLogged(Play_PA, GoGo); }

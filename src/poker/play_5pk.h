@@ -134,7 +134,8 @@ class Play5PK final : public Component {
   void ReSet_BaseRate();
   void ReSet_CardObj();
   static void Set_BtnText_a(Button* obj, bool sw);
-  void Set_Btn_Hold(int inx, bool sw);  // inx 0..4, or 99 for all five
+  static constexpr int kAllHolds = 99;
+  void Set_Btn_Hold(int inx, bool sw);  // inx 0..4, or kAllHolds for all five
   void Set_Btn_CardAdd(bool sw);
   void Clear_Btn_CardSub(bool sw);
 

@@ -148,7 +148,7 @@ void Play5PK::SetOtherHold(int inx) {
 }
 
 void Play5PK::Fun_Btn_CHANGE_DEAL() {
-  Set_Btn_Hold(99, false);
+  Set_Btn_Hold(kAllHolds, false);
   ChangePlayFlow(pk5_flow::kChange01);
   Change_inx = 0;
   poker_ui::SetInteractable(Btn_CHANGE_DEAL, false);

@@ -55,7 +55,7 @@ void Play5PK::RunPlayFlow() {
 }
 
 void Play5PK::StepInit() {
-  Set_Btn_Hold(99, false);
+  Set_Btn_Hold(kAllHolds, false);
   PK5_Data::InitCard(AllPa);
   PK5_Data::RandomCard(AllPa);
   WinScore = 0;
@@ -68,7 +68,7 @@ void Play5PK::StepSendCard() {
   DelayTime_Zero();
   SendOneCard(0, Send_inx);
   if (Send_inx < 5) return;
-  Set_Btn_Hold(99, true);
+  Set_Btn_Hold(kAllHolds, true);
   SetShown(Btn_DEAL, false);
   SetShown(Btn_CHANGE_DEAL, true);
   SetUsable(Btn_CHANGE_DEAL, true);
