@@ -27,7 +27,7 @@ class Label;
 // The double-up compare game the poker screen opens inside itself: up to five levels of
 // guessing a property of the next card of one shuffled deck, on the stake
 // PK5_Data::CompareScore. Close hands the stake back by setting the poker flow to
-// "PA_Compare_OK" and destroys the game's object.
+// pk5_flow::kCompareOk and destroys the game's object.
 class Cs_ComPareUI final : public Component {
  public:
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }

@@ -5,6 +5,7 @@
 
 #include "platform/resources.h"
 #include "poker/pk5_coin_fly.h"
+#include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_template.h"
 #include "poker/play_5pk_texts.h"
@@ -55,7 +56,7 @@ void RegisterPokerScreen() {
     return GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn;
   });
   ButtonModes::Set(poker_text::kModeGoLobby, ModeButton::Go,
-                   [] { Play5PK::ChangePlayFlow("PA_GoLobby"); });
+                   [] { Play5PK::ChangePlayFlow(pk5_flow::kGoLobby); });
 }
 
 }  // namespace
