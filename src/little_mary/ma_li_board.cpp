@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 
 #include "little_mary/ma_li_data01.h"
@@ -13,22 +14,29 @@ constexpr std::int32_t kNoMatchLamp = 2;
 
 bool IsLamp(std::int32_t lamp) { return lamp >= 0 && lamp < MaLiData01::kLampCount; }
 
-// What one credit on the lamp's symbol pays there; 0 for the once-more lamps.
-std::int32_t LampMultiplier(std::int32_t lamp) {
-  const std::int32_t symbol = MaLiData01::F_Type_A[lamp];
-  if (symbol < 1 || symbol > kBar) return 0;
-  if (MaLiData01::F_Type_B[lamp] == 0) return symbol == kBar ? 100 : 2;
-  if (symbol == 1) return 5;
-  if (symbol <= 4) return MaLiData01::Rate1[MaLiData01::R_Rate_a];
-  if (symbol < kBar) return MaLiData01::Rate2[MaLiData01::R_Rate_b];
-  return 500;
+std::int32_t RateAt(const std::array<std::int32_t, 3>& rates, std::int32_t index) {
+  return index >= 0 && index < static_cast<std::int32_t>(rates.size())
+             ? rates[static_cast<std::size_t>(index)]
+             : 0;
 }
 
 }  // namespace
 
+std::int32_t MaLiData01::LampMultiplier(std::int32_t lamp, std::int32_t rate_a,
+                                        std::int32_t rate_b) {
+  if (!IsLamp(lamp)) return 0;
+  const std::int32_t symbol = F_Type_A[lamp];
+  if (symbol < 1 || symbol > kBar) return 0;
+  if (F_Type_B[lamp] == 0) return symbol == kBar ? 100 : 2;
+  if (symbol == 1) return 5;
+  if (symbol <= 4) return RateAt(Rate1, rate_a);
+  if (symbol < kBar) return RateAt(Rate2, rate_b);
+  return 500;
+}
+
 std::int32_t MaLiData01::LampPayout(MaLiBets bet, std::int32_t lamp) {
   if (!IsLamp(lamp)) return 0;
-  const std::int32_t multiplier = LampMultiplier(lamp);
+  const std::int32_t multiplier = LampMultiplier(lamp, R_Rate_a, R_Rate_b);
   if (multiplier == 0) return 0;
   // Stakes are at most 99 in play (99 x 500 at most); the bet array itself is unchecked.
   return MultiplyCredits(bet[static_cast<std::size_t>(F_Type_A[lamp] - 1)], multiplier);

@@ -94,6 +94,11 @@ struct MaLiData01 {
   // The win of one lamp for the stakes; 0 for the once-more lamps and for a number that is no
   // lamp. Saturates instead of wrapping.
   static std::int32_t LampPayout(MaLiBets bet, std::int32_t lamp);
+  // What one credit on a lamp's symbol pays there when the multipliers are the entries
+  // rate_a of Rate1 and rate_b of Rate2; 0 for the once-more lamps and for no lamp.
+  static std::int32_t LampMultiplier(std::int32_t lamp, std::int32_t rate_a, std::int32_t rate_b);
+  // Whether stopping on the lamp sends lights round the ring.
+  static bool SendsLights(std::int32_t lamp);
   // The lamp a send light pays, used once per send light by the controller.
   static std::int32_t Get_SendWin(MaLiBets bet, std::int32_t r_num);
   // The lamp `offset` places forward of `lamp`, round the ring.

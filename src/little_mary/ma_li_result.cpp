@@ -90,6 +90,11 @@ void NoteOnceMore(std::int32_t lamp) {
 
 }  // namespace
 
+bool MaLiData01::SendsLights(std::int32_t lamp) {
+  return std::any_of(kSendLightCounts.begin(), kSendLightCounts.end(),
+                     [lamp](const SendLightCount& c) { return c.lamp == lamp; });
+}
+
 std::int32_t MaLiData01::Get_OpenData() {
   IsTrainLight = false;
   R_LightNum5.fill(0);

@@ -56,5 +56,12 @@ inline constexpr MaLiText kTotalBetTitle{"總押分", "TOTAL BET"};
 inline constexpr MaLiText kWaiting{"請稍候…", "Please wait…"};
 inline constexpr MaLiText kLoading{"載入中…", "Loading…"};
 
+// The win show: the banner reads title + amount.
+inline constexpr MaLiText kWinBanner{"贏分 ", "WIN "};
+inline constexpr MaLiText kBigWinBanner{"大獎！", "BIG WIN! "};
+inline constexpr MaLiText kGambleLost{"猜錯了！贏分沒了", "LOST! Wrong guess"};
+inline constexpr MaLiText kWinChoice{"按「得分」收下，或押「大 / 小」再賭",
+                                     "Take the win, or gamble on BIG / SMALL"};
+
 }  // namespace mali_text
 }  // namespace pa

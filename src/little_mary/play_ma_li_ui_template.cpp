@@ -3,8 +3,11 @@
 #include <string>
 
 #include "little_mary/cs_auto_bet_fun.h"
+#include "little_mary/cs_ma_li_win_banner.h"
+#include "little_mary/cs_ma_li_win_choice.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/light_ring_template.h"
+#include "little_mary/ma_li_help.h"
 #include "little_mary/ma_li_resources.h"
 #include "little_mary/ma_li_texts.h"
 #include "little_mary/top_light_template.h"
@@ -15,6 +18,7 @@
 #include "platform/ui_factory.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/cs_over_show.h"
+#include "shell/help_panel_template.h"
 #include "shell/message_dialog_template.h"
 #include "shell/round_over_panel_template.h"
 
@@ -40,7 +44,10 @@ constexpr Rect kLightBig{{-90, 70}, {70, 50}};
 constexpr Rect kLightSmall{{90, 70}, {70, 50}};
 constexpr Rect kBigButton{{-90, 0}, {100, 50}};
 constexpr Rect kSmallButton{{90, 0}, {100, 50}};
-constexpr Rect kBonusX2Button{{0, -80}, {240, 48}};
+constexpr Rect kBonusX2Button{{0, -100}, {240, 48}};
+// The win show, below the big/small buttons: the banner, then the line naming the choice.
+constexpr Rect kWinBanner{{0, -50}, {300, 44}};
+constexpr Rect kWinChoice{{0, -140}, {320, 22}};
 
 constexpr float kStakeRow = -136;
 constexpr float kBetRow = -188;
@@ -55,6 +62,7 @@ constexpr Vec2 kPlaySize{112, 54};
 constexpr float kSystemRow = -346;
 constexpr Vec2 kSystemSize{104, 44};
 constexpr Vec2 kSoundSize{52, 52};
+constexpr float kHelpColumn = -60;
 constexpr MaLiText kNoCaption{"", ""};
 
 constexpr int kTitleFont = 16;
@@ -63,6 +71,9 @@ constexpr int kStakeFont = 20;
 constexpr int kBetCaptionFont = 12;
 constexpr int kButtonFont = 18;
 constexpr int kCompareFont = 40;
+constexpr int kBannerFont = 26;
+constexpr int kChoiceFont = 15;
+constexpr int kChoicePointFont = 17;
 
 Sprite Load(Scene& scene, std::string_view sheet, int index = 0) {
   return scene.GetResources().sprites.Load(sheet, index);
@@ -126,7 +137,8 @@ void BuildBetPanel(Scene& scene, GameObject* root, Ui* ui) {
   }
 }
 
-void BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui) {
+// Returns the help button, which the help panel binds.
+Button* BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice* choice) {
   const auto at = [](int column) { return Rect{{kPlayColumns[column], kPlayRow}, kPlaySize}; };
   AddPlainButton(scene, root, ui, "MyBTN_BetAll", at(0), mali_text::kBetAll, &Ui::MyBTN_BetAll);
   // Both auto-play buttons flip the mode; the one on show offers the other mode.
@@ -136,7 +148,13 @@ void BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui) {
                                      &Ui::MyBTN_AutoPlay);
   AddPlainButton(scene, root, ui, "MyBTN_WinScore", at(2), mali_text::kTakeWin,
                  &Ui::MyBTN_WinScore);
-  AddPlainButton(scene, root, ui, "MyBTN_Start", at(3), mali_text::kStart, &Ui::MyBTN_Start);
+  // START also tells the win's choice line that the player pressed it.
+  Button* start =
+      AddPlainButton(scene, root, ui, "MyBTN_Start", at(3), mali_text::kStart, &Ui::MyBTN_Start);
+  start->Bind("MyBTN_Start", [ui, choice] {
+    ui->MyBTN_Start();
+    choice->StartPressed();
+  });
 
   ui->Spt_Sound = scene.GetResources().sprites.LoadSheet(mali_res::kSoundSheet);
   // The sound switch is its picture alone: a loudspeaker, struck through when off.
@@ -145,10 +163,43 @@ void BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui) {
                 kNoCaption, &Ui::MyBTN_SetSound, Load(scene, mali_res::kSoundSheet));
   AddPlainButton(scene, root, ui, "MyBTN_QuitGame", {{kPlayColumns[3], kSystemRow}, kSystemSize},
                  mali_text::kQuit, &Ui::MyBTN_QuitGame);
+  return AddHelpButton(scene, root, {{kHelpColumn, kSystemRow}, kSystemSize},
+                       Load(scene, mali_res::kButtonSheet), kButtonFont);
 }
 
 // The compare display sits in the ring's free panel, whose centre is the ring's centre.
 Rect InPanel(Rect rect) { return {rect.center + kRingCentre, rect.size}; }
+
+GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color frame,
+                        const MaLiText& text, Label** label) {
+  Image* banner =
+      MakeImage(scene, root, name, InPanel(kWinBanner), Load(scene, mali_res::kPanelSheet));
+  banner->SetColor(frame);
+  Label* line = MakeLabel(scene, &banner->Object(), std::string(name) + "/Text",
+                          {{0, 0}, kWinBanner.size}, text.Get(), kBannerFont);
+  line->SetField(std::string("Txt_") + name);
+  if (label != nullptr) *label = line;
+  banner->Object().SetActive(false);
+  return &banner->Object();
+}
+
+void BuildWinShow(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice*& choice) {
+  GameObject* show = MakeObject(scene, root, "WinShow", {{0, 0}, {}});
+  auto* banner = show->AddComponent<Cs_MaLiWinBanner>();
+  banner->WinBanner = BuildBanner(scene, show, "WinBanner", {1, 0.78f, 0.2f, 0.95f},
+                                  mali_text::kWinBanner, &banner->Txt_WinBanner);
+  banner->Img_WinBanner = banner->WinBanner->GetComponent<Image>();
+  banner->LostBanner = BuildBanner(scene, show, "GambleLost", {0.55f, 0.08f, 0.1f, 0.95f},
+                                   mali_text::kGambleLost, nullptr);
+  choice = show->AddComponent<Cs_MaLiWinChoice>();
+  choice->PlayUI = ui;
+  choice->FontSize = kChoiceFont;
+  choice->PointFontSize = kChoicePointFont;
+  choice->Txt_WinChoice = MakeLabel(scene, show, "Txt_WinChoice", InPanel(kWinChoice),
+                                    mali_text::kWinChoice.Get(), kChoiceFont);
+  choice->Txt_WinChoice->SetField("Txt_WinChoice");
+  choice->Txt_WinChoice->Object().SetActive(false);
+}
 
 void BuildCompare(Scene& scene, GameObject* root, Ui* ui) {
   ui->Light_Big = MakeImage(scene, root, "Light_Big", InPanel(kLightBig),
@@ -181,7 +232,8 @@ GameObject* BuildWaitOverlay(Scene& scene, GameObject* root, const char* name,
   return overlay;
 }
 
-void BuildOverlays(Scene& scene, GameObject* root, Ui* ui) {
+void BuildOverlays(Scene& scene, GameObject* root, Ui* ui, Button* help) {
+  BuildHelpPanel(scene, root, kDesign, MaLiHelpPages, help);
   ui->WaitUI = BuildWaitOverlay(scene, root, "WaitUI", mali_text::kWaiting);
   ui->LoadWaitUI = BuildWaitOverlay(scene, root, "LoadWaitUI", mali_text::kLoading);
   ui->GameOverUI = &BuildRoundOverPanel(scene, root, kDesign)->Object();
@@ -200,9 +252,11 @@ GameObject* BuildPlayMaLiUi(Scene& scene) {
   BuildInfoRow(scene, root, ui);
   ui->MaLiOpen = BuildLightRing(scene, root, kRingCentre);
   BuildCompare(scene, root, ui);
+  Cs_MaLiWinChoice* choice = nullptr;
+  BuildWinShow(scene, root, ui, choice);
   BuildBetPanel(scene, root, ui);
-  BuildPlayButtons(scene, root, ui);
-  BuildOverlays(scene, root, ui);
+  Button* help = BuildPlayButtons(scene, root, ui, choice);
+  BuildOverlays(scene, root, ui, help);
   return root;
 }
 

@@ -10,7 +10,9 @@
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "poker/compare_content.h"
+#include "poker/cs_compare_lost.h"
 #include "poker/cs_compare_ui.h"
+#include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
 
 namespace pa {
@@ -112,6 +114,22 @@ void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captio
                             {{200, -420}, kActionButton}, 18, text.close);
 }
 
+// Where the bet hint stood before the choice: a wrong guess is stated there until Close.
+void BuildLostBanner(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
+  constexpr Rect kLost{{0, -150}, {320, 44}};
+  constexpr Color kLostColor{0.6f, 0.08f, 0.1f, 0.95f};
+  GameObject* holder = MakeObject(scene, root, "CompareLost", {{0, 0}, {}});
+  auto* lost = holder->AddComponent<Cs_CompareLost>();
+  lost->CompareUI = ui;
+  Image* banner = MakeImage(scene, holder, "LostBanner", kLost,
+                            scene.GetResources().sprites.Load(kCompareHintSprite));
+  banner->SetColor(kLostColor);
+  const char* word = english ? poker_text::kCompareLost.en : poker_text::kCompareLost.zh;
+  MakeField(scene, &banner->Object(), "Txt_CompareLost", {{0, 0}, kLost.size}, 30)->SetText(word);
+  banner->Object().SetActive(false);
+  lost->LostBanner = &banner->Object();
+}
+
 void SetClips(const AudioClipLibrary& clips, Cs_ComPareUI* ui) {
   const std::pair<AudioClip Cs_ComPareUI::*, std::string_view> kClips[] = {
       {&Cs_ComPareUI::PlayMusic, poker_path::kClipPlayMusic},
@@ -144,6 +162,7 @@ GameObject* BuildCompareUI(Scene& scene, bool english) {
   BuildLabels(scene, root, ui, text);
   BuildCards(scene, root, ui, text);
   BuildButtons(scene, root, ui, text);
+  BuildLostBanner(scene, root, ui, english);
   return root;
 }
 

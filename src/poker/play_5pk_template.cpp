@@ -10,9 +10,12 @@
 #include "platform/label.h"
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
+#include "poker/pk5_help.h"
+#include "poker/pk5_paytable_lights.h"
 #include "poker/play_5pk.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
+#include "shell/help_panel_template.h"
 #include "shell/message_dialog_template.h"
 
 namespace pa {
@@ -87,7 +90,23 @@ void AddCaption(Scene& scene, GameObject* parent, Rect rect, std::string_view te
   MakeLabel(scene, parent, "Caption", rect, std::string(text), 18);
 }
 
+// The light behind a row, from the hand's name to its rate.
+constexpr float kPayLitCentre = -90;
+constexpr Vec2 kPayLitSize{360, kPayRowStep};
+constexpr Color kPayLitColor{1.0f, 0.75f, 0.1f, 0.45f};
+
 void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
+  // Built first, so the lights stand behind the rows' texts.
+  GameObject* lights_holder = MakeObject(scene, root, "PaytableLights", {{0, 0}, {}});
+  auto* lights = lights_holder->AddComponent<Pk5PaytableLights>();
+  lights->PlayUI = ui;
+  for (int i = 0; i < 9; ++i) {
+    const float y = kPayRowTop - kPayRowStep * static_cast<float>(i);
+    Image* light = MakeImage(scene, lights_holder, "Img_PayLit", {{kPayLitCentre, y}, kPayLitSize});
+    light->SetColor(kPayLitColor);
+    light->Object().SetActive(false);
+    lights->Img_PayLit[static_cast<std::size_t>(i)] = light;
+  }
   for (int i = 0; i < 9; ++i) {
     const float y = kPayRowTop - kPayRowStep * static_cast<float>(i);
     Label* name = MakeLabel(scene, root, "BaseName", {{-150, y}, {240, kPayRowStep}}, "", 16);
@@ -211,7 +230,8 @@ void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, const Caption
                                   &Play5PK::Fun_Btn_CHANGE_DEAL, deal, captions.draw, 26);
 }
 
-void BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+// Returns the help button, which the help panel binds.
+Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
   AddButton(scene, root, ui, "Fun_Btn_GameExit", &Play5PK::Fun_Btn_GameExit,
             {{-265, kTopBarY}, {100, 40}}, captions.exit, 20);
   AddButton(scene, root, ui, "Get_FreeChip_TipEx", &Play5PK::Get_FreeChip_TipEx,
@@ -220,9 +240,13 @@ void BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const Captions& ca
                   Sprite{std::string(poker_path::kSound), 1}};
   ui->MyBTN_SoundOff = AddButton(scene, root, ui, "Fun_Btn_SoundOff", &Play5PK::Fun_Btn_SoundOff,
                                  {{270, kTopBarY}, {50, 50}}, "", 16, ui->Sound_Tx[0]);
+  return AddHelpButton(scene, root, {{-140, kTopBarY}, {110, 40}}, ButtonSprite(), 20);
 }
 
-void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions,
+                   Button* help) {
+  BuildHelpPanel(
+      scene, root, kPokerDesign, [ui] { return Pk5HelpPages(ui->BaseRate); }, help);
   // The advert wait takes every press while it shows.
   Image* wait =
       MakeImage(scene, root, "WaitUI", {{0, 0}, kDesign}, {std::string(poker_path::kWaitPanel), 0});
@@ -275,9 +299,9 @@ GameObject* BuildPlay5PKScreen(Scene& scene, PokerLanguage language) {
   for (int hand = 0; hand < 5; ++hand) BuildHand(scene, root, ui, hand);
   BuildHandButtons(scene, root, ui, captions);
   BuildPlayButtons(scene, root, ui, captions);
-  BuildTopBar(scene, root, ui, captions);
+  Button* help = BuildTopBar(scene, root, ui, captions);
   LoadClips(scene, ui);
-  BuildOverlays(scene, root, ui, captions);
+  BuildOverlays(scene, root, ui, captions, help);
   return root;
 }
 

@@ -13,6 +13,8 @@ using Bilingual = BilingualText;
 inline constexpr Bilingual kWin = {"Win ", "Win "};
 inline constexpr Bilingual kCompareWin = {"恭喜！比大小贏", "Big/Small Win "};
 inline constexpr Bilingual kCompareLose = {"好可惜！比小大輸!!", "Big/Small Lose!!"};
+// The compare game's own word for a wrong guess.
+inline constexpr Bilingual kCompareLost = {"猜錯了！", "LOST!"};
 
 inline constexpr Bilingual kBackToMenu = {"是否返回選單？", "Black To Menu?"};
 inline constexpr Bilingual kNo = {"否", "No"};

@@ -1,0 +1,158 @@
+#include "little_mary/ma_li_help.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_help_texts.h"
+#include "little_mary/ma_li_texts.h"
+#include "shell/help_keys_page.h"
+
+namespace pa {
+namespace {
+
+using M = MaLiData01;
+namespace text = mali_help_text;
+
+constexpr std::int32_t kSymbols = 8;
+constexpr std::int32_t kRateChoices = 3;
+
+std::string SymbolName(std::int32_t symbol) {
+  return mali_text::kSymbolNames[static_cast<std::size_t>(symbol - 1)].Get();
+}
+
+bool IsBig(std::int32_t lamp) { return M::F_Type_B[static_cast<std::size_t>(lamp)] != 0; }
+
+std::vector<std::int32_t> LampsOf(std::int32_t symbol, bool big) {
+  std::vector<std::int32_t> lamps;
+  for (std::int32_t lamp = 0; lamp < M::kLampCount; ++lamp) {
+    if (M::F_Type_A[static_cast<std::size_t>(lamp)] == symbol && IsBig(lamp) == big) {
+      lamps.push_back(lamp);
+    }
+  }
+  return lamps;
+}
+
+struct PayRange {
+  std::int32_t lo;
+  std::int32_t hi;
+};
+
+PayRange RangeOf(std::int32_t lamp) {
+  PayRange range{M::LampMultiplier(lamp, 0, 0), M::LampMultiplier(lamp, 0, 0)};
+  for (std::int32_t a = 0; a < kRateChoices; ++a) {
+    for (std::int32_t b = 0; b < kRateChoices; ++b) {
+      range.lo = std::min(range.lo, M::LampMultiplier(lamp, a, b));
+      range.hi = std::max(range.hi, M::LampMultiplier(lamp, a, b));
+    }
+  }
+  return range;
+}
+
+// "×10–20 (2)": what the lamps of one kind pay and how many there are.
+std::string PayCell(std::int32_t symbol, bool big) {
+  const std::vector<std::int32_t> lamps = LampsOf(symbol, big);
+  if (lamps.empty()) return "–";
+  const PayRange range = RangeOf(lamps.front());
+  std::string cell = "×" + std::to_string(range.lo);
+  if (range.hi != range.lo) cell += "–" + std::to_string(range.hi);
+  return cell + " (" + std::to_string(lamps.size()) + ")";
+}
+
+std::string JoinNames(const std::vector<std::int32_t>& symbols, const BilingualText& last) {
+  std::string joined;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    if (i > 0) joined += i + 1 == symbols.size() ? last.Get() : text::kListComma.Get();
+    joined += SymbolName(symbols[i]);
+  }
+  return joined;
+}
+
+std::string RateRow(const std::array<std::int32_t, 3>& rates) {
+  std::string row;
+  for (const std::int32_t rate : rates) row += (row.empty() ? "×" : " ×") + std::to_string(rate);
+  return row;
+}
+
+// The symbols whose big lamps pay the multiplier that the given index choice moves.
+std::vector<std::int32_t> SymbolsMovedBy(bool first_row) {
+  std::vector<std::int32_t> symbols;
+  for (std::int32_t symbol = 1; symbol <= kSymbols; ++symbol) {
+    const std::vector<std::int32_t> big = LampsOf(symbol, true);
+    if (big.empty()) continue;
+    const std::int32_t lamp = big.front();
+    const bool moves = first_row ? M::LampMultiplier(lamp, 0, 0) != M::LampMultiplier(lamp, 2, 0)
+                                 : M::LampMultiplier(lamp, 0, 0) != M::LampMultiplier(lamp, 0, 2);
+    if (moves) symbols.push_back(symbol);
+  }
+  return symbols;
+}
+
+HelpPage PaysPage() {
+  HelpPage page{text::kPaysTitle.Get(), {}};
+  page.rows.push_back({{"", text::kBigLamp.Get(), text::kSmallLamp.Get()}});
+  for (std::int32_t symbol = 1; symbol <= kSymbols; ++symbol) {
+    page.rows.push_back({{SymbolName(symbol), PayCell(symbol, true), PayCell(symbol, false)}});
+  }
+  page.rows.push_back({{text::kLampCountNote.Get(), "", ""}});
+  page.rows.push_back({});
+  page.rows.push_back({{text::kRatesIntro.Get(), "", ""}});
+  page.rows.push_back({{RateRow(M::Rate1) + text::kRatesPay.Get() +
+                            JoinNames(SymbolsMovedBy(true), text::kListComma),
+                        "", ""}});
+  page.rows.push_back({{RateRow(M::Rate2) + text::kRatesPay.Get() +
+                            JoinNames(SymbolsMovedBy(false), text::kListComma),
+                        "", ""}});
+  return page;
+}
+
+// The symbols whose lamps send lights, in the order the light meets them, each once.
+std::vector<std::int32_t> SendingSymbols() {
+  std::vector<std::int32_t> symbols;
+  for (std::int32_t lamp = 0; lamp < M::kLampCount; ++lamp) {
+    const std::int32_t symbol = M::F_Type_A[static_cast<std::size_t>(lamp)];
+    if (M::SendsLights(lamp) &&
+        std::find(symbols.begin(), symbols.end(), symbol) == symbols.end()) {
+      symbols.push_back(symbol);
+    }
+  }
+  return symbols;
+}
+
+HelpRow Line(std::string sentence) { return {{std::move(sentence), "", ""}}; }
+
+HelpPage BonusPage() {
+  constexpr std::int32_t kHalf = kSymbols / 2;
+  HelpPage page{text::kBonusTitle.Get(), {}};
+  page.rows.push_back(Line(text::kOnceMore1.Get()));
+  page.rows.push_back(Line(text::kOnceMoreLowPrefix.Get() + SymbolName(1) +
+                           text::kOnceMoreTo.Get() + SymbolName(kHalf) +
+                           text::kOnceMoreLowSuffix.Get()));
+  page.rows.push_back(Line(text::kOnceMoreHighPrefix.Get() + SymbolName(kHalf + 1) +
+                           text::kOnceMoreTo.Get() + SymbolName(kSymbols) +
+                           text::kOnceMoreHighSuffix.Get()));
+  page.rows.push_back({});
+  page.rows.push_back(
+      Line(text::kTrainPrefix.Get() + std::to_string(M::kTrainLength) + text::kTrainSuffix.Get()));
+  page.rows.push_back({});
+  page.rows.push_back(Line(text::kSendPrefix.Get() + JoinNames(SendingSymbols(), text::kListOr) +
+                           text::kSendSuffix.Get()));
+  page.rows.push_back(Line(text::kSend2.Get()));
+  if (const std::string third = text::kSend3.Get(); !third.empty())
+    page.rows.push_back(Line(third));
+  page.rows.push_back({});
+  page.rows.push_back(Line(text::kGamble1.Get()));
+  page.rows.push_back(Line(text::kGamble2.Get()));
+  page.rows.push_back(Line(text::kGamble3.Get()));
+  page.rows.push_back({});
+  page.rows.push_back(Line(text::kBonusX2.Get()));
+  return page;
+}
+
+}  // namespace
+
+HelpPages MaLiHelpPages() { return {PaysPage(), BonusPage(), KeysHelpPage()}; }
+
+}  // namespace pa

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/help_page.h"
+
+namespace pa {
+
+// The Little Mary help pages in the current language: the pays of every lamp kind and the
+// multiplier rows from the machine's tables, the bonus lamps, the gamble and the keys.
+HelpPages MaLiHelpPages();
+
+}  // namespace pa

@@ -1,0 +1,48 @@
+#include "poker/pk5_help.h"
+
+#include <string>
+
+#include "poker/compare_rules.h"
+#include "poker/pk5_data.h"
+#include "poker/pk5_help_texts.h"
+#include "shell/gs_data.h"
+#include "shell/help_keys_page.h"
+
+namespace pa {
+namespace {
+
+namespace text = pk5_help_text;
+
+HelpRow Line(std::string sentence) { return {{std::move(sentence), "", ""}}; }
+
+HelpPage PaytablePage(const std::array<std::int32_t, 9>& rates) {
+  const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+  HelpPage page{text::kPaytableTitle.Get(), {}};
+  // Best hand first, as the machine's own paytable reads.
+  for (std::size_t type = rates.size(); type >= 1; --type) {
+    page.rows.push_back({{std::string(names[type]), "×" + std::to_string(rates[type - 1]), ""}});
+  }
+  page.rows.push_back({});
+  page.rows.push_back(Line(text::kLowestPair1.Get()));
+  page.rows.push_back(Line(text::kLowestPair2.Get()));
+  return page;
+}
+
+HelpPage PlayPage() {
+  HelpPage page{text::kPlayTitle.Get(), {}};
+  for (const BilingualText& line : text::kPlayLines) page.rows.push_back(Line(line.Get()));
+  page.rows.push_back(
+      Line(text::kDoublePrefix.Get() + std::to_string(kCompareLevels) + text::kDoubleSuffix.Get()));
+  for (const BilingualText& line : text::kDoubleLines) page.rows.push_back(Line(line.Get()));
+  page.rows.push_back(Line(text::kBonusPrefix.Get() + std::to_string(kCompareLevelBonus) +
+                           text::kBonusSuffix.Get()));
+  return page;
+}
+
+}  // namespace
+
+HelpPages Pk5HelpPages(const std::array<std::int32_t, 9>& rates) {
+  return {PaytablePage(rates), PlayPage(), KeysHelpPage()};
+}
+
+}  // namespace pa

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "shell/help_page.h"
+
+namespace pa {
+
+// The poker help pages in the current language: the paytable from the rates per hand type
+// (types 1..9), holding and drawing, the double-up game and the keys.
+HelpPages Pk5HelpPages(const std::array<std::int32_t, 9>& rates);
+
+}  // namespace pa

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/bilingual_text.h"
+
+namespace pa::pk5_help_text {
+
+inline constexpr BilingualText kPaytableTitle{"賠率表（每手押注的倍數）",
+                                              "PAYTABLE (× the bet per hand)"};
+inline constexpr BilingualText kLowestPair1{"大一對(7↑)：一對 7、8、9、10、",
+                                            "7Pair or Better: a pair of 7s, 8s, 9s, 10s,"};
+inline constexpr BilingualText kLowestPair2{"J、Q、K 或 A。", "Jacks, Queens, Kings or Aces."};
+
+inline constexpr BilingualText kPlayTitle{"玩法與比倍", "HOW TO PLAY, DOUBLE"};
+inline constexpr BilingualText kPlayLines[] = {
+    {"加注 / 減注：設定每手押注；", "BET + / BET - set the bet per hand;"},
+    {"牌旁的 + 加一手（最多 5 手）。", "+ beside a row adds a hand (up to 5)."},
+    {"發牌：發 5 張牌；按「保留」留下好牌。", "DEAL gives five cards; HOLD keeps a card."},
+    {"換牌：換掉沒保留的牌。每手都保留", "DRAW replaces the others. Every hand keeps"},
+    {"同樣的牌，再從同一副牌補牌。", "the same holds and draws from one deck."},
+    {"每手各自依賠率表計分。", "Each hand is paid by the paytable."},
+    {"", ""},
+};
+inline constexpr BilingualText kDoublePrefix{"比倍（贏分後）：最多 ",
+                                             "DOUBLE, after a win: up to "};
+inline constexpr BilingualText kDoubleSuffix{" 關。", " levels."};
+inline constexpr BilingualText kDoubleLines[] = {
+    {"猜下一張牌：花色 x4、大或小 x3", "Guess the next card: its suit x4, BIG or"},
+    {"（7 不算大小）、兩種花色 x2。", "SMALL x3 (a 7 is neither), two suits x2."},
+    {"得分：收下贏分；猜錯就輸掉。", "SCORE keeps the win; a wrong guess loses it."},
+};
+inline constexpr BilingualText kBonusPrefix{"過完全部關卡再加 ", "Clearing every level adds "};
+inline constexpr BilingualText kBonusSuffix{" 分。", "."};
+
+}  // namespace pa::pk5_help_text

@@ -1,0 +1,41 @@
+#include "poker/pk5_paytable_lights.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/image.h"
+#include "poker/play_5pk.h"
+
+namespace pa {
+namespace {
+
+// The states in which the round's result stands on the screen.
+constexpr std::string_view kResultStates[] = {"PA_WaitShowWin", "PA_ShowWin",    "PA_Compare_OK",
+                                              "PA_WaitNext",    "PA_WaitNext01", "PA_WaitNext02"};
+
+bool ResultShown() {
+  return std::find(std::begin(kResultStates), std::end(kResultStates), Play5PK::Play_PA) !=
+         std::end(kResultStates);
+}
+
+}  // namespace
+
+void Pk5PaytableLights::OnFrame() {
+  const bool shown = ResultShown();
+  for (std::size_t row = 0; row < Img_PayLit.size(); ++row) {
+    if (Img_PayLit[row] == nullptr) continue;
+    const bool lit = shown && PlayUI != nullptr &&
+                     std::find(PlayUI->WinType.begin(), PlayUI->WinType.end(),
+                               static_cast<std::int32_t>(row + 1)) != PlayUI->WinType.end();
+    Img_PayLit[row]->Object().SetActive(lit);
+  }
+}
+
+bool Pk5PaytableLights::RowLit(int row) const {
+  if (row < 0 || row >= static_cast<int>(Img_PayLit.size())) return false;
+  const Image* light = Img_PayLit[static_cast<std::size_t>(row)];
+  return light != nullptr && light->Object().ActiveSelf();
+}
+
+}  // namespace pa

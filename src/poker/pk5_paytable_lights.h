@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/component.h"
+
+namespace pa {
+
+class Image;
+class Play5PK;
+
+// Lights the paytable row of every hand type that won this round, from the result until the
+// next round starts. It only watches the poker screen.
+class Pk5PaytableLights final : public Component {
+ public:
+  std::string_view TypeName() const override { return "Pk5PaytableLights"; }
+
+  // Filled by the template: row i is hand type i + 1.
+  Play5PK* PlayUI = nullptr;
+  std::array<Image*, 9> Img_PayLit{};
+
+  void OnFrame() override;
+  bool RowLit(int row) const;
+};
+
+}  // namespace pa

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "platform/component.h"
+#include "shell/help_page.h"
+
+namespace pa {
+
+class Button;
+class Label;
+
+// A modal panel that explains a machine a page at a time. Its pages are made when it opens,
+// in the language of the moment, from the machine's own tables.
+class Cs_HelpPanel final : public Component {
+ public:
+  static constexpr int kRows = 16;
+  static constexpr int kColumns = 3;
+  // Where the second and third columns start, as parts of the text width.
+  static constexpr std::array<float, kColumns> kColumnStops = {0.0f, 0.36f, 0.68f};
+
+  std::string_view TypeName() const override { return "Cs_HelpPanel"; }
+
+  // Filled by the template.
+  std::function<HelpPages()> MakePages;
+  Label* Txt_HelpTitle = nullptr;
+  Label* Txt_HelpPage = nullptr;
+  std::array<std::array<Label*, kColumns>, kRows> Txt_HelpCells{};
+  Button* Btn_Prev = nullptr;
+  Button* Btn_Next = nullptr;
+  float TextWidth = 0;  // the width the cells share
+
+  void MyBTN_Help();  // opens the panel on its first page
+  void MyBTN_HelpClose();
+  void MyBTN_HelpNext();
+  void MyBTN_HelpPrev();
+
+  int PageIndex() const { return page_; }
+  int PageCount() const { return static_cast<int>(pages_.size()); }
+
+ private:
+  void ShowPage();
+  void ShowRow(int row, const HelpRow* line);
+
+  HelpPages pages_;
+  int page_ = 0;
+};
+
+}  // namespace pa

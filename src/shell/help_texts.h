@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+#include "shell/bilingual_text.h"
+
+namespace pa::help_text {
+
+inline constexpr BilingualText kHelpButton{"說明", "HELP"};
+inline constexpr BilingualText kClose{"關閉", "CLOSE"};
+inline constexpr BilingualText kKeysTitle{"按鍵", "KEYS"};
+
+// The keyboard, the same on both machines.
+struct KeyLine {
+  BilingualText keys;
+  BilingualText action;
+};
+inline constexpr std::array<KeyLine, 7> kKeyLines = {{
+    {{"空白鍵 / Enter", "Space / Enter"}, {"開始 / 發牌 / 換牌", "START / DEAL / DRAW"}},
+    {{"1 – 5", "1 – 5"}, {"保留第幾張牌（撲克）", "hold a card (poker)"}},
+    {{"方向鍵、+ / -", "Arrows, + / -"}, {"加注 / 減注", "bet more / less"}},
+    {{"B", "B"}, {"全押", "bet all"}},
+    {{"T", "T"}, {"得分", "take the win"}},
+    {{"Esc", "Esc"}, {"返回；對話框選「否」", "back; NO in a dialog"}},
+    {{"M", "M"}, {"聲音開 / 關", "sound on / off"}},
+}};
+
+}  // namespace pa::help_text
