@@ -9,7 +9,6 @@
 #include "little_mary/ma_li_texts.h"
 #include "platform/clock.h"
 #include "platform/game_object.h"
-#include "platform/image.h"
 #include "platform/label.h"
 #include "platform/services.h"
 
@@ -18,8 +17,8 @@ namespace {
 
 namespace flow = mali_flow;
 
-constexpr Color kWinFrame{1.0f, 0.78f, 0.2f, 0.95f};
-constexpr Color kBigWinFrames[] = {{0.9f, 0.15f, 0.15f, 0.95f}, {1.0f, 0.85f, 0.1f, 0.95f}};
+constexpr Color kWinColor{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr Color kBigWinColors[] = {{1.0f, 0.3f, 0.2f, 1.0f}, {1.0f, 0.95f, 0.3f, 1.0f}};
 
 bool IsOneOf(const std::string& state, std::initializer_list<const char*> states) {
   return std::any_of(states.begin(), states.end(), [&](const char* s) { return state == s; });
@@ -78,10 +77,11 @@ void Cs_MaLiWinBanner::FollowWin(std::int64_t win) {
 void Cs_MaLiWinBanner::ShowWinBanner() {
   if (WinBanner != nullptr) WinBanner->SetActive(true);
   const MaLiText& title = big_ ? mali_text::kBigWinBanner : mali_text::kWinBanner;
-  if (Txt_WinBanner != nullptr) Txt_WinBanner->SetText(title.Get() + std::to_string(shown_));
-  if (Img_WinBanner == nullptr) return;
+  if (Txt_WinBanner == nullptr) return;
+  Txt_WinBanner->SetText(title.Get() + std::to_string(shown_));
   const int phase = static_cast<int>(flash_ / kBigWinFlashSeconds) % 2;
-  Img_WinBanner->SetColor(big_ ? kBigWinFrames[phase] : kWinFrame);
+  Txt_WinBanner->SetColor(big_ ? kBigWinColors[phase] : kWinColor);
+  Txt_WinBanner->SetFontSize(big_ ? BigWinFontSize : FontSize);
 }
 
 void Cs_MaLiWinBanner::HideWinBanner() {

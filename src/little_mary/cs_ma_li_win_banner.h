@@ -8,7 +8,6 @@
 namespace pa {
 
 class GameObject;
-class Image;
 class Label;
 
 // Celebrates a Little Mary win and states a lost gamble. It only watches the play flow and
@@ -25,8 +24,9 @@ class Cs_MaLiWinBanner final : public Component {
 
   // Filled by the template.
   GameObject* WinBanner = nullptr;
-  Image* Img_WinBanner = nullptr;
   Label* Txt_WinBanner = nullptr;
+  int FontSize = 26;
+  int BigWinFontSize = 30;
   GameObject* LostBanner = nullptr;
 
   void OnFrame() override;

@@ -72,8 +72,10 @@ constexpr int kBetCaptionFont = 12;
 constexpr int kButtonFont = 18;
 constexpr int kCompareFont = 40;
 constexpr int kBannerFont = 26;
-constexpr int kChoiceFont = 15;
-constexpr int kChoicePointFont = 17;
+constexpr int kBigWinFont = 30;
+constexpr int kLostFont = 22;
+constexpr int kChoiceFont = 14;
+constexpr int kChoicePointFont = 15;
 
 Sprite Load(Scene& scene, std::string_view sheet, int index = 0) {
   return scene.GetResources().sprites.Load(sheet, index);
@@ -170,14 +172,14 @@ Button* BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoic
 // The compare display sits in the ring's free panel, whose centre is the ring's centre.
 Rect InPanel(Rect rect) { return {rect.center + kRingCentre, rect.size}; }
 
-GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color frame,
-                        const MaLiText& text, Label** label) {
+GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color color,
+                        const MaLiText& text, int font_size, Label** label) {
   Image* banner =
       MakeImage(scene, root, name, InPanel(kWinBanner), Load(scene, mali_res::kPanelSheet));
-  banner->SetColor(frame);
   Label* line = MakeLabel(scene, &banner->Object(), std::string(name) + "/Text",
-                          {{0, 0}, kWinBanner.size}, text.Get(), kBannerFont);
+                          {{0, 0}, kWinBanner.size}, text.Get(), font_size);
   line->SetField(std::string("Txt_") + name);
+  line->SetColor(color);
   if (label != nullptr) *label = line;
   banner->Object().SetActive(false);
   return &banner->Object();
@@ -186,11 +188,12 @@ GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color 
 void BuildWinShow(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice*& choice) {
   GameObject* show = MakeObject(scene, root, "WinShow", {{0, 0}, {}});
   auto* banner = show->AddComponent<Cs_MaLiWinBanner>();
-  banner->WinBanner = BuildBanner(scene, show, "WinBanner", {1, 0.78f, 0.2f, 0.95f},
-                                  mali_text::kWinBanner, &banner->Txt_WinBanner);
-  banner->Img_WinBanner = banner->WinBanner->GetComponent<Image>();
-  banner->LostBanner = BuildBanner(scene, show, "GambleLost", {0.55f, 0.08f, 0.1f, 0.95f},
-                                   mali_text::kGambleLost, nullptr);
+  banner->WinBanner = BuildBanner(scene, show, "WinBanner", {1, 0.85f, 0.3f, 1},
+                                  mali_text::kWinBanner, kBannerFont, &banner->Txt_WinBanner);
+  banner->FontSize = kBannerFont;
+  banner->BigWinFontSize = kBigWinFont;
+  banner->LostBanner = BuildBanner(scene, show, "GambleLost", {1, 0.35f, 0.3f, 1},
+                                   mali_text::kGambleLost, kLostFont, nullptr);
   choice = show->AddComponent<Cs_MaLiWinChoice>();
   choice->PlayUI = ui;
   choice->FontSize = kChoiceFont;

@@ -116,16 +116,15 @@ void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captio
 
 // Where the bet hint stood before the choice: a wrong guess is stated there until Close.
 void BuildLostBanner(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
-  constexpr Rect kLost{{0, -150}, {320, 44}};
+  constexpr Rect kLost{{0, -152}, {260, 48}};
   constexpr Color kLostColor{0.6f, 0.08f, 0.1f, 0.95f};
   GameObject* holder = MakeObject(scene, root, "CompareLost", {{0, 0}, {}});
   auto* lost = holder->AddComponent<Cs_CompareLost>();
   lost->CompareUI = ui;
-  Image* banner = MakeImage(scene, holder, "LostBanner", kLost,
-                            scene.GetResources().sprites.Load(kCompareHintSprite));
+  Image* banner = MakeImage(scene, holder, "LostBanner", kLost);
   banner->SetColor(kLostColor);
   const char* word = english ? poker_text::kCompareLost.en : poker_text::kCompareLost.zh;
-  MakeField(scene, &banner->Object(), "Txt_CompareLost", {{0, 0}, kLost.size}, 30)->SetText(word);
+  MakeField(scene, &banner->Object(), "Txt_CompareLost", {{0, 0}, kLost.size}, 34)->SetText(word);
   banner->Object().SetActive(false);
   lost->LostBanner = &banner->Object();
 }

@@ -93,7 +93,7 @@ void AddCaption(Scene& scene, GameObject* parent, Rect rect, std::string_view te
 // The light behind a row, from the hand's name to its rate.
 constexpr float kPayLitCentre = -90;
 constexpr Vec2 kPayLitSize{360, kPayRowStep};
-constexpr Color kPayLitColor{1.0f, 0.75f, 0.1f, 0.45f};
+constexpr Color kPayLitColor{0.95f, 0.6f, 0.05f, 0.75f};
 
 void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
   // Built first, so the lights stand behind the rows' texts.
