@@ -17,11 +17,11 @@ struct KeyLine {
 };
 inline constexpr std::array<KeyLine, 7> kKeyLines = {{
     {{"空白鍵 / Enter", "Space / Enter"}, {"開始 / 發牌 / 換牌", "START / DEAL / DRAW"}},
-    {{"1 – 5", "1 – 5"}, {"保留第幾張牌（撲克）", "hold a card (poker)"}},
+    {{"1 – 5", "1 – 5"}, {"保留該張牌（撲克）", "hold a card (poker)"}},
     {{"方向鍵、+ / -", "Arrows, + / -"}, {"加注 / 減注", "bet more / less"}},
     {{"B", "B"}, {"全押", "bet all"}},
     {{"T", "T"}, {"得分", "take the win"}},
-    {{"Esc", "Esc"}, {"返回；對話框選「否」", "back; NO in a dialog"}},
+    {{"Esc", "Esc"}, {"返回 / 離開；對話框選「否」", "back / quit; NO in a dialog"}},
     {{"M", "M"}, {"聲音開 / 關", "sound on / off"}},
 }};
 
