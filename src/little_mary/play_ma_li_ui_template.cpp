@@ -47,7 +47,7 @@ constexpr Rect kSmallButton{{90, 0}, {100, 50}};
 constexpr Rect kBonusX2Button{{0, -100}, {240, 48}};
 // The win show, below the big/small buttons: the banner, then the line naming the choice.
 constexpr Rect kWinBanner{{0, -50}, {300, 44}};
-constexpr Rect kWinChoice{{0, -140}, {320, 22}};
+constexpr Rect kWinChoice{{0, -146}, {320, 22}};
 
 constexpr float kStakeRow = -136;
 constexpr float kBetRow = -188;
