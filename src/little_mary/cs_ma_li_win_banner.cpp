@@ -75,7 +75,10 @@ void Cs_MaLiWinBanner::FollowWin(std::int64_t win) {
 }
 
 void Cs_MaLiWinBanner::ShowWinBanner() {
-  if (WinBanner != nullptr) WinBanner->SetActive(true);
+  if (WinBanner != nullptr) {
+    WinBanner->SetActive(true);
+    WinBanner->SetSize(big_ ? BigWinSize : Size);
+  }
   const MaLiText& title = big_ ? mali_text::kBigWinBanner : mali_text::kWinBanner;
   if (Txt_WinBanner == nullptr) return;
   Txt_WinBanner->SetText(title.Get() + std::to_string(shown_));

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/geometry.h"
 
 namespace pa {
 
@@ -27,6 +28,8 @@ class Cs_MaLiWinBanner final : public Component {
   Label* Txt_WinBanner = nullptr;
   int FontSize = 26;
   int BigWinFontSize = 30;
+  Vec2 Size{300, 44};
+  Vec2 BigWinSize{330, 50};
   GameObject* LostBanner = nullptr;
 
   void OnFrame() override;

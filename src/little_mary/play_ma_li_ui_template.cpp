@@ -47,6 +47,7 @@ constexpr Rect kSmallButton{{90, 0}, {100, 50}};
 constexpr Rect kBonusX2Button{{0, -100}, {240, 48}};
 // The win show, below the big/small buttons: the banner, then the line naming the choice.
 constexpr Rect kWinBanner{{0, -50}, {300, 44}};
+constexpr Vec2 kBigWinBannerSize{330, 50};
 constexpr Rect kWinChoice{{0, -146}, {320, 22}};
 
 constexpr float kStakeRow = -136;
@@ -192,6 +193,8 @@ void BuildWinShow(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice*& cho
                                   mali_text::kWinBanner, kBannerFont, &banner->Txt_WinBanner);
   banner->FontSize = kBannerFont;
   banner->BigWinFontSize = kBigWinFont;
+  banner->Size = kWinBanner.size;
+  banner->BigWinSize = kBigWinBannerSize;
   banner->LostBanner = BuildBanner(scene, show, "GambleLost", {1, 0.35f, 0.3f, 1},
                                    mali_text::kGambleLost, kLostFont, nullptr);
   choice = show->AddComponent<Cs_MaLiWinChoice>();

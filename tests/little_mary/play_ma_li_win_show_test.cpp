@@ -85,6 +85,7 @@ TEST_F(PlayMaLiWinShow, BigWinIsFiftyTimesTheStakeOrMore) {
     EXPECT_EQ(M::TotalWinScore, 5000);
     EXPECT_EQ(banner_->IsBigWin(), c.big);
     EXPECT_EQ(banner_->Txt_WinBanner->Text(), c.big ? "BIG WIN! 5000" : "WIN 5000");
+    EXPECT_EQ(banner_->WinBanner->Size() == banner_->BigWinSize, c.big);
     scene_.Destroy(&ui_->Object());
     Frames(1);
   }
