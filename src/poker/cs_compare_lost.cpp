@@ -2,13 +2,15 @@
 
 #include "platform/game_object.h"
 #include "poker/cs_compare_ui.h"
+#include "poker/pk5_flow.h"
 
 namespace pa {
 
 void Cs_CompareLost::OnFrame() {
   if (LostBanner == nullptr || CompareUI == nullptr) return;
   // The level bonus also ends in "PA_ShowOver", with the last level's win still standing.
-  LostBanner->SetActive(Cs_ComPareUI::Play_PA == "PA_ShowOver" && CompareUI->Cmp_WinScore <= 0);
+  LostBanner->SetActive(Cs_ComPareUI::Play_PA == compare_flow::kShowOver &&
+                        CompareUI->Cmp_WinScore <= 0);
 }
 
 }  // namespace pa

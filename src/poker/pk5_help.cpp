@@ -15,7 +15,7 @@ namespace text = pk5_help_text;
 
 HelpRow Line(std::string sentence) { return {{std::move(sentence), "", ""}}; }
 
-HelpPage PaytablePage(const std::array<std::int32_t, 9>& rates) {
+HelpPage PaytablePage(const PayTable& rates) {
   const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
   HelpPage page{text::kPaytableTitle.Get(), {}};
   // Best hand first, as the machine's own paytable reads.
@@ -41,7 +41,7 @@ HelpPage PlayPage() {
 
 }  // namespace
 
-HelpPages Pk5HelpPages(const std::array<std::int32_t, 9>& rates) {
+HelpPages Pk5HelpPages(const PayTable& rates) {
   return {PaytablePage(rates), PlayPage(), KeysHelpPage()};
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
+#include "poker/pay_table.h"
 #include "shell/help_page.h"
 
 namespace pa {
 
 // The poker help pages in the current language: the paytable from the rates per hand type
 // (types 1..9), holding and drawing, the double-up game and the keys.
-HelpPages Pk5HelpPages(const std::array<std::int32_t, 9>& rates);
+HelpPages Pk5HelpPages(const PayTable& rates);
 
 }  // namespace pa

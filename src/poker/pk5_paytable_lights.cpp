@@ -5,14 +5,16 @@
 
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 
 namespace pa {
 namespace {
 
 // The states in which the round's result stands on the screen.
-constexpr std::string_view kResultStates[] = {"PA_WaitShowWin", "PA_ShowWin",    "PA_Compare_OK",
-                                              "PA_WaitNext",    "PA_WaitNext01", "PA_WaitNext02"};
+constexpr std::string_view kResultStates[] = {pk5_flow::kWaitShowWin, pk5_flow::kShowWin,
+                                              pk5_flow::kCompareOk,   pk5_flow::kWaitNext,
+                                              pk5_flow::kWaitNext01,  pk5_flow::kWaitNext02};
 
 bool ResultShown() {
   return std::find(std::begin(kResultStates), std::end(kResultStates), Play5PK::Play_PA) !=

@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HelpPages, EveryPageFitsThePanel) {
   for (int mode : {0, 1}) {
     GsData::LanguageMode = mode;
-    for (const HelpPages& pages :
-         {MaLiHelpPages(), Pk5HelpPages({1, 2, 3, 4, 5, 7, 10, 20, 100})}) {
+    for (const HelpPages& pages : {MaLiHelpPages(), Pk5HelpPages(kBaseRate)}) {
       for (const HelpPage& page : pages) {
         EXPECT_LE(page.rows.size(), static_cast<std::size_t>(Cs_HelpPanel::kRows)) << page.title;
       }
