@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "cli/command_line.h"
+#include "platform/folder_lock.h"
 #include "support/test_paths.h"
 
 namespace pa::cli {
@@ -22,6 +23,24 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
+
+// Whether process pid holds a flock on file, as the kernel's lock table lists it.
+bool HoldsFlock(pid_t pid, const std::string& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  std::string line;
+  while (std::getline(locks, line)) {
+    std::istringstream fields(line);
+    std::string number, kind, mode, access, owner, device;
+    fields >> number >> kind >> mode >> access >> owner >> device;
+    const auto inode = device.substr(device.rfind(':') + 1);
+    if (kind == "FLOCK" && owner == std::to_string(pid) && inode == std::to_string(st.st_ino)) {
+      return true;
+    }
+  }
+  return false;
+}
 
 class ScriptCommand : public ::testing::Test {
  protected:
@@ -149,13 +168,13 @@ TEST_F(ScriptCommand, ASecondCopyOnTheSameDataFolderExitsWithOne) {
             static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  // The first copy holds the folder once its lock file is there and locked.
-  Outcome second{};
-  for (int tries = 0; tries < 200; ++tries) {
-    second = Run({"-", "--data-dir", folder_}, "frames 1\n");
-    if (second.code == 1) break;
-    ::usleep(20000);
+  // Only once the first copy holds the lock may the second try: trying earlier would take
+  // the lock first and turn the first copy away instead.
+  for (int tries = 0; tries < 500 && !HoldsFlock(first, folder_ + "/" + FolderLock::kFileName);
+       ++tries) {
+    ::usleep(10000);
   }
+  const Outcome second = Run({"-", "--data-dir", folder_}, "frames 1\n");
   ::kill(first, SIGKILL);
   ::waitpid(first, nullptr, 0);
   fs::remove(script);
