@@ -1,5 +1,7 @@
 #include "app/player_press.h"
 
+#include <string>
+
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/pointer_input.h"
@@ -19,6 +21,27 @@ std::vector<Button*> BoundButtons(Scene& scene, const std::string& handler) {
     if (button != nullptr && button->Handler() == handler) found.push_back(button);
   }
   return found;
+}
+
+// name[i] as name and i; a plain name is index 0. False when the index is not a number.
+bool SplitIndex(const std::string& name, std::string& base, std::size_t& index) {
+  base = name;
+  index = 0;
+  const std::size_t open = name.find('[');
+  if (open == std::string::npos) return true;
+  if (name.back() != ']' || open + 2 >= name.size()) return false;
+  const std::string digits = name.substr(open + 1, name.size() - open - 2);
+  if (digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  base = name.substr(0, open);
+  index = static_cast<std::size_t>(std::stoi(digits));
+  return true;
+}
+
+void CollectNamed(GameObject* object, const std::string& name, std::vector<GameObject*>& found) {
+  if (object->Name() == name) found.push_back(object);
+  for (GameObject* child : object->Children()) CollectNamed(child, name, found);
 }
 
 }  // namespace
@@ -56,6 +79,23 @@ PressProblem PressAsPlayer(Scene& scene, PointerInput& pointer, const std::strin
   Button* button = nullptr;
   if (auto problem = FindPressableButton(scene, handler, button)) return problem;
   const Vec2 centre = button->Object().WorldPosition();
+  pointer.Down(centre);
+  pointer.Up(centre);
+  return std::nullopt;
+}
+
+PressProblem TapAsPlayer(Scene& scene, PointerInput& pointer, const std::string& name) {
+  GameObject* screen = scene.CurrentScreen();
+  if (screen == nullptr) return "no screen is open";
+  std::string base;
+  std::size_t index = 0;
+  if (!SplitIndex(name, base, index)) return "no object name " + name + " (NAME or NAME[i])";
+  std::vector<GameObject*> named;
+  CollectNamed(screen, base, named);
+  if (index >= named.size()) return "no object " + name + " on the screen";
+  const GameObject* target = named[index];
+  if (!target->ActiveInHierarchy()) return "object " + name + " is hidden";
+  const Vec2 centre = target->WorldPosition();
   pointer.Down(centre);
   pointer.Up(centre);
   return std::nullopt;

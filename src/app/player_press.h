@@ -23,5 +23,9 @@ PressProblem FindShownButtons(Scene& scene, const std::string& handler,
 PressProblem FindPressableButton(Scene& scene, const std::string& handler, Button*& target);
 // A click (down and up) at the centre of that button.
 PressProblem PressAsPlayer(Scene& scene, PointerInput& pointer, const std::string& handler);
+// A finger's press and release at the centre of the shown object of the current screen
+// named name, or "name[i]" for the i-th of that name (in the order of the screen's tree).
+// Whatever the pointer meets there takes it, as it would take a player's finger.
+PressProblem TapAsPlayer(Scene& scene, PointerInput& pointer, const std::string& name);
 
 }  // namespace pa

@@ -22,6 +22,8 @@ const char* const kScriptUsage =
     "Runs a headless script (\"-\" reads it from standard input), one command per line:\n"
     "  frames N | wait S | until KEY VALUE [S] | dump\n"
     "  open PATH | press HANDLER | down HANDLER | up HANDLER\n"
+    "  key NAME   (space enter escape 1..8 plus minus up down left right b t m)\n"
+    "  tap OBJECT (a finger at the centre of a named object, e.g. tap PlayerPa[2])\n"
     "  ad NETWORK EVENT [ARGS]   (e.g. ad secondary loaded rewarded)\n"
     "The run starts as the app does, on the loading screen; open PATH replaces the screen.\n"
     "OPTIONS:\n";

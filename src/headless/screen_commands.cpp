@@ -1,3 +1,4 @@
+#include "app/key_input.h"
 #include "app/player_press.h"
 #include "headless/headless_app.h"
 #include "headless/script_commands.h"
@@ -41,14 +42,21 @@ CommandResult Up(ScriptContext& context, const std::vector<std::string>& args) {
   return "the pointer is not down on " + args[0];
 }
 
+CommandResult Key(ScriptContext& context, const std::vector<std::string>& args) {
+  return PressKey(context.app.GetScene(), context.app.Pointer(), args[0]);
+}
+
+CommandResult Tap(ScriptContext& context, const std::vector<std::string>& args) {
+  return TapAsPlayer(context.app.GetScene(), context.app.Pointer(), args[0]);
+}
+
 }  // namespace
 
 std::vector<ScriptCommand> ScreenCommands() {
   return {
-      {"open", 1, 1, "open PATH", Open},
-      {"press", 1, 1, "press HANDLER", Press},
-      {"down", 1, 1, "down HANDLER", Down},
-      {"up", 1, 1, "up HANDLER", Up},
+      {"open", 1, 1, "open PATH", Open},    {"press", 1, 1, "press HANDLER", Press},
+      {"down", 1, 1, "down HANDLER", Down}, {"up", 1, 1, "up HANDLER", Up},
+      {"key", 1, 1, "key NAME", Key},       {"tap", 1, 1, "tap OBJECT", Tap},
   };
 }
 

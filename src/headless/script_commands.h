@@ -32,7 +32,7 @@ const std::vector<ScriptCommand>& ScriptCommandTable();
 
 std::vector<ScriptCommand> ClockCommands();   // frames, wait, until
 std::vector<ScriptCommand> DumpCommands();    // dump
-std::vector<ScriptCommand> ScreenCommands();  // open, press, down, up
+std::vector<ScriptCommand> ScreenCommands();  // open, press, down, up, key, tap
 std::vector<ScriptCommand> AdCommands();      // ad NETWORK EVENT [ARGS]
 
 }  // namespace pa

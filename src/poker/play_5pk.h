@@ -161,6 +161,10 @@ class Play5PK final : public Component {
   void Fun_Btn_Hold05() { Fun_Btn_Hold(4); }
   void Fun_Btn_Hold(int inx);
   void SetOtherHold(int inx);
+  // A tap on card inx of the first hand: its HOLD button's click, while that is usable.
+  void TapCard(int inx);
+  // The hold mark and the HOLD button's look (lit plate, "HELD") of card inx of hand 0.
+  void ShowHeld(int inx);
   void Fun_Btn_CHANGE_DEAL();
   void Fun_Btn_SCORE();
   void Fun_Btn_Compare();

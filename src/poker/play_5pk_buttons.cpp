@@ -11,6 +11,8 @@
 #include "platform/audio_mixer.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/label.h"
+#include "platform/pointer_input.h"
 #include "platform/scene.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
@@ -27,6 +29,8 @@ namespace {
 using poker_ui::SetShown;
 using poker_ui::SetUsable;
 
+// A held card's HOLD button glows amber.
+constexpr Color kHeldPlate{1.0f, 0.78f, 0.2f, 1.0f};
 // The compare game stands at the centre of the design space.
 constexpr Vec2 kCompareCentre{320, 480};
 
@@ -131,9 +135,25 @@ void Play5PK::Fun_Btn_DEAL() {
 void Play5PK::Fun_Btn_Hold(int inx) {
   if (inx < 0 || inx > 4) return;
   IsCardHold[At(inx)] = !IsCardHold[At(inx)];
-  if (Image* mark = Img_Hold[At(inx)]) mark->SetEnabled(IsCardHold[At(inx)]);
+  ShowHeld(inx);
   PlayEffect(Audio_Btn02);
   SetOtherHold(inx);
+}
+
+void Play5PK::TapCard(int inx) {
+  if (inx < 0 || inx > 4 || Btn_Hold[At(inx)] == nullptr) return;
+  if (UsableButton(&Btn_Hold[At(inx)]->Object()) != nullptr) Fun_Btn_Hold(inx);
+}
+
+void Play5PK::ShowHeld(int inx) {
+  const bool held = IsCardHold[At(inx)];
+  if (Image* mark = Img_Hold[At(inx)]) mark->SetEnabled(held);
+  Button* hold = Btn_Hold[At(inx)];
+  if (hold == nullptr) return;
+  if (Image* plate = hold->OwnImage()) plate->SetColor(held ? kHeldPlate : Color{});
+  if (Label* caption = hold->FirstLabel()) {
+    caption->SetText(held ? poker_text::kHeld.Get() : poker_text::kHold.Get());
+  }
 }
 
 void Play5PK::SetOtherHold(int inx) {
@@ -189,6 +209,7 @@ void Play5PK::Fun_Btn_OK() {
     for (Image* mark : Img_Hold) {
       if (mark != nullptr) mark->SetEnabled(false);
     }
+    for (int p = 0; p < 5; ++p) ShowHeld(p);
     for (Image* badge : Img_WinType) {
       if (badge != nullptr) badge->Object().SetActive(false);
     }

@@ -13,6 +13,7 @@
 #include "poker/pk5_help.h"
 #include "poker/pk5_paytable_lights.h"
 #include "poker/play_5pk.h"
+#include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/help_panel_template.h"
@@ -40,12 +41,14 @@ struct Captions {
   std::string_view wait;
 };
 
-constexpr Captions kChineseCaptions = {"發牌",     "換牌", "得分", "比倍",   "確定",
-                                       "加注",     "減注", "清除", "保留",   "返回",
-                                       "免費點數", "點數", "押注", "基本注", "請稍候…"};
-constexpr Captions kEnglishCaptions = {"DEAL",  "DRAW",   "SCORE", "DOUBLE", "OK",
-                                       "BET +", "BET -",  "CLEAR", "HOLD",   "BACK",
-                                       "FREE",  "CREDIT", "BET",   "BASE",   "Please wait..."};
+constexpr Captions kChineseCaptions = {
+    "發牌", "換牌",     "得分", "比倍", "確定",   "加注",   "減注", "清除", poker_text::kHold.zh,
+    "返回", "免費點數", "點數", "押注", "基本注", "請稍候…"};
+constexpr Captions kEnglishCaptions = {"DEAL",   "DRAW",  "SCORE",
+                                       "DOUBLE", "OK",    "BET +",
+                                       "BET -",  "CLEAR", poker_text::kHold.en,
+                                       "BACK",   "FREE",  "CREDIT",
+                                       "BET",    "BASE",  "Please wait..."};
 
 // Layout, from the centre of the 640 x 960 design space.
 constexpr Vec2 kDesign{640, 960};
@@ -159,6 +162,10 @@ void BuildHand(Scene& scene, GameObject* root, Play5PK* ui, int hand) {
     const auto i = static_cast<std::size_t>(5 * hand + p);
     const float x = layout.card_left + layout.card_step * static_cast<float>(p);
     ui->PlayerPa[i] = MakeImage(scene, group, "PlayerPa", {{x, 0}, layout.card});
+    // A finger on a card of the first hand holds it, as its HOLD button does.
+    if (hand == 0) {
+      ui->PlayerPa[i]->Object().AddComponent<Button>()->Bind("", [ui, p] { ui->TapCard(p); });
+    }
     ui->Img_Hold[i] = MakeImage(scene, group, "Img_Hold",
                                 {{x, layout.hold_mark_y}, {layout.card.x - 8, 20}}, hold_mark);
     ui->Img_Hold[i]->SetEnabled(false);

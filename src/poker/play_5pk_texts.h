@@ -30,6 +30,10 @@ inline constexpr Bilingual kFreeCredits = {"+ 300 點", "Get Free Chips !\n\n+ 3
 inline constexpr Bilingual kNoAdvert = {"目前無廣告!!\n\n請稍後再試！",
                                         "No Ad Video now.\n\nPlease try again later!"};
 
+// The HOLD button's caption, free and held.
+inline constexpr Bilingual kHold = {"保留", "HOLD"};
+inline constexpr Bilingual kHeld = {"已保留", "HELD"};
+
 // Dialog modes.
 inline constexpr std::string_view kModeGoLobby = "5PKGoLobby";
 inline constexpr std::string_view kModeAdsPoint = "AdsPoint";

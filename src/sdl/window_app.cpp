@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <random>
 
+#include "app/key_input.h"
 #include "platform/log.h"
 #include "sdl/advert_screens.h"
+#include "sdl/key_names.h"
 #include "sdl/scene_fingerprint.h"
 #include "shell/gs_data.h"
 #include "shell/settings_keys.h"
@@ -208,6 +210,9 @@ void WindowApp::HandleEvent(const SDL_Event& event) {
                                              event.tfinger.y * static_cast<float>(out_h)});
       break;
     }
+    case SDL_KEYDOWN:
+      if (event.key.repeat == 0) Key(KeyNameOf(event.key.keysym.sym));
+      break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw_ = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ChangeAppState(false);
@@ -231,6 +236,14 @@ void WindowApp::ChangeAppState(bool foreground) {
   core_->AdNetworks().primary.RaiseAppState(foreground ? pa::AppState::Foreground
                                                        : pa::AppState::Background);
   if (!foreground) core_->Store().Flush();  // the system may end a background app without a word
+}
+
+void WindowApp::Key(std::string_view name) {
+  // An advert on screen covers the game: keys reach it no more than a finger would.
+  if (name.empty() || overlay_.ShowsAdvert()) return;
+  if (auto problem = PressKey(core_->GetScene(), core_->Pointer(), std::string(name))) {
+    Log::Info("window: " + *problem);
+  }
 }
 
 void WindowApp::Pointer(bool down, Vec2 window_point) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/game_core.h"
 #include "platform/clock.h"
@@ -68,6 +69,8 @@ class WindowApp {
   WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime);
   bool CreateWindow(std::string& error);
   void Pointer(bool down, Vec2 window_point);
+  // A key by the game's name for it, pressed as a player would press its button.
+  void Key(std::string_view name);
   // The window lost or regained the focus (or, on a phone, the app went to or came back
   // from the background): the primary network's app-state event.
   void ChangeAppState(bool foreground);

@@ -106,6 +106,25 @@ TEST_F(LittleMaryScript, SeededRoundTakesTheStakeAndPaysTheWinByTheRules) {
   MaLiData01::reset();
 }
 
+TEST_F(LittleMaryScript, KeysPlayTheRoundTheirButtonsPlay) {
+  std::vector<Json> runs[2];
+  const char* scripts[2] = {"little_mary_round.script", "little_mary_keys.script"};
+  for (int k = 0; k < 2; ++k) {
+    std::filesystem::remove_all(folder_ / "settings.json");
+    HeadlessApp app(Options(2));
+    ScriptRun run = RunScriptFile(app, scripts[k]);
+    ASSERT_EQ(run.code, 0) << scripts[k] << ": " << run.err;
+    runs[k] = std::move(run.dumps);
+    MaLiData01::reset();
+  }
+  ASSERT_EQ(runs[1].size(), runs[0].size());
+  for (std::size_t d = 0; d < runs[0].size(); ++d) {
+    for (const char* section : {"little_mary", "credits", "store", "labels"}) {
+      EXPECT_EQ(runs[1][d][section], runs[0][d][section]) << "dump " << d << " " << section;
+    }
+  }
+}
+
 TEST_F(LittleMaryScript, LeavingTwiceReturnsToTheLobbyWithAnAdvertOnlyTheFirstTime) {
   HeadlessApp app(Options());
   ScriptRun run = RunScriptFile(app, "little_mary_leave.script");

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pa {
+
+// The key names a front end may send: the window maps its key codes to these, the driver's
+// `key NAME` takes them as they stand.
+bool IsKeyName(std::string_view key);
+
+// The buttons a key stands for on a screen (named by its controller's component, e.g.
+// "Play5PK"), best first: a key presses the first of them a player could press. The open
+// dialog's buttons come first on every screen, so Esc answers a dialog with NO.
+std::vector<std::string> HandlersForKey(std::string_view screen, std::string_view key);
+
+}  // namespace pa

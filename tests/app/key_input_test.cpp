@@ -1,0 +1,87 @@
+// Keys and taps act as a player's finger on the matching button would: only where that
+// button is shown, usable and not covered by the open dialog.
+#include "app/key_input.h"
+
+#include <gmock/gmock.h>
+
+#include "app/player_press.h"
+#include "poker/play5pk_fixture.h"
+#include "poker/play_5pk_texts.h"
+
+namespace pa {
+namespace {
+
+class KeyInput : public Play5PKScreen {
+ protected:
+  PressProblem Key(const std::string& key) { return PressKey(scene_, pointer_, key); }
+  PressProblem Tap(const std::string& object) { return TapAsPlayer(scene_, pointer_, object); }
+
+  // Bets once and deals; the flow waits for holds.
+  void DealByKeys() {
+    ASSERT_EQ(Key("plus"), std::nullopt);
+    ASSERT_EQ(Key("space"), std::nullopt);
+    ASSERT_TRUE(RunUntil("PA_SltHold", 3));
+  }
+};
+
+TEST_F(KeyInput, PlaysARoundByKeysAndTaps) {
+  Play5PK& ui = Open();
+  ASSERT_EQ(Key("up"), std::nullopt);
+  ASSERT_EQ(Key("right"), std::nullopt);
+  ASSERT_EQ(Key("minus"), std::nullopt);
+  EXPECT_EQ(ui.TotalBet, ui.BaseBet);
+  ASSERT_EQ(Key("enter"), std::nullopt);
+  ASSERT_TRUE(RunUntil("PA_SltHold", 3));
+
+  ASSERT_EQ(Key("1"), std::nullopt);
+  ASSERT_EQ(Tap("PlayerPa[4]"), std::nullopt);
+  ASSERT_EQ(Key("3"), std::nullopt);
+  ASSERT_EQ(Tap("PlayerPa[2]"), std::nullopt);  // a second touch lets it go again
+  EXPECT_THAT(std::vector<bool>(ui.IsCardHold.begin(), ui.IsCardHold.begin() + 5),
+              ::testing::ElementsAre(true, false, false, false, true));
+  // The HOLD button shows what is held.
+  EXPECT_EQ(ui.Btn_Hold[0]->FirstLabel()->Text(), poker_text::kHeld.en);
+  EXPECT_EQ(ui.Btn_Hold[2]->FirstLabel()->Text(), poker_text::kHold.en);
+  EXPECT_NE(ui.Btn_Hold[0]->OwnImage()->GetColor(), ui.Btn_Hold[2]->OwnImage()->GetColor());
+
+  ASSERT_EQ(Key("space"), std::nullopt);  // DRAW
+  ASSERT_TRUE(RunUntil(
+      [] { return Play5PK::Play_PA == "PA_WaitNext02" || Play5PK::Play_PA == "PA_WaitShowWin"; }));
+  if (Play5PK::Play_PA == "PA_WaitShowWin") {
+    ASSERT_EQ(Key("t"), std::nullopt);
+    ASSERT_TRUE(RunUntil("PA_WaitNext02", 10));
+  }
+  ASSERT_EQ(Key("space"), std::nullopt);  // OK: the next round
+  ASSERT_TRUE(RunUntil("PA_Bet", 5));
+  EXPECT_EQ(ui.Btn_Hold[0]->FirstLabel()->Text(), poker_text::kHold.en);
+}
+
+TEST_F(KeyInput, DoesNothingWhereThePlayerCouldNot) {
+  Play5PK& ui = Open();
+  // Before the deal the HOLD buttons are dimmed: neither key nor tap holds.
+  EXPECT_NE(Key("1"), std::nullopt);
+  EXPECT_EQ(Tap("PlayerPa[0]"), std::nullopt);
+  EXPECT_FALSE(ui.IsCardHold[0]);
+  EXPECT_NE(Key("space"), std::nullopt);  // no bet: DEAL is dimmed
+  EXPECT_THAT(*Key("q"), ::testing::HasSubstr("no key q"));
+  EXPECT_THAT(*Key("b"), ::testing::HasSubstr("does nothing"));
+  EXPECT_NE(Tap("PlayerPa[x]"), std::nullopt);
+  EXPECT_NE(Tap("NoSuchObject"), std::nullopt);
+}
+
+TEST_F(KeyInput, EscapeAsksToLeaveAndAnswersTheDialogWithNo) {
+  Play5PK& ui = Open();
+  DealByKeys();
+  ASSERT_EQ(Key("escape"), std::nullopt);
+  ASSERT_TRUE(Shown(&ui.Cs_Tip->Object()));
+  // The dialog covers the screen: neither keys nor taps reach the cards.
+  EXPECT_NE(Key("1"), std::nullopt);
+  EXPECT_EQ(Tap("PlayerPa[1]"), std::nullopt);
+  EXPECT_FALSE(ui.IsCardHold[1]);
+  ASSERT_EQ(Key("escape"), std::nullopt);
+  EXPECT_FALSE(Shown(&ui.Cs_Tip->Object()));
+  EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold");
+}
+
+}  // namespace
+}  // namespace pa
