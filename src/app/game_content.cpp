@@ -15,6 +15,7 @@
 #include "little_mary/ma_li_data01.h"
 #include "lobby/lobby_content.h"
 #include "lobby/lobby_dump.h"
+#include "lobby/statistics_page_template.h"
 #include "platform/resources.h"
 #include "poker/compare_content.h"
 #include "poker/compare_dump.h"
@@ -27,6 +28,7 @@
 #include "shell/gs_data.h"
 #include "shell/message_dialog_dump.h"
 #include "shell/message_dialog_template.h"
+#include "shell/play_statistics.h"
 #include "shell/screen_registry.h"
 
 namespace pa {
@@ -37,6 +39,7 @@ void RegisterGameResources(Resources& resources) {
   RegisterPokerResources(resources);
   RegisterMessageDialogResources(resources);
   RegisterLobbyScreenResources(resources);
+  RegisterStatisticsResources(resources);
   // One call per game folder, e.g. RegisterLobbyScreenResources(resources).
 }
 
@@ -46,7 +49,7 @@ void ResetProcessRecords() {
       &Ads::reset,         &AppOpenAdManager::reset, &Cs_ComPareUI::reset,
       &MaLiData01::reset,  &Cs_PlayMaLi_UI::reset,   &PK5_Data::reset,
       &Play5PK::reset,     &AdNetController::reset,  &ScreenRegistry::reset,
-      &ButtonModes::reset,
+      &ButtonModes::reset, &ResetKindNames,
   };
   for (auto reset : kResets) reset();
 }

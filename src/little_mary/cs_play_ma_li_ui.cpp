@@ -19,6 +19,7 @@
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
 #include "shell/play_flow.h"
+#include "shell/play_statistics.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -140,6 +141,7 @@ bool Cs_PlayMaLi_UI::GoPlay() {
     return false;
   }
   G_TotalBet += TotalBet;
+  RecordStake(kLittleMaryStatistics, TotalBet);
   M::MyCoins = AddCredits(M::MyCoins, -std::int64_t{TotalBet});
   ShowBalance();
   SaveBalance();
@@ -150,8 +152,10 @@ bool Cs_PlayMaLi_UI::GoPlay() {
 }
 
 void Cs_PlayMaLi_UI::DrawRun() {
-  M::GetSoloGameResult(TotalBet);
+  if (!M::GetSoloGameResult(TotalBet)) return;
   M::GetWinScore(MyBetCoin);
+  RecordKind(kLittleMaryStatistics, static_cast<std::size_t>(M::ResultKind()));
+  RecordWin(kLittleMaryStatistics, M::RoundWin(MyBetCoin));
 }
 
 void Cs_PlayMaLi_UI::StepRunLight() {

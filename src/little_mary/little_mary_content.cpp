@@ -6,9 +6,11 @@
 #include "little_mary/light_ring_template.h"
 #include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_resources.h"
+#include "little_mary/ma_li_texts.h"
 #include "little_mary/play_ma_li_ui_template.h"
 #include "platform/resources.h"
 #include "shell/button_modes.h"
+#include "shell/play_statistics.h"
 #include "shell/screen_registry.h"
 
 namespace pa {
@@ -52,6 +54,11 @@ constexpr ModeStep kModeSteps[] = {
 };
 
 void RegisterLittleMaryScreen() {
+  SetKindNames(kLittleMaryStatistics, [] {
+    std::vector<std::string> names;
+    for (const BilingualText& name : mali_text::kResultKinds) names.push_back(name.Get());
+    return names;
+  });
   ScreenRegistry::Set(machine_name::kLittleMary, [] { return Cs_PlayMaLi_UI::kTemplatePath; });
   for (const ModeStep& step : kModeSteps) {
     ButtonModes::Set(step.mode, step.button,

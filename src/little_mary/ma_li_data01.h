@@ -23,6 +23,10 @@ inline constexpr CountdownReload kTrainLightReload{15, 44};
 
 // The Little Mary machine's board, odds and the state of one round, shared by the
 // controller, the light ring, the send lights and the rules for the whole run of the app.
+// What a result draw stopped on, as the statistics count it.
+enum class MaLiResultKind { BigBar, SmallBar, Train, Ordinary };
+inline constexpr int kMaLiResultKinds = 4;
+
 struct MaLiData01 {
   static constexpr int kLampCount = 24;
   static constexpr int kTrainLength = 5;
@@ -114,6 +118,12 @@ struct MaLiData01 {
   // Adds the win of the stopped lamp, or of the five train lamps, to R_WinScore and notes a
   // once-more; returns R_OnceMore.
   static std::int32_t GetWinScore(MaLiBets bet);
+  // The drawn result's kind: the big bar (lamp 0 alone), the small bar (lamp 23), a train,
+  // or an ordinary lamp.
+  static MaLiResultKind ResultKind();
+  // The whole pay of the drawn run, once GetWinScore has run: the stopped lamp (or the
+  // train) and every send light's lamp. Saturates instead of wrapping.
+  static std::int32_t RoundWin(MaLiBets bet);
 
   // Draws the big/small outcome for a guess (1 big, 2 small) and settles TotalWinScore at once:
   // doubled on a right guess, 0 on a wrong one. The blinking that follows only shows it.

@@ -5,9 +5,6 @@
 namespace pa {
 namespace {
 
-constexpr std::int32_t kBigBarLamp = 0;
-constexpr std::int32_t kSmallBarLamp = 23;
-
 // Closes a run: keeps the longest so far and starts the next from 0.
 void EndRun(std::int64_t& run, std::int64_t& longest) {
   longest = std::max(longest, run);
@@ -27,16 +24,17 @@ ResultDrawCounts TallyResultDraws(std::int64_t draws) {
     ++counts.draws;
     ++counts.lamps_all[static_cast<std::size_t>(lamp)];
     ++since_big_bar;
-    if (!MaLiData01::IsTrainLight && lamp == kBigBarLamp) {
+    const MaLiResultKind kind = MaLiData01::ResultKind();
+    if (kind == MaLiResultKind::BigBar) {
       ++counts.big_bars;
       EndRun(since_big_bar, counts.longest_between_big_bars);
       continue;
     }
     ++since_small_bar;
-    if (MaLiData01::IsTrainLight) {
+    if (kind == MaLiResultKind::Train) {
       ++counts.trains;
       EndRun(ordinary_since_train, counts.longest_ordinary_between_trains);
-    } else if (lamp == kSmallBarLamp) {
+    } else if (kind == MaLiResultKind::SmallBar) {
       ++counts.small_bars;
       EndRun(since_small_bar, counts.longest_between_small_bars);
     } else {

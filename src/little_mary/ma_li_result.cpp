@@ -151,4 +151,21 @@ std::int32_t MaLiData01::GetWinScore(MaLiBets bet) {
   return R_OnceMore;
 }
 
+MaLiResultKind MaLiData01::ResultKind() {
+  constexpr std::int32_t kBigBarLamp = 0;
+  constexpr std::int32_t kSmallBarLamp = 23;
+  if (IsTrainLight) return MaLiResultKind::Train;
+  if (R_LightNum == kBigBarLamp) return MaLiResultKind::BigBar;
+  if (R_LightNum == kSmallBarLamp) return MaLiResultKind::SmallBar;
+  return MaLiResultKind::Ordinary;
+}
+
+std::int32_t MaLiData01::RoundWin(MaLiBets bet) {
+  std::int32_t win = R_WinScore;
+  for (std::int32_t offset : SendLight_N) {
+    win = AddCredits(win, Get_SendWin(bet, SendLightTarget(R_LightNum, offset)));
+  }
+  return win;
+}
+
 }  // namespace pa

@@ -63,5 +63,9 @@ inline constexpr MaLiText kGambleLost{"猜錯了！贏分沒了", "LOST! Wrong g
 inline constexpr MaLiText kWinChoice{"按「得分」收下，或押「大 / 小」再賭",
                                      "Take the win, or gamble on BIG / SMALL"};
 
+// The result kinds the statistics page counts, in the order of MaLiResultKind.
+inline constexpr MaLiText kResultKinds[] = {
+    {"大BAR", "Big bar"}, {"小BAR", "Small bar"}, {"開火車", "Train"}, {"一般", "Ordinary"}};
+
 }  // namespace mali_text
 }  // namespace pa

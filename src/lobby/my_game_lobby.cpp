@@ -8,6 +8,7 @@
 #include "ads/mailbox_words.h"
 #include "ads/video_ads_401.h"
 #include "lobby/shell_texts.h"
+#include "lobby/statistics_page.h"
 #include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
@@ -18,6 +19,7 @@
 #include "shell/balance_rule.h"
 #include "shell/credits.h"
 #include "shell/cs_msg_tip.h"
+#include "shell/delay_timer.h"
 #include "shell/gs_data.h"
 #include "shell/screen_registry.h"
 #include "shell/settings_keys.h"
@@ -32,6 +34,7 @@ constexpr std::string_view kPrimaryRewarded = words::kShowOk;
 constexpr std::string_view kSecondaryRewarded = words::kShowAdsOk;
 constexpr const char* kMessageOnly = "Nothing";
 constexpr const char* kAppOpenLabel = "NowShowStep:";
+constexpr float kNoticeSeconds = 3;
 
 }  // namespace
 
@@ -48,6 +51,10 @@ void MyGameLobby::OnFrame() {
     Txt_AdOpenFlow->SetText(kAppOpenLabel +
                             std::to_string(AppOpenAdManager::Instance().IsShowIngAd()) +
                             AdNetInfo::AdOpen_Err.Get());
+  }
+  if (Txt_Notice != nullptr && !Txt_Notice->Text().empty() &&
+      DelayTimerPassed(notice_since_, kNoticeSeconds)) {
+    Txt_Notice->SetText("");
   }
 }
 
@@ -93,10 +100,26 @@ void MyGameLobby::BTN_PlayDuVi01() { OpenMachine(machine_name::kLittleMary); }
 
 void MyGameLobby::BTN_Play5PK() { OpenMachine(machine_name::kPoker); }
 
-void MyGameLobby::BTN_Policy() { GameApp().OpenUrl(Links.privacy_policy); }
-void MyGameLobby::BTN_MoreGame() { GameApp().OpenUrl(Links.developer_page); }
-void MyGameLobby::BTN_Down_Qv() { GameApp().OpenUrl(Links.other_game); }
+void MyGameLobby::BTN_Policy() { OpenLink(Links.privacy_policy); }
+void MyGameLobby::BTN_MoreGame() { OpenLink(Links.developer_page); }
+void MyGameLobby::BTN_Down_Qv() { OpenLink(Links.other_game); }
 void MyGameLobby::BTN_QUITGAME() { GameApp().Quit(); }
+
+void MyGameLobby::BTN_Stats() {
+  GetScene().Instantiate(StatisticsPage::kTemplatePath);
+  GetScene().Destroy(&Object());
+}
+
+void MyGameLobby::OpenLink(const std::string& url) {
+  ShowNotice(shell_text::kOpeningLink.Get());
+  GameApp().OpenUrl(url);
+}
+
+void MyGameLobby::ShowNotice(const std::string& text) {
+  if (Txt_Notice == nullptr) return;
+  Txt_Notice->SetText(text);
+  notice_since_ = DelayTimerNow();
+}
 
 void MyGameLobby::Pay() {
   GsData::MyCoins = AddCredits(GsData::MyCoins, kFreeCredits);

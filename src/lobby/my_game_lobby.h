@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "lobby/links_config.h"
@@ -37,12 +38,15 @@ class MyGameLobby final : public Component {
   void BTN_MoreGame();
   void BTN_Down_Qv();
   void BTN_QUITGAME();
+  // Opens the statistics page in place of the lobby.
+  void BTN_Stats();
 
   // Filled by the screen template.
   Label* Txt_MyCoin = nullptr;
   GameObject* MsgTip = nullptr;
   Cs_MsgTip* Cs_Tip = nullptr;
   Label* Txt_AdOpenFlow = nullptr;
+  Label* Txt_Notice = nullptr;  // a short notice, e.g. that a link is being opened
   LinksConfig Links = DefaultLinksConfig();
 
   // Which network serves the next free-credit video when both are ready: 0 the secondary.
@@ -53,6 +57,11 @@ class MyGameLobby final : public Component {
   void ShowBalance();
   void ShowMessage(const std::string& text);
   void OpenMachine(std::string_view machine);
+  // Opens an outside link, saying so for a few seconds.
+  void OpenLink(const std::string& url);
+  void ShowNotice(const std::string& text);
+
+  float notice_since_ = 0;
 };
 
 }  // namespace pa

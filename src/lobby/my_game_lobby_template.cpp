@@ -3,8 +3,10 @@
 #include <string>
 
 #include "lobby/lobby_links.h"
+#include "lobby/lobby_sprites.h"
 #include "lobby/my_game_lobby.h"
 #include "lobby/shell_texts.h"
+#include "lobby/statistics_texts.h"
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/resources.h"
@@ -18,15 +20,7 @@ namespace {
 
 using Handler = void (MyGameLobby::*)();
 
-constexpr const char* kBackgroundSheet = "Shell/Sprite/lobby_background";  // 1
-constexpr const char* kPanelSheet = "Shell/Sprite/lobby_panel";            // 1: balance frame
-// Machine, free credits, link, quit.
-constexpr const char* kButtonSheet = "Shell/Sprite/lobby_buttons";
-constexpr int kMachineSprite = 0;
-constexpr int kVideoSprite = 1;
-constexpr int kLinkSprite = 2;
-constexpr int kQuitSprite = 3;
-constexpr int kButtonSprites = 4;
+using namespace lobby_sprite;
 
 // Relative to the root, which stands at the centre of the design space.
 constexpr Vec2 kDesign = kPortraitDesign;
@@ -38,7 +32,9 @@ constexpr Vec2 kWideSize{320, 70};
 constexpr Vec2 kLinkSize{146, 54};
 constexpr float kLinkColumns[] = {-157, 0, 157};
 constexpr float kLinkRow = -205;
-constexpr Rect kQuit{{0, -295}, {200, 56}};
+constexpr Rect kQuit{{-85, -295}, {160, 56}};
+constexpr Rect kStats{{85, -295}, {160, 56}};
+constexpr Rect kNotice{{0, -250}, {440, 30}};
 constexpr Rect kAppOpenFlow{{0, -390}, {440, 30}};
 
 constexpr int kTitleFont = 40;
@@ -97,6 +93,7 @@ constexpr ButtonLayout kButtons[] = {
      kLinkSprite,
      kLinkFont},
     {"BTN_QUITGAME", &MyGameLobby::BTN_QUITGAME, kQuit, shell_text::kQuit, kQuitSprite, kWideFont},
+    {"BTN_Stats", &MyGameLobby::BTN_Stats, kStats, statistics_text::kTitle, kLinkSprite, kWideFont},
 };
 
 Label* AddFieldLabel(Scene& scene, GameObject* root, const char* field, Rect rect, int font) {
@@ -127,6 +124,7 @@ GameObject* BuildMyGameLobby(Scene& scene) {
   }
   lobby->Txt_AdOpenFlow =
       AddFieldLabel(scene, root, "Txt_AdOpenFlow", kAppOpenFlow, kDiagnosticFont);
+  lobby->Txt_Notice = AddFieldLabel(scene, root, "Txt_Notice", kNotice, kLinkFont);
   lobby->Cs_Tip = BuildMessageDialog(scene, root, kDesign);
   lobby->MsgTip = &lobby->Cs_Tip->Object();
   return root;

@@ -16,6 +16,8 @@ inline constexpr BilingualText kPolicy{"隱私權政策", "Privacy Policy"};
 inline constexpr BilingualText kMoreGames{"更多遊戲", "More Games"};
 inline constexpr BilingualText kOtherGame{"下載新遊戲", "Our New Game"};
 inline constexpr BilingualText kQuit{"離開遊戲", "Quit"};
+// Shown for a moment when a link button is pressed.
+inline constexpr BilingualText kOpeningLink{"正在開啟連結…", "Opening the link…"};
 
 // The free-credit messages of the lobby.
 inline constexpr BilingualText kNoAdVideo{"目前無廣告!!\n\n並請開啟手機網路！",

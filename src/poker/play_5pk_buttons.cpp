@@ -22,6 +22,7 @@
 #include "shell/credits.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/gs_data.h"
+#include "shell/play_statistics.h"
 
 namespace pa {
 namespace {
@@ -122,6 +123,7 @@ void Play5PK::Fun_Btn_DEAL() {
   // Only a shuffled deck may be dealt: between the end of a round and the next shuffle the
   // deck still holds the last round's cards.
   if (Play_PA != pk5_flow::kBet) return;
+  RecordStake(kPokerStatistics, Stake());
   Send_inx = 0;
   SetUsable(Btn_DEAL, false);
   SetUsable(Btn_BetSub, false);

@@ -21,6 +21,7 @@
 #include "shell/cs_msg_tip.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
+#include "shell/play_statistics.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -96,6 +97,7 @@ void Play5PK::StepChange02() {
 void Play5PK::StepCheckWin() {
   Get_WinType();
   Show_Result();
+  RecordWin(kPokerStatistics, WinScore);
   NeedAddScore = WinScore;
   DelayTime_Zero();
 }

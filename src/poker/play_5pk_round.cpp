@@ -20,6 +20,7 @@
 #include "poker/poker_paths.h"
 #include "shell/credits.h"
 #include "shell/gs_data.h"
+#include "shell/play_statistics.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -62,6 +63,11 @@ bool Play5PK::ChangeCardStep(bool deal) {
 
 void Play5PK::Get_WinType() {
   WinType = PK5_Data::UpdateWinTypeCnt(PlayerCi, Card_Sw);
+  for (int h = 0; h < 5; ++h) {
+    if (Card_Sw[static_cast<std::size_t>(h)]) {
+      RecordKind(kPokerStatistics, static_cast<std::size_t>(WinType[static_cast<std::size_t>(h)]));
+    }
+  }
   for (int h = 0; h < 5; ++h) {
     std::string line = "C";
     line += std::to_string(h);

@@ -5,6 +5,7 @@
 
 #include "platform/resources.h"
 #include "poker/pk5_coin_fly.h"
+#include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_template.h"
@@ -12,6 +13,7 @@
 #include "poker/poker_paths.h"
 #include "shell/button_modes.h"
 #include "shell/gs_data.h"
+#include "shell/play_statistics.h"
 #include "shell/screen_registry.h"
 
 namespace pa {
@@ -52,6 +54,10 @@ constexpr float kWinClipSeconds = 2.0f;
 
 // The screen in the language of the texts; GO on the leave dialog goes back to the lobby.
 void RegisterPokerScreen() {
+  SetKindNames(kPokerStatistics, [] {
+    const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+    return std::vector<std::string>(names.begin(), names.end());
+  });
   ScreenRegistry::Set(machine_name::kPoker, [] {
     return GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn;
   });

@@ -11,12 +11,37 @@ inline constexpr const char* kAdsCnt01 = "Ads_cnt01";            // Little Mary 
 inline constexpr const char* kAdsCnt = "Ads_cnt";                // poker hands to the next advert
 inline constexpr const char* kMy5PKType = "My5PK_Type";          // poker hand-type counters
 
+// The statistics page's figures per machine: rounds, credits staked and won, the biggest
+// win, and how often each result kind came (counts joined by ",").
+inline constexpr const char* kStatsMaLiRounds = "Stats_MaLi_Rounds";
+inline constexpr const char* kStatsMaLiStaked = "Stats_MaLi_Staked";
+inline constexpr const char* kStatsMaLiWon = "Stats_MaLi_Won";
+inline constexpr const char* kStatsMaLiBiggestWin = "Stats_MaLi_BiggestWin";
+inline constexpr const char* kStatsMaLiKinds = "Stats_MaLi_Kinds";
+inline constexpr const char* kStats5PKRounds = "Stats_5PK_Rounds";
+inline constexpr const char* kStats5PKStaked = "Stats_5PK_Staked";
+inline constexpr const char* kStats5PKWon = "Stats_5PK_Won";
+inline constexpr const char* kStats5PKBiggestWin = "Stats_5PK_BiggestWin";
+inline constexpr const char* kStats5PKHandTypes = "Stats_5PK_HandTypes";
+
 // The type each key holds; a stored value of another type is kept aside when loading.
 inline const SettingTypes& Types() {
   static const SettingTypes types = {
-      {kCredit, SettingType::Int},       {kTrainLightCnt, SettingType::Int},
-      {kAdsCnt01, SettingType::Int},     {kAdsCnt, SettingType::Int},
+      {kCredit, SettingType::Int},
+      {kTrainLightCnt, SettingType::Int},
+      {kAdsCnt01, SettingType::Int},
+      {kAdsCnt, SettingType::Int},
       {kMy5PKType, SettingType::String},
+      {kStatsMaLiRounds, SettingType::Int},
+      {kStatsMaLiStaked, SettingType::Int},
+      {kStatsMaLiWon, SettingType::Int},
+      {kStatsMaLiBiggestWin, SettingType::Int},
+      {kStatsMaLiKinds, SettingType::String},
+      {kStats5PKRounds, SettingType::Int},
+      {kStats5PKStaked, SettingType::Int},
+      {kStats5PKWon, SettingType::Int},
+      {kStats5PKBiggestWin, SettingType::Int},
+      {kStats5PKHandTypes, SettingType::String},
   };
   return types;
 }

@@ -1,0 +1,55 @@
+#include "lobby/statistics_page.h"
+
+#include <cstdio>
+
+#include "lobby/statistics_texts.h"
+#include "platform/game_object.h"
+#include "platform/label.h"
+#include "platform/scene.h"
+#include "shell/cs_msg_tip.h"
+#include "shell/screen_registry.h"
+
+namespace pa {
+namespace {
+
+void SetText(Label* label, const std::string& text) {
+  if (label != nullptr && label->Text() != text) label->SetText(text);
+}
+
+}  // namespace
+
+std::string StatisticsPage::ReturnText(std::int32_t staked, std::int32_t won) {
+  if (staked <= 0) return statistics_text::kNoReturn;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f %%", 100.0 * won / staked);
+  return text;
+}
+
+void StatisticsPage::Show() {
+  for (const MachineLabels& machine : Machines) {
+    if (machine.keys == nullptr) continue;
+    const MachineStatistics figures = LoadStatistics(*machine.keys);
+    SetText(machine.rounds, std::to_string(figures.rounds));
+    SetText(machine.staked, std::to_string(figures.staked));
+    SetText(machine.won, std::to_string(figures.won));
+    SetText(machine.return_rate, ReturnText(figures.staked, figures.won));
+    SetText(machine.biggest_win, std::to_string(figures.biggest_win));
+    for (std::size_t k = 0; k < machine.kinds.size() && k < figures.kinds.size(); ++k) {
+      SetText(machine.kinds[k], std::to_string(figures.kinds[k]));
+    }
+  }
+}
+
+void StatisticsPage::BTN_StatsBack() {
+  GetScene().Instantiate(kLobbyScreenPath);
+  GetScene().Destroy(&Object());
+}
+
+void StatisticsPage::BTN_StatsReset() {
+  if (Cs_Tip == nullptr) return;
+  Cs_Tip->Object().SetActive(true);
+  Cs_Tip->SetText(statistics_text::kResetQuestion.Get(), statistics_text::kNo.Get(),
+                  statistics_text::kYes.Get(), "", statistics_text::kModeReset);
+}
+
+}  // namespace pa

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace pa {
+
+class GameObject;
+class Resources;
+class Scene;
+
+// The statistics page: its figures, Back and Reset, and its message dialog.
+GameObject* BuildStatisticsPage(Scene& scene);
+// The page's template and the dialog mode whose GO clears the figures.
+void RegisterStatisticsResources(Resources& resources);
+
+}  // namespace pa
