@@ -12,6 +12,7 @@
 #include "ads/ads.h"
 #include "lobby/lobby_screens_fixture.h"
 #include "lobby/my_game_lobby_template.h"
+#include "lobby/shell_texts.h"
 #include "platform/label.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
@@ -175,9 +176,14 @@ TEST_F(Lobby, ARewardOnTheLargestBalanceStaysAtTheLargestBalance) {
 }
 
 TEST_F(Lobby, TheLinksOpenTheConfiguredAddressesAndQuitQuits) {
-  Open();
+  MyGameLobby* lobby = Open();
   Frame();
+  EXPECT_EQ(lobby->Txt_Notice->Text(), "");
   ASSERT_TRUE(Press("BTN_Policy"));
+  // A short notice says the link is being opened, then goes.
+  EXPECT_EQ(lobby->Txt_Notice->Text(), shell_text::kOpeningLink.Get());
+  Seconds(3.1);
+  EXPECT_EQ(lobby->Txt_Notice->Text(), "");
   ASSERT_TRUE(Press("BTN_MoreGame"));
   ASSERT_TRUE(Press("BTN_Down_Qv"));
   EXPECT_EQ(app_.Asked().opened_urls,
@@ -186,6 +192,18 @@ TEST_F(Lobby, TheLinksOpenTheConfiguredAddressesAndQuitQuits) {
   EXPECT_FALSE(app_.Asked().quit);
   ASSERT_TRUE(Press("BTN_QUITGAME"));
   EXPECT_TRUE(app_.Asked().quit);
+}
+
+TEST_F(Lobby, TheStatisticsPageReplacesTheLobbyAndBackReturnsToIt) {
+  Open();
+  Frame();
+  ASSERT_TRUE(Press("BTN_Stats"));
+  Frame();
+  EXPECT_EQ(scene_.CurrentScreen()->Name(), "Statistics");
+  EXPECT_EQ(scene_.Find("MyGameLobby"), nullptr);
+  ASSERT_TRUE(Press("BTN_StatsBack"));
+  Frame();
+  EXPECT_EQ(scene_.CurrentScreen()->Name(), "MyGameLobby");
 }
 
 TEST_F(Lobby, LittleMaryReplacesTheLobby) {
