@@ -106,6 +106,7 @@ int Window(const GameOptions& options, std::ostream& err) {
     return 1;
   }
   ReportStartProblems({}, app->Store(), err);
+  if (app->Audio() == nullptr) err << "pocket-arcade: no sound device: playing silently\n";
   app->Run();
   return 0;
 }

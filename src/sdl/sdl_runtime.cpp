@@ -6,7 +6,11 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/log.h"
+#include "sdl/audio_drivers.h"
 #include "sdl/sound_synth.h"
 
 namespace pa {
@@ -40,17 +44,31 @@ bool SdlRuntime::Start(Want want, std::string& error) {
   ttf_ = true;
   image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!image_) Log::Error(std::string("sdl: PNG support did not start: ") + IMG_GetError());
-  if (want.sound) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        // No format changes allowed: the synthesised sounds are in exactly this format.
-        Mix_OpenAudioDevice(kSynthRate, AUDIO_S16SYS, kChannels, kChunkSize, nullptr, 0) == 0) {
-      Mix_AllocateChannels(kMixChannels);
-      sound_ = true;
-    } else {
-      Log::Error(std::string("sdl: no sound device, playing silently: ") + SDL_GetError());
-    }
-  }
+  if (want.sound) sound_ = StartSound();
   return true;
+}
+
+bool SdlRuntime::StartSound() {
+  // SDL_AUDIODRIVER, when set, chooses; else the drivers that can work here, in SDL's order.
+  if (SDL_getenv("SDL_AUDIODRIVER") == nullptr) {
+    std::vector<std::string> available;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+      available.emplace_back(SDL_GetAudioDriver(i));
+    const std::string drivers = AudioDriversToTry(available, HasAlsaCard());
+    if (drivers.empty()) {
+      Log::Info("sdl: no audio driver can work here (no sound card, no sound server)");
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      // No format changes allowed: the synthesised sounds are in exactly this format.
+      Mix_OpenAudioDevice(kSynthRate, AUDIO_S16SYS, kChannels, kChunkSize, nullptr, 0) == 0) {
+    Mix_AllocateChannels(kMixChannels);
+    return true;
+  }
+  Log::Info(std::string("sdl: no sound device: ") + SDL_GetError());
+  return false;
 }
 
 SdlRuntime::~SdlRuntime() {

@@ -24,6 +24,9 @@ class SdlRuntime {
   bool HasSound() const { return sound_; }
 
  private:
+  // The sound device; false (the game plays silently) with the reason in the log.
+  bool StartSound();
+
   bool sdl_ = false;
   bool ttf_ = false;
   bool image_ = false;
