@@ -30,8 +30,6 @@ namespace {
 using poker_ui::SetShown;
 using poker_ui::SetUsable;
 
-// A held card's HOLD button glows amber.
-constexpr Color kHeldPlate{1.0f, 0.78f, 0.2f, 1.0f};
 // The compare game stands at the centre of the design space.
 constexpr Vec2 kCompareCentre{320, 480};
 
@@ -152,7 +150,9 @@ void Play5PK::ShowHeld(int inx) {
   if (Image* mark = Img_Hold[At(inx)]) mark->SetEnabled(held);
   Button* hold = Btn_Hold[At(inx)];
   if (hold == nullptr) return;
-  if (Image* plate = hold->OwnImage()) plate->SetColor(held ? kHeldPlate : Color{});
+  if (Image* plate = hold->OwnImage()) {
+    plate->SetSprite({std::string(poker_path::kButton), held ? poker_path::kLitButton : 0});
+  }
   if (Label* caption = hold->FirstLabel()) {
     caption->SetText(held ? poker_text::kHeld.Get() : poker_text::kHold.Get());
   }

@@ -33,7 +33,7 @@ constexpr SheetEntry kSheets[] = {
     {poker_path::kCards, poker_path::kCardCount},
     {poker_path::kCardBacks, poker_path::kCardBackCount},
     {poker_path::kBackground, 1},
-    {poker_path::kButton, 1},
+    {poker_path::kButton, 2},
     {poker_path::kHoldMark, 1},
     {poker_path::kWinBadge, 1},
     {poker_path::kSound, 2},

@@ -17,7 +17,8 @@ inline constexpr int kCardCount = 52;
 inline constexpr int kCardBackCount = 4;
 
 inline constexpr std::string_view kBackground = "5PK/Sprite/Background";
-inline constexpr std::string_view kButton = "5PK/Sprite/Button";
+inline constexpr std::string_view kButton = "5PK/Sprite/Button";  // 0 plain, 1 lit
+inline constexpr int kLitButton = 1;
 inline constexpr std::string_view kHoldMark = "5PK/Sprite/Hold";
 inline constexpr std::string_view kWinBadge = "5PK/Sprite/WinBadge";
 inline constexpr std::string_view kSound = "5PK/Sprite/Sound";  // 0 on, 1 off

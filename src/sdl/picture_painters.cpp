@@ -63,7 +63,14 @@ constexpr SheetPainter kPainters[] = {
     {"5PK/Sprite/Background",
      [](Canvas& c, FontSet&, int) { PaintBackdrop(c, 0x1B7A43, 0x0A3A1F, c.Frame()); }},
     {"5PK/Sprite/Button",
-     [](Canvas& c, FontSet&, int) { PaintButton(c, 0x5C9DFF, 0x163C8C, c.Frame()); }},
+     [](Canvas& c, FontSet&, int i) {
+       // 1: lit, for a HOLD button whose card is held.
+       if (i == 1) {
+         PaintButton(c, 0xFFD95C, 0xB86E00, c.Frame());
+       } else {
+         PaintButton(c, 0x5C9DFF, 0x163C8C, c.Frame());
+       }
+     }},
     {"5PK/Sprite/Hold", [](Canvas& c, FontSet&, int) { PaintHoldMark(c, c.Frame()); }},
     {"5PK/Sprite/WinBadge", [](Canvas& c, FontSet&, int) { PaintBadge(c, c.Frame()); }},
     {"5PK/Sprite/Sound", [](Canvas& c, FontSet&, int i) { PaintSoundSwitch(c, i, c.Frame()); }},

@@ -7,6 +7,7 @@
 #include "app/player_press.h"
 #include "poker/play5pk_fixture.h"
 #include "poker/play_5pk_texts.h"
+#include "poker/poker_paths.h"
 
 namespace pa {
 namespace {
@@ -42,7 +43,8 @@ TEST_F(KeyInput, PlaysARoundByKeysAndTaps) {
   // The HOLD button shows what is held.
   EXPECT_EQ(ui.Btn_Hold[0]->FirstLabel()->Text(), poker_text::kHeld.en);
   EXPECT_EQ(ui.Btn_Hold[2]->FirstLabel()->Text(), poker_text::kHold.en);
-  EXPECT_NE(ui.Btn_Hold[0]->OwnImage()->GetColor(), ui.Btn_Hold[2]->OwnImage()->GetColor());
+  EXPECT_EQ(ui.Btn_Hold[0]->OwnImage()->GetSprite().index, poker_path::kLitButton);
+  EXPECT_EQ(ui.Btn_Hold[2]->OwnImage()->GetSprite().index, 0);
 
   ASSERT_EQ(Key("space"), std::nullopt);  // DRAW
   ASSERT_TRUE(RunUntil(
@@ -54,6 +56,7 @@ TEST_F(KeyInput, PlaysARoundByKeysAndTaps) {
   ASSERT_EQ(Key("space"), std::nullopt);  // OK: the next round
   ASSERT_TRUE(RunUntil("PA_Bet", 5));
   EXPECT_EQ(ui.Btn_Hold[0]->FirstLabel()->Text(), poker_text::kHold.en);
+  EXPECT_EQ(ui.Btn_Hold[0]->OwnImage()->GetSprite().index, 0);
 }
 
 TEST_F(KeyInput, DoesNothingWhereThePlayerCouldNot) {
