@@ -63,8 +63,6 @@ const std::vector<ScreenKeys>& ScreenTable() {
            {"6", {"MyBTN_Bet_5"}},
            {"7", {"MyBTN_Bet_6"}},
            {"8", {"MyBTN_Bet_7"}},
-           {"plus", {"MyBTN_BetAll"}},
-           {"up", {"MyBTN_BetAll"}},
            {"b", {"MyBTN_BetAll"}},
            {"t", {"MyBTN_WinScore"}},
            {"escape", {"MyBTN_QuitGame"}},
