@@ -13,6 +13,7 @@
 #include "platform/camera.h"
 #include "platform/services.h"
 #include "platform/ui_factory.h"
+#include "poker/play_5pk.h"
 #include "sdl_test_support.h"
 
 namespace pa {
@@ -212,6 +213,31 @@ Button* ButtonOf(Scene& scene, std::string_view handler) {
       return button;
   }
   return nullptr;
+}
+
+// A key presses the button it stands for, once per press: a key held down does not repeat.
+TEST_F(WindowAppTest, KeysPressTheirButtonsOncePerPress) {
+  auto app = Open(480, 854);
+  ASSERT_NE(app, nullptr);
+  GameObject* root = app->GetScene().Instantiate("5PK/Prefabs/Play_5PK_En");
+  ASSERT_NE(root, nullptr);
+  auto* poker = root->GetComponent<Play5PK>();
+  app->Frame();
+  const auto key = [&](SDL_Keycode code, Uint8 repeat) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = code;
+    event.key.repeat = repeat;
+    app->HandleEvent(event);
+  };
+  key(SDLK_KP_PLUS, 0);
+  key(SDLK_KP_PLUS, 1);
+  EXPECT_EQ(poker->TotalBet, poker->BaseBet);
+  key(SDLK_EQUALS, 0);
+  EXPECT_EQ(poker->TotalBet, 2 * poker->BaseBet);
+  key(SDLK_F1, 0);  // no key of the game
+  key(SDLK_LEFT, 0);
+  EXPECT_EQ(poker->TotalBet, poker->BaseBet);
 }
 
 // The Little Mary screen's sound switch, clicked as a player would, pauses what plays.
