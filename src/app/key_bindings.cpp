@@ -20,12 +20,14 @@ constexpr std::array<std::string_view, 20> kKeyNames = {
     "space", "enter", "escape", "1", "2", "3", "4",  "5",    "6",    "7",
     "8",     "plus",  "minus",  "b", "t", "m", "up", "down", "left", "right"};
 
-// Any screen's message dialog, while it is open.
+// Any screen's message dialog and help panel, while they are open.
 const std::vector<KeyBinding>& DialogKeys() {
   static const std::vector<KeyBinding> keys = {
-      {"escape", {"MyBTN_NO"}},
+      {"escape", {"MyBTN_NO", "MyBTN_HelpClose"}},
       {"enter", {"MyBTN_OK"}},
       {"space", {"MyBTN_OK"}},
+      {"left", {"MyBTN_HelpPrev"}},
+      {"right", {"MyBTN_HelpNext"}},
   };
   return keys;
 }

@@ -86,5 +86,17 @@ TEST_F(KeyInput, EscapeAsksToLeaveAndAnswersTheDialogWithNo) {
   EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold");
 }
 
+TEST_F(KeyInput, EscapeClosesTheHelpPanelAndArrowsTurnItsPages) {
+  Open();
+  ASSERT_TRUE(Press("MyBTN_Help"));
+  ASSERT_NE(Pressable("MyBTN_HelpClose"), nullptr);
+  EXPECT_EQ(Key("right"), std::nullopt);
+  EXPECT_EQ(Key("left"), std::nullopt);
+  EXPECT_NE(Key("plus"), std::nullopt);  // the panel covers BET +
+  ASSERT_EQ(Key("escape"), std::nullopt);
+  EXPECT_EQ(Pressable("MyBTN_HelpClose"), nullptr);
+  EXPECT_EQ(Key("plus"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace pa
