@@ -106,6 +106,7 @@ struct Tally {
   long kills = 0;
   long failures = 0;
   long most_leftovers = 0;
+  long before_first_save = 0;  // random kills that came before the first rename
 
   void Count(const std::string& what, const Found& found, const fs::path& folder) {
     ++kills;
@@ -119,16 +120,26 @@ struct Tally {
 void RandomKills(long kills, const Options& options, const fs::path& folder, std::mt19937& rng,
                  Tally& tally) {
   const fs::path file = folder / "settings.json";
-  std::uniform_int_distribution<int> delay_us(0, 4000);
-  WriteStart(file, options.size);
+  // Kill moments spread over the first few saves of each child, whatever a save costs on
+  // this disk.
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 10; ++i) WriteStart(file, options.size);
+  const auto save_us = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - start)
+                           .count() /
+                       10;
+  std::uniform_int_distribution<long> delay_us(0, 1000 + 6 * save_us);
   for (long i = 0; i < kills; ++i) {
+    WriteStart(file, options.size);
     const pid_t child = ::fork();
     if (child < 0) std::exit(1);
     if (child == 0) Saver(file, options.size);
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(rng)));
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    tally.Count("random kill " + std::to_string(i + 1), Inspect(file, options.size), folder);
+    const Found found = Inspect(file, options.size);
+    tally.before_first_save += found.k == 0;
+    tally.Count("random kill " + std::to_string(i + 1), found, folder);
   }
 }
 
@@ -260,8 +271,9 @@ int main(int argc, char** argv) {
 
   std::printf(
       "%ld kills (%ld at random moments, %ld at chosen system calls) in %.1f s: "
-      "%ld failed; at most %ld other files left in the folder\n",
+      "%ld failed; at most %ld other files left in the folder; %ld random kills came before "
+      "the first save was in place\n",
       tally.kills, random_kills, options.kills - random_kills, seconds, tally.failures,
-      tally.most_leftovers);
+      tally.most_leftovers, tally.before_first_save);
   return tally.failures == 0 ? 0 : 1;
 }
