@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteFile(file, data, size);
 
   SettingsStore store(file);
-  store.Load();
+  store.Load(pa::keys::Types());  // as the game loads it: known keys must hold their type
   CheckGetters(store);
 
   // Values set by the game may carry any bytes: a key and a string from the input's start.
