@@ -213,7 +213,10 @@ bool SettingsStore::Write() {
     Log::Error("settings: cannot write beside " + file_.string() + ": " + std::strerror(errno));
     return false;
   }
-  const bool written = WriteAll(fd, values_.dump(2) + "\n") && ::fsync(fd) == 0;
+  // JSON text is UTF-8: other bytes in a key or string are written as U+FFFD instead of
+  // making the dump throw and the save fail.
+  const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  const bool written = WriteAll(fd, text + "\n") && ::fsync(fd) == 0;
   const int saved_errno = errno;
   ::close(fd);
   ++counts_.fsyncs;

@@ -60,6 +60,22 @@ TEST_F(SettingsStoreFile, SavedValuesComeBackWithTheirTypes) {
   EXPECT_EQ(again.GetString("missing"), "");
 }
 
+// JSON holds only UTF-8: a key or string with other bytes is saved with U+FFFD in their
+// place, and the save still happens and keeps every other value.
+TEST_F(SettingsStoreFile, BytesThatAreNotUtf8AreSavedAsReplacementCharacters) {
+  SettingsStore store(file_);
+  store.SetInt("DuVi01_Credit", 1000);
+  store.SetString("name", "a\xFF\xC3");
+  store.SetInt("\xFEkey", 3);
+  ASSERT_TRUE(store.Save());
+
+  SettingsStore again(file_);
+  again.Load();
+  EXPECT_EQ(again.GetInt("DuVi01_Credit"), 1000);
+  EXPECT_EQ(again.GetString("name"), "a\uFFFD\uFFFD");
+  EXPECT_EQ(again.GetInt("\uFFFDkey"), 3);
+}
+
 TEST_F(SettingsStoreFile, FileIsReadableByItsOwnerOnly) {
   SettingsStore store(file_);
   store.SetInt("k", 1);
