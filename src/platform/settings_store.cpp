@@ -86,6 +86,22 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
   return file.parent_path().empty() ? "." : file.parent_path();
 }
 
+// The temporary files of saves that were cut off before their rename (a crash, a kill):
+// "<name>.tmp-" and the six characters mkostemp chose. Only the game holding the folder's
+// lock saves there, so at load none of them belongs to a save still running.
+void RemoveCutOffSaves(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp-";
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(file), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+    if (::unlink(entry.path().c_str()) == 0) {
+      Log::Info("settings: removed " + entry.path().string() + ", left by a save cut off");
+    }
+  }
+}
+
 bool IsInt32(const nlohmann::json& value) {
   if (!value.is_number_integer()) return false;
   if (value.is_number_unsigned()) {
@@ -117,6 +133,7 @@ void SettingsStore::Load(const SettingTypes& expected) {
   can_save_ = true;
   load_problem_.clear();
   if (file_.empty()) return;
+  RemoveCutOffSaves(file_);
 
   using Status = BoundedRead::Status;
   BoundedRead read = ReadBoundedFile(file_, /*follow_links=*/false);

@@ -279,6 +279,28 @@ TEST_F(SettingsStoreFile, SavesIgnoreWhatIsPlantedUnderATemporaryName) {
                                           "settings.json.tmp-blocked", "target"}));
 }
 
+TEST_F(SettingsStoreFile, LoadRemovesOnlyTheTemporaryFilesOfCutOffSaves) {
+  WriteRaw(R"({"k": 1})");
+  const fs::path target = folder_ / "target";
+  std::ofstream(target) << "precious";
+  for (const char* name : {"settings.json.tmp-a1B2c3", "settings.json.tmp-Zz9Yy8"}) {
+    std::ofstream(folder_ / name) << "{\"k\": ";
+  }
+  fs::create_symlink(target, folder_ / "settings.json.tmp-link00");
+  fs::create_directory(folder_ / "settings.json.tmp-dir000");
+  std::ofstream(folder_ / "settings.json.tmp-longer-name") << "x";
+  std::ofstream(folder_ / "other.json.tmp-a1B2c3") << "x";
+  SettingsStore store(file_);
+  store.Load();
+  EXPECT_EQ(store.GetInt("k"), 1);
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename());
+  EXPECT_EQ(names, (std::set<std::string>{
+                       "settings.json", "settings.json.tmp-link00", "settings.json.tmp-dir000",
+                       "settings.json.tmp-longer-name", "other.json.tmp-a1B2c3", "target"}));
+  EXPECT_EQ(ReadAll(target), "precious");
+}
+
 TEST_F(SettingsStoreFile, DeferredSavesBecomeOneWriteAndNoneIsLostAtTheEnd) {
   {
     SettingsStore store(file_);
@@ -361,7 +383,12 @@ TEST_F(SettingsStoreFile, KilledDuringSaveLeavesOldOrNewContent) {
     store.Load();
     const auto lines = Log::Captured();
     Log::StopCapture();
-    ASSERT_TRUE(lines.empty()) << "round " << round << ": " << lines[0].text;
+    // Only the temporary file of the save that was cut off may be spoken of (and removed).
+    for (const auto& line : lines) {
+      ASSERT_EQ(line.level, LogLevel::Info) << "round " << round << ": " << line.text;
+    }
+    ASSERT_LE(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1)
+        << "round " << round;
     const std::string v = store.GetString("v");
     ASSERT_TRUE(v == old_text || v == new_text) << "round " << round;
   }
