@@ -1,7 +1,5 @@
 #include "platform/pointer_input.h"
 
-#include <ranges>
-
 #include "platform/button.h"
 #include "platform/scene.h"
 
@@ -9,7 +7,8 @@ namespace pa {
 
 GameObject* HitTest(const Scene& scene, Vec2 point) {
   const std::vector<GameObject*> order = scene.DrawOrder();
-  for (GameObject* object : std::views::reverse(order)) {
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    GameObject* object = *it;
     if (!object->ActiveInHierarchy()) continue;
     if (object->IsModal()) return object;
     if (object->GetComponent<Button>() != nullptr && object->WorldRect().Contains(point)) {
