@@ -50,6 +50,7 @@ test('the page starts, draws, fits the screen and keeps its counter', async () =
     await page.goto(server.url, { waitUntil: 'load' });
     const first = await startedState(page, 1);
     assert.equal(first.fontLoaded, true);
+    assert.equal(first.missingGlyphs, 0);
     assert.equal(first.saveLoaded, true);
     assert.equal(first.saveWritten, true);
     assert.deepEqual(first.canvas, [WIDTH, HEIGHT]);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 854;
-constexpr const char* kFontPath = "/fonts/probe.ttf";
+constexpr const char* kFontPath = "/fonts/sans-bold.otf";
 constexpr const char* kCounterPath = "/save/starts.txt";
 
 struct Probe {
@@ -80,6 +80,15 @@ void DrawLine(const std::string& text, int y, SDL_Color color) {
   SDL_DestroyTexture(texture);
 }
 
+// The bundled face is a subset: these must have survived it.
+int MissingGlyphs() {
+  int missing = 0;
+  for (const char32_t c : U"開始 Pocket Arcade 0123456789") {
+    if (c != 0 && !TTF_GlyphIsProvided32(probe.font, c)) ++missing;
+  }
+  return missing;
+}
+
 void DrawFrame() {
   SDL_SetRenderDrawColor(probe.renderer, 16, 64, 32, 255);
   SDL_RenderClear(probe.renderer);
@@ -89,8 +98,7 @@ void DrawFrame() {
   if (probe.font != nullptr) {
     const SDL_Color white{255, 255, 255, 255};
     DrawLine("Pocket Arcade", kHeight / 3 + 40, white);
-    DrawLine("\xE9\x96\x8B\xE5\xA7\x8B " + std::to_string(probe.starts), kHeight / 3 + 110,
-             white);  // "開始" and the start count
+    DrawLine("開始 " + std::to_string(probe.starts), kHeight / 3 + 110, white);
   }
   SDL_RenderPresent(probe.renderer);
 }
@@ -125,6 +133,7 @@ int main() {
   }
   probe.font = TTF_OpenFont(kFontPath, 48);
   Publish("fontLoaded", probe.font != nullptr ? "true" : "false");
+  if (probe.font != nullptr) Publish("missingGlyphs", std::to_string(MissingGlyphs()));
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(probe.renderer, &w, &h);
