@@ -31,12 +31,12 @@ after(async () => {
   if (profile) await rm(profile, { recursive: true, force: true });
 });
 
-// What the program published once its save folder was read and written back.
+// What the program published once its counter reached starts and was stored.
 async function startedState(page, starts) {
   await page.waitForFunction(
-    (n) => window.paProbe && window.paProbe.stored === true && window.paProbe.starts === n,
+    (n) => window.paProbe?.starts === n && window.paSave?.stores > 0 && !window.paSave.storing,
     { timeout: 30000 }, starts);
-  return page.evaluate(() => window.paProbe);
+  return page.evaluate(() => ({ ...window.paProbe, save: window.paSave }));
 }
 
 function near(colour, expected, slack = 24) {
@@ -53,6 +53,7 @@ test('the page starts, draws, fits the screen and keeps its counter', async () =
     assert.equal(first.missingGlyphs, 0);
     assert.equal(first.saveLoaded, true);
     assert.equal(first.saveWritten, true);
+    assert.equal(first.save.error, null);
     assert.deepEqual(first.canvas, [WIDTH, HEIGHT]);
 
     // Portrait frame, aspect kept, as wide as the phone, no scrolling.
@@ -81,8 +82,13 @@ test('the page starts, draws, fits the screen and keeps its counter', async () =
     }
     assert.ok(white > 200, `only ${white} text pixels`);
 
+    // Writes while a store runs are folded into one more run after it, not left out and
+    // not raced against it.
+    const storesBefore = first.save.stores;
+    await page.evaluate(() => { Module._ProbeBump(); Module._ProbeBump(); Module._ProbeBump(); });
+    assert.equal((await startedState(page, 4)).save.stores, storesBefore + 2);
     await page.reload({ waitUntil: 'load' });
-    assert.equal((await startedState(page, 2)).starts, 2);
+    assert.equal((await startedState(page, 5)).starts, 5);
     assert.deepEqual(errors, []);
     await browser.close();
 
@@ -90,7 +96,7 @@ test('the page starts, draws, fits the screen and keeps its counter', async () =
     browser = await launchBrowser(profile);
     const again = await openPage(browser);
     await again.page.goto(server.url, { waitUntil: 'load' });
-    assert.equal((await startedState(again.page, 3)).starts, 3);
+    assert.equal((await startedState(again.page, 6)).starts, 6);
     assert.deepEqual(again.errors, []);
   } finally {
     await browser.close();

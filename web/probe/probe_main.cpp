@@ -10,11 +10,14 @@
 #include <fstream>
 #include <string>
 
+#include "web/save_folder.h"
+
 namespace {
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 854;
 constexpr const char* kFontPath = "/fonts/sans-bold.otf";
+constexpr const char* kSaveFolder = "/save";
 constexpr const char* kCounterPath = "/save/starts.txt";
 
 struct Probe {
@@ -45,26 +48,6 @@ EM_JS(void, PublishState, (const char* key, const char* json), {
   window.paProbe[UTF8ToString(key)] = JSON.parse(UTF8ToString(json));
 });
 
-EM_JS(void, MountSaveFolder, (), {
-  FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
-});
-
-// Reads the stored folder, then calls back into the program.
-EM_JS(void, LoadSaveFolder, (), {
-  FS.syncfs(true, function(err) {
-    if (err) console.warn('save folder not loaded: ' + err);
-    _ProbeSaveFolderLoaded(err ? 0 : 1);
-  });
-});
-
-EM_JS(void, StoreSaveFolder, (), {
-  FS.syncfs(false, function(err) {
-    if (err) console.warn('save folder not stored: ' + err);
-    window.paProbe = window.paProbe || {};
-    window.paProbe.stored = !err;
-  });
-});
 // clang-format on
 
 void Publish(const char* key, const std::string& json) { PublishState(key, json.c_str()); }
@@ -105,17 +88,24 @@ void DrawFrame() {
 
 void Frame() { DrawFrame(); }
 
-}  // namespace
-
-extern "C" EMSCRIPTEN_KEEPALIVE void ProbeSaveFolderLoaded(int loaded) {
+// Counts one more start (or, from the page's script, one more of anything) and stores it.
+void Bump() {
   probe.starts = ReadStarts() + 1;
   const bool written = WriteStarts(probe.starts);
-  StoreSaveFolder();
+  pa::web::StoreSaveFolder();
   Publish("starts", std::to_string(probe.starts));
-  Publish("saveLoaded", loaded != 0 ? "true" : "false");
   Publish("saveWritten", written ? "true" : "false");
+}
+
+void SaveFolderLoaded(bool loaded) {
+  Publish("saveLoaded", loaded ? "true" : "false");
+  Bump();
   emscripten_set_main_loop(Frame, 0, 0);
 }
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void ProbeBump() { Bump(); }
 
 int main() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
@@ -138,7 +128,6 @@ int main() {
   int h = 0;
   SDL_GetRendererOutputSize(probe.renderer, &w, &h);
   Publish("canvas", "[" + std::to_string(w) + "," + std::to_string(h) + "]");
-  MountSaveFolder();
-  LoadSaveFolder();
+  pa::web::MountSaveFolder(kSaveFolder, SaveFolderLoaded);
   return 0;
 }
