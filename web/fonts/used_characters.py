@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes every character that the given source folders and files hold, printable ASCII
-always included, as one UTF-8 line: the glyphs a bundled font subset must keep.
+"""Writes every character that the given source folders and files hold, as one UTF-8 line:
+the glyphs a bundled font subset must keep. Printable ASCII, the card suits and the arrows
+are always kept, since code may build them from numbers or escapes.
 Usage: used_characters.py OUTPUT PATH..."""
 import pathlib
 import sys
 
 SOURCE_SUFFIXES = {'.h', '.cpp', '.json'}
+ALWAYS_KEPT = '\u2660\u2661\u2662\u2663\u2664\u2665\u2666\u2667\u2190\u2191\u2192\u2193'  # suits, arrows
 
 
 def source_files(paths):
@@ -21,7 +23,7 @@ def source_files(paths):
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    chars = {chr(c) for c in range(0x20, 0x7F)}
+    chars = {chr(c) for c in range(0x20, 0x7F)} | set(ALWAYS_KEPT)
     for file in source_files(sys.argv[2:]):
         chars |= {c for c in file.read_text(encoding='utf-8') if c.isprintable()}
     text = ''.join(sorted(chars))

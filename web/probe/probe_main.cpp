@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kWidth = 480;
 constexpr int kHeight = 854;
-constexpr const char* kFontPath = "/fonts/sans-bold.otf";
+constexpr const char* kFontPath = "/fonts/noto-sans-cjk-tc-bold.otf";
 constexpr const char* kSaveFolder = "/save";
 constexpr const char* kCounterPath = "/save/starts.txt";
 
