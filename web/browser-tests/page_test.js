@@ -82,6 +82,15 @@ test('the page starts, draws, fits the screen and keeps its counter', async () =
     }
     assert.ok(white > 200, `only ${white} text pixels`);
 
+    // The browser reads the manifest without complaint: installable, portrait, standalone.
+    const session = await page.createCDPSession();
+    const manifest = await session.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const declared = JSON.parse(manifest.data);
+    assert.equal(declared.name, 'Pocket Arcade');
+    assert.equal(declared.display, 'standalone');
+    assert.equal(declared.orientation, 'portrait');
+
     // Writes while a store runs are folded into one more run after it, not left out and
     // not raced against it.
     const storesBefore = first.save.stores;
