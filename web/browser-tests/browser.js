@@ -19,7 +19,7 @@ export function launchBrowser(profileDir) {
     executablePath: CHROMIUM,
     headless: true, // --headless=new
     args,
-    defaultViewport: { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+    defaultViewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   });
 }
 
