@@ -15,3 +15,7 @@ set(ENV{PKG_CONFIG_PATH} "")
 add_compile_options(-fexceptions -sUSE_SDL=0)
 add_link_options(-fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1)
 
+
+# emcc's optimiser needs Debian's node modules (acorn) at link time, whoever runs the build.
+find_path(PA_DEBIAN_NODE_MODULES acorn PATHS /usr/share/nodejs NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=${PA_DEBIAN_NODE_MODULES}")
