@@ -7,39 +7,49 @@
 namespace pa::web {
 namespace {
 
-std::function<void(bool)>& LoadedCallback() {
-  static std::function<void(bool)> callback;
+std::function<void(SaveFolderState)>& ReadyCallback() {
+  static std::function<void(SaveFolderState)> callback;
   return callback;
 }
 
-// The folder's state lives on the page as window.paSave (loaded, storing, stores run, error),
+// The folder's state lives on the page as window.paSave (state, storing, stores run, error),
 // where the page's tests read it.
 // clang-format off
 EM_JS(void, MountAndLoad, (const char* path_text), {
   var path = UTF8ToString(path_text);
-  var save = window.paSave = { path: path, loaded: false, storing: false, again: false, stores: 0, error: null };
-  try {
-    FS.mkdirTree(path);
-    FS.mount(IDBFS, {}, path);
-  } catch (e) {
-    save.error = 'mount: ' + e;
-    console.warn('save folder ' + path + ' not mounted: ' + e);
-    _pa_save_folder_loaded(0);
-    return;
+  var save = window.paSave = { path: path, state: 'waiting', storing: false, again: false, stores: 0, error: null };
+  function ready(state, error) {
+    save.state = state;
+    save.error = error || null;
+    if (error) console.warn('save folder ' + path + ': ' + error);
+    _pa_save_folder_ready({ loaded: 0, unavailable: 1, in_use: 2 }[state]);
   }
-  FS.syncfs(true, function (err) {
-    if (err) {
-      save.error = 'load: ' + err;
-      console.warn('save folder ' + path + ' not loaded: ' + err);
+  function load() {
+    try {
+      FS.mkdirTree(path);
+      FS.mount(IDBFS, {}, path);
+    } catch (e) {
+      ready('unavailable', 'not mounted: ' + e);
+      return;
     }
-    save.loaded = !err;
-    _pa_save_folder_loaded(err ? 0 : 1);
+    FS.syncfs(true, function (err) {
+      if (err) ready('unavailable', 'not loaded: ' + err);
+      else ready('loaded');
+    });
+  }
+  // The lock is held until the tab goes. A browser without the Locks API cannot tell its
+  // tabs apart; there the folder is used as it is.
+  if (!navigator.locks) { load(); return; }
+  navigator.locks.request('pocket-arcade ' + path, { ifAvailable: true }, function (lock) {
+    if (!lock) { ready('in_use'); return; }
+    load();
+    return new Promise(function () {});
   });
 });
 
 EM_JS(void, StoreInBackground, (), {
   var save = window.paSave;
-  if (!save || !save.loaded) return;
+  if (!save || save.state !== 'loaded') return;
   if (save.storing) { save.again = true; return; }
   save.storing = true;
   FS.syncfs(false, function done(err) {
@@ -60,15 +70,18 @@ EM_JS(void, StoreInBackground, (), {
 
 }  // namespace
 
-void MountSaveFolder(const std::string& path, std::function<void(bool loaded)> loaded) {
-  LoadedCallback() = std::move(loaded);
+void MountSaveFolder(const std::string& path, std::function<void(SaveFolderState)> ready) {
+  ReadyCallback() = std::move(ready);
   MountAndLoad(path.c_str());
 }
 
 void StoreSaveFolder() { StoreInBackground(); }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void pa_save_folder_loaded(int loaded) {
-  if (auto callback = std::exchange(LoadedCallback(), nullptr)) callback(loaded != 0);
+extern "C" EMSCRIPTEN_KEEPALIVE void pa_save_folder_ready(int state) {
+  const auto ready = state == 0   ? SaveFolderState::Loaded
+                     : state == 2 ? SaveFolderState::InUse
+                                  : SaveFolderState::Unavailable;
+  if (auto callback = std::exchange(ReadyCallback(), nullptr)) callback(ready);
 }
 
 }  // namespace pa::web

@@ -59,6 +59,14 @@ test('a round won in the page is in the store after a reload and a restart', asy
     assert.equal(won.store.DuVi01_Credit, won.credits.MaLiData01.MyCoins);
     await game.stored();
 
+    // A second tab on the same stored credits does not start while the first plays.
+    const second = await openPage(browser);
+    await second.page.goto(`${server.url}?seed=1`, { waitUntil: 'load' });
+    await second.page.waitForFunction(() => window.paDriver, { timeout: 30000 });
+    assert.deepEqual(await second.page.evaluate(() => window.paDriver),
+      { started: false, error: 'Pocket Arcade is already open in another tab' });
+    await second.page.close();
+
     // A bad command is reported and changes nothing.
     const bad = await game.page.evaluate(() => window.paDriver.run('press NoSuchButton'));
     assert.equal(bad.status, 1);

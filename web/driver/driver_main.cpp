@@ -43,10 +43,17 @@ EM_JS(void, SeedParameterInto, (char* text, int size), {
 EM_JS(void, PublishDriver, (int loaded), {
   window.paDriver = {
     saveLoaded: !!loaded,
+    started: true,
     run: function (line) {
       return JSON.parse(Module.ccall('pa_driver_run', 'string', ['string'], [line]));
     },
   };
+});
+
+// Another tab plays on the same stored credits: this one does not start.
+EM_JS(void, PublishInUse, (), {
+  window.paDriver = { started: false, error: "Pocket Arcade is already open in another tab" };
+  console.warn(window.paDriver.error);
 });
 // clang-format on
 
@@ -64,7 +71,12 @@ std::optional<std::uint64_t> SeedOf(const std::string& text) {
   return seed;
 }
 
-void Start(bool loaded) {
+void Start(pa::web::SaveFolderState state) {
+  if (state == pa::web::SaveFolderState::InUse) {
+    PublishInUse();
+    return;
+  }
+  const bool loaded = state == pa::web::SaveFolderState::Loaded;
   pa::DriverOptions options;
   // Without the stored folder the game still runs, in memory, so nothing stored is
   // overwritten by a fresh start.

@@ -97,7 +97,8 @@ void Bump() {
   Publish("saveWritten", written ? "true" : "false");
 }
 
-void SaveFolderLoaded(bool loaded) {
+void SaveFolderReady(pa::web::SaveFolderState state) {
+  const bool loaded = state == pa::web::SaveFolderState::Loaded;
   Publish("saveLoaded", loaded ? "true" : "false");
   Bump();
   emscripten_set_main_loop(Frame, 0, 0);
@@ -128,6 +129,6 @@ int main() {
   int h = 0;
   SDL_GetRendererOutputSize(probe.renderer, &w, &h);
   Publish("canvas", "[" + std::to_string(w) + "," + std::to_string(h) + "]");
-  pa::web::MountSaveFolder(kSaveFolder, SaveFolderLoaded);
+  pa::web::MountSaveFolder(kSaveFolder, SaveFolderReady);
   return 0;
 }
