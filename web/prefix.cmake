@@ -10,7 +10,9 @@ list(APPEND CMAKE_PREFIX_PATH "${PA_WEB_DEPS}")
 set(ENV{PKG_CONFIG_LIBDIR} "${PA_WEB_DEPS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 
-# Without -pthread nothing here may start a thread; exceptions carry the parsers' errors.
+# Built without -pthread: nothing may start a thread, background work runs in slices from
+# the main loop. Exceptions carry the parsers' errors.
+set(PA_THREADS OFF CACHE BOOL "Start threads for background work" FORCE)
 # USE_SDL=0: emscripten would put its own SDL 1 headers first otherwise.
 add_compile_options(-fexceptions -sUSE_SDL=0)
 add_link_options(-fexceptions -sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1)
