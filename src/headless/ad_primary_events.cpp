@@ -1,9 +1,9 @@
-#include <charconv>
 #include <cmath>
 
 #include "ads/simulated_ad_networks.h"
 #include "headless/ad_commands.h"
 #include "headless/headless_app.h"
+#include "platform/number_text.h"
 
 namespace pa {
 namespace {
@@ -25,11 +25,7 @@ CommandResult ReadFormat(const std::string& word, Format& format) {
 
 template <class Number>
 CommandResult ReadNumber(const std::string& text, const char* what, Number& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) {
-    return "'" + text + "' is not " + what;
-  }
+  if (!ParseWholeNumber(text, value)) return "'" + text + "' is not " + what;
   return std::nullopt;
 }
 

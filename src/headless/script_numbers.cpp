@@ -1,7 +1,8 @@
 #include "headless/script_numbers.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/number_text.h"
 
 namespace pa {
 namespace {
@@ -9,18 +10,11 @@ namespace {
 constexpr std::int64_t kMaxFrames = 100'000'000;
 constexpr double kMaxSeconds = 1'000'000;
 
-template <class T>
-bool ParseAll(const std::string& text, T& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return !text.empty() && ec == std::errc() && ptr == end;
-}
-
 }  // namespace
 
 std::optional<std::string> ParseFrameCount(const std::string& text, std::int64_t& frames) {
   std::int64_t value = 0;
-  if (!ParseAll(text, value) || value < 0 || value > kMaxFrames) {
+  if (!ParseWholeNumber(text, value) || value < 0 || value > kMaxFrames) {
     return "'" + text + "' is not a whole number of frames from 0 to 100000000";
   }
   frames = value;
@@ -29,7 +23,7 @@ std::optional<std::string> ParseFrameCount(const std::string& text, std::int64_t
 
 std::optional<std::string> ParseSeconds(const std::string& text, double& seconds) {
   double value = 0;
-  if (!ParseAll(text, value) || !std::isfinite(value) || value < 0 || value > kMaxSeconds) {
+  if (!ParseWholeNumber(text, value) || !std::isfinite(value) || value < 0 || value > kMaxSeconds) {
     return "'" + text + "' is not a number of seconds from 0 to 1000000";
   }
   seconds = value;

@@ -7,8 +7,8 @@ namespace pa {
 
 GameObject* HitTest(const Scene& scene, Vec2 point) {
   const std::vector<GameObject*> order = scene.DrawOrder();
-  // Top-most first. Reverse iterators rather than views::reverse, which clang 14 (the fuzz
-  // build's compiler) cannot compile against libstdc++ 12.
+  // Top-most first. Reverse iterators rather than views::reverse, which neither clang 14
+  // against libstdc++ 12 nor the browser build's libc++ can compile.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     GameObject* object = *it;
     if (!object->ActiveInHierarchy()) continue;
