@@ -93,4 +93,37 @@ bool FontSet::HasGlyph(char32_t cp) {
   return font != nullptr && TTF_GlyphIsProvided32(font, cp) != 0;
 }
 
+bool FontSet::Measure(char32_t cp, int pixels, GlyphMetrics& metrics) {
+  TTF_Font* font = Open(FaceFor(cp), pixels);
+  if (font == nullptr ||
+      TTF_GlyphMetrics32(font, cp, &metrics.min_x, &metrics.max_x, &metrics.min_y, &metrics.max_y,
+                         &metrics.advance) != 0) {
+    return false;
+  }
+  metrics.ascent = TTF_FontAscent(font);
+  return true;
+}
+
+GlyphMask FontSet::Draw(char32_t cp, int pixels) {
+  GlyphMask mask;
+  TTF_Font* font = Open(FaceFor(cp), pixels);
+  if (font == nullptr) return mask;
+  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, cp, {255, 255, 255, 255});
+  if (glyph == nullptr) return mask;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(glyph);
+  if (rgba == nullptr) return mask;
+  SDL_LockSurface(rgba);
+  const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+  mask.width = rgba->w;
+  mask.height = rgba->h;
+  mask.alpha.reserve(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+  for (int y = 0; y < rgba->h; ++y) {
+    for (int x = 0; x < rgba->w; ++x) mask.alpha.push_back(bytes[y * rgba->pitch + x * 4 + 3]);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return mask;
+}
+
 }  // namespace pa

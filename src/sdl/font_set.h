@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/glyph_source.h"
 #include "sdl/font_finder.h"
 
 namespace pa {
@@ -14,14 +15,14 @@ namespace pa {
 // the pixel sizes asked for. A character that no font of the chain has brings in an
 // installed font that does, so every text draws without missing glyphs wherever the
 // machine has a glyph for it.
-class FontSet {
+class FontSet final : public GlyphSource {
  public:
   // A friendly sans-serif bold for Latin text and digits, a Traditional Chinese font (with
   // the full-width punctuation), and a font with the arrows and card suit symbols.
   static std::vector<FontFile> StandardChain();
 
   explicit FontSet(std::vector<FontFile> chain);
-  ~FontSet();
+  ~FontSet() override;
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
@@ -33,6 +34,10 @@ class FontSet {
   TTF_Font* Open(int face, int pixels);
   // Whether the face that FaceFor picks really provides the glyph.
   bool HasGlyph(char32_t cp);
+
+  // The glyph from the face that FaceFor picks, for pictures.
+  bool Measure(char32_t cp, int pixels, GlyphMetrics& metrics) override;
+  GlyphMask Draw(char32_t cp, int pixels) override;
 
  private:
   // The face as it is open, at whatever size it was last set to (for size-free questions).

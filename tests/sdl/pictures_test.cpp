@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/game_content.h"
+#include "pictures/card_pictures.h"
+#include "pictures/picture_painters.h"
+#include "platform/canvas.h"
 #include "platform/resources.h"
-#include "sdl/canvas.h"
-#include "sdl/card_pictures.h"
 #include "sdl/font_set.h"
-#include "sdl/picture_painters.h"
 #include "sdl_test_support.h"
 
 namespace pa {
