@@ -1,7 +1,6 @@
 #include "sdl/font_set.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -18,29 +17,10 @@ std::string CodeName(char32_t cp) {
   return name;
 }
 
-// In chain order: what each face is for, as fontconfig patterns.
-constexpr std::array kStandardPatterns = {
-    "DejaVu Sans:weight=bold",
-    "sans-serif:lang=zh-tw:weight=bold",
-    "DejaVu Sans",
-};
-
 }  // namespace
 
-std::vector<FontFile> FontSet::StandardChain() {
-  std::vector<FontFile> chain;
-  for (const char* pattern : kStandardPatterns) {
-    if (auto file = MatchFont(pattern);
-        file && std::find(chain.begin(), chain.end(), *file) == chain.end()) {
-      chain.push_back(*file);
-    } else if (!file) {
-      Log::Error(std::string("fonts: no installed font for \"") + pattern + "\"");
-    }
-  }
-  return chain;
-}
-
-FontSet::FontSet(std::vector<FontFile> chain) : chain_(std::move(chain)) {}
+FontSet::FontSet(std::unique_ptr<FontSource> source)
+    : source_(std::move(source)), chain_(source_->Chain()) {}
 
 FontSet::~FontSet() {
   for (auto& [face, open] : open_) {
@@ -75,7 +55,7 @@ int FontSet::FaceFor(char32_t cp) {
     if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) found = face;
   }
   if (found < 0) {
-    if (auto extra = FontCovering(cp)) {
+    if (auto extra = source_->Covering(cp)) {
       const auto known = std::find(chain_.begin(), chain_.end(), *extra);
       const auto face = static_cast<int>(known - chain_.begin());
       if (known == chain_.end()) chain_.push_back(*extra);
@@ -83,7 +63,7 @@ int FontSet::FaceFor(char32_t cp) {
       if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) found = face;
     }
   }
-  if (found < 0) Log::Error("fonts: no installed font has the character " + CodeName(cp));
+  if (found < 0) Log::Error("fonts: no font has the character " + CodeName(cp));
   face_of_[cp] = found;
   return found;
 }

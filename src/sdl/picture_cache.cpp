@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pictures/picture_painters.h"
 #include "platform/canvas.h"
 #include "platform/log.h"
-#include "pictures/picture_painters.h"
 
 namespace pa {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/resources.h"
 #include "sdl/font_set.h"
+#include "sdl/fontconfig_font_source.h"
 #include "sdl_test_support.h"
 
 namespace pa {
@@ -25,7 +26,7 @@ class PicturesTest : public test::SdlTest {
     return canvas.Rgba();
   }
 
-  FontSet fonts_{FontSet::StandardChain()};
+  FontSet fonts_{std::make_unique<FontconfigFontSource>()};
 };
 
 // A picture's fingerprint, for telling pictures apart.
