@@ -1,4 +1,3 @@
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "platform/text_layout.h"
 #include "sdl/font_set.h"
 #include "sdl/fontconfig_font_source.h"
+#include "sdl/sdl_runtime.h"
 
 namespace pa {
 namespace {
@@ -20,12 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // The desktop's font files copied into a folder of their own with a list of their faces,
-// as a platform without installed fonts ships them; only the font library is started, no
-// window.
+// as a platform without installed fonts ships them; no window and no sound are started.
 class BundledFontsAsInstalled : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    std::string error;
+    ASSERT_TRUE(runtime_.Start({.video = false, .sound = false}, error)) << error;
     folder_ = fs::temp_directory_path() / ("pa-bundled-fonts-" + std::to_string(::getpid()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -38,11 +38,9 @@ class BundledFontsAsInstalled : public ::testing::Test {
     }
     ASSERT_GE(n, 2);
   }
-  void TearDown() override {
-    fs::remove_all(folder_);
-    TTF_Quit();
-  }
+  void TearDown() override { fs::remove_all(folder_); }
 
+  SdlRuntime runtime_;
   fs::path folder_;
 };
 
