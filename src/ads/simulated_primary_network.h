@@ -162,7 +162,7 @@ class SimulatedPrimaryNetwork final : public PrimaryAdNetwork {
   void Deliver(std::function<void()> call);
   bool RaiseOnScreen(PrimaryAdFormat format,
                      const std::function<std::function<void()>(const FullScreenAdEvents&)>& pick);
-  // The worker's slice: runs the oldest queued call; false when none was left.
+  // The worker's slice: runs the oldest queued call; false when there was none.
   bool DeliverNext();
 
   const AdSimulation mode_;

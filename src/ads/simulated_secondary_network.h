@@ -97,7 +97,7 @@ class SimulatedSecondaryNetwork final : public SecondaryAdNetwork {
   // With the lock held.
   void Schedule(double delay, std::function<void()> raise, bool of_show = false);
   void EndShowLocked(const std::string& placement_id);
-  // The worker's slice: raises the oldest queued event; false when none was left.
+  // The worker's slice: raises the oldest queued event; false when there was none.
   bool DeliverNext();
 
   const AdSimulation mode_;

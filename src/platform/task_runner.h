@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 
+// The build says which form it has (CMake's PA_THREADS option).
 #ifndef PA_THREADS
-#define PA_THREADS 1
+#error "PA_THREADS must be defined: 1 where threads exist, 0 where they do not"
 #endif
 
 namespace pa {
