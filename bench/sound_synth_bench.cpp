@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-#include "headless/game_content.h"
+#include "app/game_content.h"
 #include "platform/resources.h"
 #include "sdl/sound_synth.h"
 
