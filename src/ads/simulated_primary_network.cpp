@@ -101,17 +101,12 @@ SimulatedPrimaryNetwork::SimulatedPrimaryNetwork(AdSimulation mode, AdEventThrea
       thread_(mode == AdSimulation::Auto ? AdEventThread::Worker : thread),
       link_(std::make_shared<Link>()) {
   link_->network = this;
-  if (thread_ == AdEventThread::Worker) worker_ = std::thread([this] { WorkerLoop(); });
+  if (thread_ == AdEventThread::Worker) worker_ = MakeTaskRunner([this] { return DeliverNext(); });
 }
 
 SimulatedPrimaryNetwork::~SimulatedPrimaryNetwork() {
   link_->network = nullptr;
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  worker_.reset();  // before the state its calls use
 }
 
 // ---- what the game asks
@@ -293,8 +288,7 @@ void SimulatedPrimaryNetwork::Update(double now) {
 }
 
 void SimulatedPrimaryNetwork::WaitUntilIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  if (worker_) worker_->Drain();
 }
 
 // ---- events
@@ -304,28 +298,22 @@ void SimulatedPrimaryNetwork::Deliver(std::function<void()> call) {
     call();
     return;
   }
-  {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(call));
-  }
-  wake_.notify_one();
+  std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(call));
+  worker_->Wake();  // under the lock: a wait for idleness never misses what was queued
 }
 
-void SimulatedPrimaryNetwork::WorkerLoop() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    std::function<void()> call = std::move(queue_.front());
+bool SimulatedPrimaryNetwork::DeliverNext() {
+  std::function<void()> call;
+  {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) return false;
+    call = std::move(queue_.front());
     queue_.erase(queue_.begin());
-    busy_ = true;
-    lock.unlock();
-    call();
-    call = nullptr;  // what it holds goes on this thread, outside the lock
-    lock.lock();
-    busy_ = false;
-    idle_.notify_all();
   }
+  call();
+  call = nullptr;  // what it holds goes here, outside the lock
+  return true;
 }
 
 std::optional<SimulatedPrimaryNetwork::WaitingLoad> SimulatedPrimaryNetwork::TakeWaiting(

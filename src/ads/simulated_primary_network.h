@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,13 +8,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ads/main_thread_executor.h"
 #include "ads/primary_ad_network.h"
 #include "ads/simulated_secondary_network.h"
 #include "ads/timed_events.h"
+#include "platform/task_runner.h"
 
 namespace pa {
 
@@ -163,16 +162,15 @@ class SimulatedPrimaryNetwork final : public PrimaryAdNetwork {
   void Deliver(std::function<void()> call);
   bool RaiseOnScreen(PrimaryAdFormat format,
                      const std::function<std::function<void()>(const FullScreenAdEvents&)>& pick);
-  void WorkerLoop();
+  // The worker's slice: runs the oldest queued call; false when there was none.
+  bool DeliverNext();
 
   const AdSimulation mode_;
   const AdEventThread thread_;
   const std::shared_ptr<Link> link_;
   MainThreadExecutor main_thread_;
 
-  mutable std::mutex mutex_;  // everything below, and the state of every advert
-  std::condition_variable wake_;
-  std::condition_variable idle_;
+  mutable std::mutex mutex_;  // everything below but the worker, and the state of every advert
   Requests asked_;
   std::function<void()> on_initialized_;
   bool initialised_ = false;
@@ -185,9 +183,7 @@ class SimulatedPrimaryNetwork final : public PrimaryAdNetwork {
   std::uint64_t served_ = 0;
   TimedEvents events_;
   std::vector<std::function<void()>> queue_;
-  bool busy_ = false;
-  bool stopping_ = false;
-  std::thread worker_;  // last: it starts once everything above is in place
+  std::unique_ptr<TaskRunner> worker_;  // last: it starts once everything above is in place
 };
 
 }  // namespace pa

@@ -28,17 +28,11 @@ std::optional<AdSimulation> ParseAdSimulation(std::string_view word) {
 
 SimulatedSecondaryNetwork::SimulatedSecondaryNetwork(AdSimulation mode, AdEventThread thread)
     : mode_(mode), thread_(mode == AdSimulation::Auto ? AdEventThread::Worker : thread) {
-  if (thread_ == AdEventThread::Worker) worker_ = std::thread([this] { WorkerLoop(); });
+  if (thread_ == AdEventThread::Worker) worker_ = MakeTaskRunner([this] { return DeliverNext(); });
 }
 
-SimulatedSecondaryNetwork::~SimulatedSecondaryNetwork() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
-}
+// The worker goes first, before the state its events use.
+SimulatedSecondaryNetwork::~SimulatedSecondaryNetwork() { worker_.reset(); }
 
 // ---- what the game asks
 
@@ -132,8 +126,7 @@ void SimulatedSecondaryNetwork::Update(double now) {
 }
 
 void SimulatedSecondaryNetwork::WaitUntilIdle() {
-  std::unique_lock lock(mutex_);
-  idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  if (worker_) worker_->Drain();
 }
 
 // ---- events
@@ -148,7 +141,7 @@ bool SimulatedSecondaryNetwork::Dispatch(Listener* SimulatedSecondaryNetwork::*s
     if (listener == nullptr) return false;
     if (effect) effect();
     queue_.push_back({listener, [listener, call = std::move(call)] { call(*listener); }});
-    wake_.notify_one();
+    worker_->Wake();
     return true;
   }
   std::lock_guard delivery(delivery_mutex_);
@@ -163,28 +156,18 @@ bool SimulatedSecondaryNetwork::Dispatch(Listener* SimulatedSecondaryNetwork::*s
   return true;
 }
 
-void SimulatedSecondaryNetwork::WorkerLoop() {
-  for (;;) {
-    std::unique_lock lock(mutex_);
-    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    // Forget takes the delivery lock before the state lock; so does the worker.
-    lock.unlock();
-    std::lock_guard delivery(delivery_mutex_);
-    lock.lock();
-    if (queue_.empty()) {
-      idle_.notify_all();  // Forget took what was there
-      continue;
-    }
-    Queued item = std::move(queue_.front());
+bool SimulatedSecondaryNetwork::DeliverNext() {
+  // Forget takes the delivery lock before the state lock; so does the worker.
+  std::lock_guard delivery(delivery_mutex_);
+  Queued item;
+  {
+    std::lock_guard lock(mutex_);
+    if (queue_.empty()) return false;  // Forget may have taken what was there
+    item = std::move(queue_.front());
     queue_.erase(queue_.begin());
-    busy_ = true;
-    lock.unlock();
-    item.call();
-    lock.lock();
-    busy_ = false;
-    idle_.notify_all();
   }
+  item.call();
+  return true;
 }
 
 bool SimulatedSecondaryNetwork::RaiseInitialized() {

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "ads/secondary_ad_network.h"
 #include "ads/timed_events.h"
+#include "platform/task_runner.h"
 
 namespace pa {
 
@@ -23,8 +23,9 @@ enum class AdSimulation { Manual, Auto, None };
 // "manual", "auto" or "none"; nothing for any other word.
 std::optional<AdSimulation> ParseAdSimulation(std::string_view word);
 
-// Where events are raised: on the thread that raises them, or on the network's own worker
-// thread (always so in auto mode, as a real network would).
+// Where events are raised: on the thread that raises them, or by the network's own worker
+// (always so in auto mode, as a real network would): a thread of its own, or slices run by
+// Update where the build has no threads.
 enum class AdEventThread { Caller, Worker };
 
 // The secondary network without a server. Its time is the game clock the front end hands
@@ -50,7 +51,7 @@ class SimulatedSecondaryNetwork final : public SecondaryAdNetwork {
               const SecondaryShowListener* show) override;
 
   // Moves the network's clock to now (seconds) and raises what has fallen due, then waits
-  // until the worker has run every event raised so far.
+  // until the worker has run every event raised so far (or runs them, without threads).
   void Update(double now);
   void WaitUntilIdle();
 
@@ -96,7 +97,8 @@ class SimulatedSecondaryNetwork final : public SecondaryAdNetwork {
   // With the lock held.
   void Schedule(double delay, std::function<void()> raise, bool of_show = false);
   void EndShowLocked(const std::string& placement_id);
-  void WorkerLoop();
+  // The worker's slice: raises the oldest queued event; false when there was none.
+  bool DeliverNext();
 
   const AdSimulation mode_;
   const AdEventThread thread_;
@@ -104,21 +106,17 @@ class SimulatedSecondaryNetwork final : public SecondaryAdNetwork {
   // Held while an event runs, so Forget can wait for it to end; recursive because a
   // listener raised on the caller's thread may call back into the network.
   std::recursive_mutex delivery_mutex_;
-  mutable std::mutex mutex_;  // everything below
-  std::condition_variable wake_;
-  std::condition_variable idle_;
+  mutable std::mutex mutex_;  // everything below but the worker
   SecondaryInitListener* init_listener_ = nullptr;
   SecondaryLoadListener* load_listener_ = nullptr;
   SecondaryShowListener* show_listener_ = nullptr;
   Requests asked_;
   TimedEvents events_;
   std::vector<Queued> queue_;
-  bool busy_ = false;
-  bool stopping_ = false;
   bool initialised_ = false;
   std::set<std::string> loaded_;
   std::optional<std::string> showing_;
-  std::thread worker_;  // last: it starts once everything above is in place
+  std::unique_ptr<TaskRunner> worker_;  // last: it starts once everything above is in place
 };
 
 }  // namespace pa

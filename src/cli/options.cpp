@@ -1,7 +1,8 @@
 #include "cli/options.h"
 
 #include <charconv>
-#include <cstdlib>
+
+#include "platform/data_folder.h"
 
 namespace pa::cli {
 
@@ -92,14 +93,7 @@ std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args
 }
 
 std::filesystem::path ResolveDataDir(const GameOptions& options) {
-  if (options.data_dir) return *options.data_dir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-    return std::filesystem::path(xdg) / "pocket-arcade";
-  }
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::filesystem::path(home) / ".local" / "share" / "pocket-arcade";
-  }
-  return std::filesystem::current_path() / "pocket-arcade";
+  return options.data_dir ? *options.data_dir : XdgDataFolder().Path();
 }
 
 }  // namespace pa::cli

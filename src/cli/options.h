@@ -28,8 +28,7 @@ std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args
                                             GameOptions& options,
                                             std::vector<std::string>& positional);
 
-// The data folder: --data-dir, else $XDG_DATA_HOME/pocket-arcade, else
-// ~/.local/share/pocket-arcade (the current folder when no home is known).
+// The data folder: --data-dir, else the desktop's (see XdgDataFolder).
 std::filesystem::path ResolveDataDir(const GameOptions& options);
 
 // Parses a seed: any 64-bit unsigned decimal, 0 to 18446744073709551615, digits only.

@@ -1,7 +1,6 @@
 #include "sdl/font_set.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -18,29 +17,10 @@ std::string CodeName(char32_t cp) {
   return name;
 }
 
-// In chain order: what each face is for, as fontconfig patterns.
-constexpr std::array kStandardPatterns = {
-    "DejaVu Sans:weight=bold",
-    "sans-serif:lang=zh-tw:weight=bold",
-    "DejaVu Sans",
-};
-
 }  // namespace
 
-std::vector<FontFile> FontSet::StandardChain() {
-  std::vector<FontFile> chain;
-  for (const char* pattern : kStandardPatterns) {
-    if (auto file = MatchFont(pattern);
-        file && std::find(chain.begin(), chain.end(), *file) == chain.end()) {
-      chain.push_back(*file);
-    } else if (!file) {
-      Log::Error(std::string("fonts: no installed font for \"") + pattern + "\"");
-    }
-  }
-  return chain;
-}
-
-FontSet::FontSet(std::vector<FontFile> chain) : chain_(std::move(chain)) {}
+FontSet::FontSet(std::unique_ptr<FontSource> source)
+    : source_(std::move(source)), chain_(source_->Chain()) {}
 
 FontSet::~FontSet() {
   for (auto& [face, open] : open_) {
@@ -75,7 +55,7 @@ int FontSet::FaceFor(char32_t cp) {
     if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) found = face;
   }
   if (found < 0) {
-    if (auto extra = FontCovering(cp)) {
+    if (auto extra = source_->Covering(cp)) {
       const auto known = std::find(chain_.begin(), chain_.end(), *extra);
       const auto face = static_cast<int>(known - chain_.begin());
       if (known == chain_.end()) chain_.push_back(*extra);
@@ -83,7 +63,7 @@ int FontSet::FaceFor(char32_t cp) {
       if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) found = face;
     }
   }
-  if (found < 0) Log::Error("fonts: no installed font has the character " + CodeName(cp));
+  if (found < 0) Log::Error("fonts: no font has the character " + CodeName(cp));
   face_of_[cp] = found;
   return found;
 }
@@ -91,6 +71,39 @@ int FontSet::FaceFor(char32_t cp) {
 bool FontSet::HasGlyph(char32_t cp) {
   TTF_Font* font = Loaded(FaceFor(cp));
   return font != nullptr && TTF_GlyphIsProvided32(font, cp) != 0;
+}
+
+bool FontSet::Measure(char32_t cp, int pixels, GlyphMetrics& metrics) {
+  TTF_Font* font = Open(FaceFor(cp), pixels);
+  if (font == nullptr ||
+      TTF_GlyphMetrics32(font, cp, &metrics.min_x, &metrics.max_x, &metrics.min_y, &metrics.max_y,
+                         &metrics.advance) != 0) {
+    return false;
+  }
+  metrics.ascent = TTF_FontAscent(font);
+  return true;
+}
+
+GlyphMask FontSet::Draw(char32_t cp, int pixels) {
+  GlyphMask mask;
+  TTF_Font* font = Open(FaceFor(cp), pixels);
+  if (font == nullptr) return mask;
+  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, cp, {255, 255, 255, 255});
+  if (glyph == nullptr) return mask;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(glyph);
+  if (rgba == nullptr) return mask;
+  SDL_LockSurface(rgba);
+  const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+  mask.width = rgba->w;
+  mask.height = rgba->h;
+  mask.alpha.reserve(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h));
+  for (int y = 0; y < rgba->h; ++y) {
+    for (int x = 0; x < rgba->w; ++x) mask.alpha.push_back(bytes[y * rgba->pitch + x * 4 + 3]);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return mask;
 }
 
 }  // namespace pa

@@ -3,25 +3,23 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
-#include "sdl/font_finder.h"
+#include "platform/font_source.h"
+#include "platform/glyph_source.h"
 
 namespace pa {
 
-// The fonts texts are drawn with: a chain tried in order for each character, opened at
-// the pixel sizes asked for. A character that no font of the chain has brings in an
-// installed font that does, so every text draws without missing glyphs wherever the
-// machine has a glyph for it.
-class FontSet {
+// The fonts texts are drawn with: the source's chain tried in order for each character,
+// opened at the pixel sizes asked for. A character that no font of the chain has brings in
+// a font of the source that does, so every text draws without missing glyphs wherever the
+// source has a glyph for it.
+class FontSet final : public GlyphSource {
  public:
-  // A friendly sans-serif bold for Latin text and digits, a Traditional Chinese font (with
-  // the full-width punctuation), and a font with the arrows and card suit symbols.
-  static std::vector<FontFile> StandardChain();
-
-  explicit FontSet(std::vector<FontFile> chain);
-  ~FontSet();
+  explicit FontSet(std::unique_ptr<FontSource> source);
+  ~FontSet() override;
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
@@ -34,10 +32,15 @@ class FontSet {
   // Whether the face that FaceFor picks really provides the glyph.
   bool HasGlyph(char32_t cp);
 
+  // The glyph from the face that FaceFor picks, for pictures.
+  bool Measure(char32_t cp, int pixels, GlyphMetrics& metrics) override;
+  GlyphMask Draw(char32_t cp, int pixels) override;
+
  private:
   // The face as it is open, at whatever size it was last set to (for size-free questions).
   TTF_Font* Loaded(int face);
 
+  std::unique_ptr<FontSource> source_;
   std::vector<FontFile> chain_;
   struct OpenFace {
     TTF_Font* font = nullptr;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pictures/picture_painters.h"
+#include "platform/canvas.h"
 #include "platform/log.h"
-#include "sdl/canvas.h"
-#include "sdl/picture_painters.h"
 
 namespace pa {
 namespace {
@@ -19,8 +19,8 @@ int PixelsFor(float pixels) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, GlyphSource& glyphs)
+    : renderer_(renderer), glyphs_(glyphs) {}
 
 PictureCache::~PictureCache() { Clear(); }
 
@@ -54,7 +54,7 @@ PictureCache::Picture PictureCache::Get(const Sprite& sprite, float pixel_width,
   if (const auto it = textures_.find(key); it != textures_.end()) return it->second;
   if (textures_.size() >= kMostPictures) Clear();
   Canvas canvas(width, height);
-  if (!PaintSprite(canvas, fonts_, sprite) && unpainted_.insert(sprite.sheet).second) {
+  if (!PaintSprite(canvas, glyphs_, sprite) && unpainted_.insert(sprite.sheet).second) {
     Log::Info("pictures: no painter for sheet \"" + sprite.sheet + "\"; showing a plain panel");
   }
   const Picture picture{ToTexture(renderer_, canvas), canvas.Opaque()};

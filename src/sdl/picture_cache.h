@@ -12,7 +12,7 @@
 namespace pa {
 
 class Canvas;
-class FontSet;
+class GlyphSource;
 
 // The textures of the sprites, painted the first time a sprite is drawn at a size in
 // window pixels, so drawing them needs no scaling and they stay sharp in any window. The
@@ -20,7 +20,7 @@ class FontSet;
 // size is animated).
 class PictureCache {
  public:
-  PictureCache(SDL_Renderer* renderer, FontSet& fonts);
+  PictureCache(SDL_Renderer* renderer, GlyphSource& glyphs);
   ~PictureCache();
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -38,7 +38,7 @@ class PictureCache {
   using Key = std::tuple<std::string, int, int, int>;
 
   SDL_Renderer* renderer_;
-  FontSet& fonts_;
+  GlyphSource& glyphs_;
   std::map<Key, Picture> textures_;
   std::set<std::string, std::less<>> unpainted_;  // sheets already logged as such
 };

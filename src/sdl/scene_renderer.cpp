@@ -6,6 +6,7 @@
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/scene.h"
+#include "sdl/font_set.h"
 
 namespace pa {
 namespace {

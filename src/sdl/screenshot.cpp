@@ -4,6 +4,7 @@
 #include "platform/camera.h"
 #include "sdl/advert_screens.h"
 #include "sdl/font_set.h"
+#include "sdl/fontconfig_font_source.h"
 #include "sdl/offscreen_target.h"
 #include "sdl/scene_renderer.h"
 #include "shell/gs_data.h"
@@ -23,7 +24,7 @@ bool ScreenshotPainter::Write(GameCore& core, const Camera& camera, double now,
     error = std::string("cannot draw the screenshot: ") + SDL_GetError();
     return false;
   }
-  FontSet fonts(FontSet::StandardChain());
+  FontSet fonts(std::make_unique<FontconfigFontSource>());
   SceneRenderer drawing(target.Renderer(), fonts);
   AdvertOverlay overlay;
   AddAdvertScreens(overlay, core.AdNetworks(), core.Config().secondary);

@@ -7,30 +7,36 @@
 namespace pa {
 
 SoundBank::SoundBank(const AudioClipLibrary& clips)
-    : pending_(std::async(std::launch::async, [clips = clips.Clips()] {
-        Sounds sounds;
-        for (const auto& [path, seconds] : clips) {
-          bool known = false;
-          sounds[path].samples = SynthesiseClip(path, seconds, known);
-          if (!known)
-            Log::Info("sounds: no recipe for clip \"" + path + "\"; playing a plain blip");
-        }
-        return sounds;
-      })) {}
+    : clips_(clips.Clips().rbegin(), clips.Clips().rend()),  // taken from the back
+      synthesis_(MakeTaskRunner([this] { return SynthesiseNext(); })) {
+  synthesis_->Wake();
+}
+
+bool SoundBank::SynthesiseNext() {
+  if (clips_.empty()) return false;
+  const auto [path, seconds] = std::move(clips_.back());
+  clips_.pop_back();
+  bool known = false;
+  sounds_[path].samples = SynthesiseClip(path, seconds, known);
+  if (!known) Log::Info("sounds: no recipe for clip \"" + path + "\"; playing a plain blip");
+  return !clips_.empty();
+}
 
 bool SoundBank::Ready() {
-  if (!pending_.valid()) return true;
-  if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-  sounds_ = pending_.get();
+  if (handed_) return true;
+  synthesis_->RunSlice();
+  if (synthesis_->Busy()) return false;
   for (auto& [path, sound] : sounds_) {
     sound.chunk =
         Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.samples.data()),
                           static_cast<Uint32>(sound.samples.size() * sizeof(std::int16_t)));
   }
+  handed_ = true;
   return true;
 }
 
 SoundBank::~SoundBank() {
+  synthesis_.reset();  // before the sounds it writes
   for (auto& [path, sound] : sounds_) {
     if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
   }

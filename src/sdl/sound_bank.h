@@ -3,18 +3,22 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
-#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/task_runner.h"
 
 namespace pa {
 
 class AudioClipLibrary;
 
-// The mixer's sounds of every registered clip, synthesised once at start on a thread of
-// their own, so the first frame need not wait for them.
+// The mixer's sounds of every registered clip, synthesised once at start away from the
+// frame (on a thread, or a clip a frame where there are no threads), so the first frame
+// need not wait for them.
 class SoundBank {
  public:
   explicit SoundBank(const AudioClipLibrary& clips);
@@ -22,7 +26,8 @@ class SoundBank {
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;
 
-  // Hands the synthesised sounds to the mixer once they are ready; true from then on.
+  // Called once a frame: synthesises on, and hands the sounds to the mixer once they are
+  // ready; true from then on.
   bool Ready();
   // Null for a path that was not registered, and for every path until Ready.
   Mix_Chunk* Find(std::string_view path) const;
@@ -34,8 +39,13 @@ class SoundBank {
   };
   using Sounds = std::map<std::string, Sound, std::less<>>;
 
-  std::future<Sounds> pending_;
+  // The synthesis's slice: the next clip; false once every clip is made.
+  bool SynthesiseNext();
+
+  std::vector<std::pair<std::string, float>> clips_;  // path and length still to make, last first
   Sounds sounds_;
+  bool handed_ = false;
+  std::unique_ptr<TaskRunner> synthesis_;  // last: it starts once everything above is in place
 };
 
 }  // namespace pa

@@ -6,6 +6,7 @@
 #include "app/key_input.h"
 #include "platform/log.h"
 #include "sdl/advert_screens.h"
+#include "sdl/fontconfig_font_source.h"
 #include "sdl/key_names.h"
 #include "sdl/scene_fingerprint.h"
 #include "shell/gs_data.h"
@@ -63,7 +64,7 @@ WindowApp::WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> r
       runtime_(std::move(runtime)),
       opened_at_(SDL_GetPerformanceCounter()),
       app_(options.language),
-      fonts_(FontSet::StandardChain()) {}
+      fonts_(std::make_unique<FontconfigFontSource>()) {}
 
 bool WindowApp::CreateWindow(std::string& error) {
   int width = options_.width;

@@ -28,6 +28,8 @@ TEST(Mailboxes, StartValuesIncludeNothingForTheSecondaryFlow) {
   EXPECT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 0);
 }
 
+// Real concurrency: only where the build has threads.
+#if PA_THREADS
 // An advert callback on another thread and the game thread both store whole words; a reader
 // must only ever see one of the words written, never a torn mix.
 TEST(Mailboxes, WordsAreStoredAndReadWhole) {
@@ -43,6 +45,8 @@ TEST(Mailboxes, WordsAreStoredAndReadWhole) {
   writer.join();
   EXPECT_TRUE(word == "");
 }
+
+#endif  // PA_THREADS
 
 }  // namespace
 }  // namespace pa

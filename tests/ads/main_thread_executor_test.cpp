@@ -11,6 +11,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// Real concurrency: only where the build has threads.
+#if PA_THREADS
 // Tasks posted from other threads run only when the game thread drains the queue, on that
 // thread, in the order each thread posted them.
 TEST(MainThreadExecutor, RunsWhatOtherThreadsPostedOnTheDrainingThreadInOrder) {
@@ -45,6 +47,8 @@ TEST(MainThreadExecutor, RunsWhatOtherThreadsPostedOnTheDrainingThreadInOrder) {
     }
   }
 }
+
+#endif  // PA_THREADS
 
 TEST(MainThreadExecutor, ATaskPostedWhileDrainingWaitsForTheNextFrame) {
   MainThreadExecutor executor;

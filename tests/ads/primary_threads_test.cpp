@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 
 constexpr int kCycles = 25;
 
+// Real concurrency: only where the build has threads.
+#if PA_THREADS
 class PrimaryOnAWorker : public PrimaryAds {
  protected:
   PrimaryOnAWorker() : PrimaryAds(AdSimulation::Manual, AdEventThread::Worker) {}
@@ -168,6 +170,8 @@ TEST_F(PrimaryOnAWorker, DestroyingTheControllersWhileEventsRunIsSafe) {
   StopNetwork();
   EXPECT_EQ(AdNetController::instance, nullptr);
 }
+
+#endif  // PA_THREADS
 
 // Auto mode raises everything from the worker on its own schedule of game time.
 class PrimaryAutoNetwork : public PrimaryAds {

@@ -209,6 +209,8 @@ class SecondaryControllerOnAWorker : public SecondaryController {
       : SecondaryController(AdSimulation::Manual, AdEventThread::Worker) {}
 };
 
+// Real concurrency: only where the build has threads.
+#if PA_THREADS
 TEST_F(SecondaryControllerOnAWorker, EventsFromTheNetworkThreadReachTheGameThreadWhole) {
   network_.RaiseInitialized();
   ads_->ShowAd();  // gives the network its show listener
@@ -237,6 +239,8 @@ TEST_F(SecondaryControllerOnAWorker, EventsFromTheNetworkThreadReachTheGameThrea
   EXPECT_FALSE(ads_->IsReadyShow());
   EXPECT_EQ(network_.Asked().loads.size(), 2u + 600u);
 }
+
+#endif  // PA_THREADS
 
 TEST_F(SecondaryControllerOnAWorker, DestroyingTheControllerDropsEventsStillQueued) {
   network_.RaiseInitialized();

@@ -16,6 +16,7 @@
 #include "platform/scene.h"
 #include "platform/text_layout.h"
 #include "sdl/font_set.h"
+#include "sdl/fontconfig_font_source.h"
 #include "sdl_test_support.h"
 #include "shell/gs_data.h"
 
@@ -70,7 +71,7 @@ class GlyphsTest : public test::SdlTest {
     }
   }
 
-  FontSet fonts_{FontSet::StandardChain()};
+  FontSet fonts_{std::make_unique<FontconfigFontSource>()};
 };
 
 // The characters the screens rely on: suits, arrows, the multiplier sign and the

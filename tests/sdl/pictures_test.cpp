@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "app/game_content.h"
+#include "pictures/card_pictures.h"
+#include "pictures/picture_painters.h"
+#include "platform/canvas.h"
 #include "platform/resources.h"
-#include "sdl/canvas.h"
-#include "sdl/card_pictures.h"
 #include "sdl/font_set.h"
-#include "sdl/picture_painters.h"
+#include "sdl/fontconfig_font_source.h"
 #include "sdl_test_support.h"
 
 namespace pa {
@@ -25,7 +26,7 @@ class PicturesTest : public test::SdlTest {
     return canvas.Rgba();
   }
 
-  FontSet fonts_{FontSet::StandardChain()};
+  FontSet fonts_{std::make_unique<FontconfigFontSource>()};
 };
 
 // A picture's fingerprint, for telling pictures apart.

@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "sdl/font_set.h"
+#include "sdl/fontconfig_font_source.h"
 #include "sdl/offscreen_target.h"
 #include "sdl_test_support.h"
 #include "shell/text_gradient.h"
@@ -54,7 +55,7 @@ class SceneRendererTest : public test::SdlTest {
   Scene scene_;
   Camera camera_;
   OffscreenTarget target_{480, 854};
-  FontSet fonts_{FontSet::StandardChain()};
+  FontSet fonts_{std::make_unique<FontconfigFontSource>()};
   SceneRenderer drawing_{target_.Renderer(), fonts_};
 };
 

@@ -5,12 +5,12 @@
 namespace pa {
 
 class Canvas;
-class FontSet;
+class GlyphSource;
 
 // The Little Mary machine's pictures, each painted into a frame of the canvas (pixels, y
 // down). Symbols are lamp types 1 to 10: apple, orange, lemon, grapes, cherries,
 // watermelon, strawberry, BAR, and the two once-more lamps.
-void PaintSymbol(Canvas& canvas, FontSet& fonts, int type, const Rect& frame);
+void PaintSymbol(Canvas& canvas, GlyphSource& glyphs, int type, const Rect& frame);
 // The lit lamp behind a ring symbol: [0] a paid run (warm yellow), [1] a once-more run (green).
 void PaintRunLight(Canvas& canvas, int index, const Rect& frame);
 // A lit multiplier lamp (its label shows the multiplier).
@@ -23,6 +23,6 @@ void PaintTopLight(Canvas& canvas, int index, const Rect& frame);
 // The big/small lamps: [0] big (red, pointing up), [1] small (blue, pointing down).
 void PaintCompareLamp(Canvas& canvas, int index, const Rect& frame);
 // The bet button of symbol index + 1.
-void PaintBetButton(Canvas& canvas, FontSet& fonts, int index, const Rect& frame);
+void PaintBetButton(Canvas& canvas, GlyphSource& glyphs, int index, const Rect& frame);
 
 }  // namespace pa

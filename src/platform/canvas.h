@@ -10,7 +10,7 @@
 
 namespace pa {
 
-class FontSet;
+class GlyphSource;
 
 // A shape as its signed distance in pixels (negative inside), with the box it lies in.
 // Pixel coordinates have x to the right and y down, (0, 0) the top left corner.
@@ -45,8 +45,8 @@ struct Paint {
 Paint Solid(Color color);
 Paint Vertical(Color top, Color bottom, float y0, float y1);
 
-// A picture painted at start-up from shapes and text, anti-aliased over one pixel (or
-// softer, for glows).
+// A picture painted from shapes and text into a buffer of its own, anti-aliased over one
+// pixel (or softer, for glows). It needs no window: a front end uploads the finished pixels.
 class Canvas {
  public:
   Canvas(int width, int height);
@@ -57,10 +57,10 @@ class Canvas {
   Rect Frame() const;
 
   void Fill(const Shape& shape, const Paint& paint, float softness = 1);
-  // One line of text with its ink centred on centre, glyph by glyph through the font set,
-  // so symbols, digits and Chinese mix; squeezed to max_width when wider.
-  void Text(FontSet& fonts, std::string_view utf8, Vec2 centre, float pixels, const Paint& paint,
-            float max_width = 0);
+  // One line of text with its ink centred on centre, glyph by glyph from the source, so
+  // symbols, digits and Chinese mix; squeezed to max_width when wider.
+  void Text(GlyphSource& glyphs, std::string_view utf8, Vec2 centre, float pixels,
+            const Paint& paint, float max_width = 0);
 
   // Red, green, blue, alpha bytes per pixel, rows from the top, straight alpha.
   std::vector<std::uint8_t> Rgba() const;

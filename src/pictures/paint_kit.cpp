@@ -1,4 +1,4 @@
-#include "sdl/paint_kit.h"
+#include "pictures/paint_kit.h"
 
 namespace pa::paint {
 

@@ -1,14 +1,11 @@
-#include "sdl/canvas.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include "platform/canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "platform/glyph_source.h"
 #include "platform/text_layout.h"
-#include "sdl/font_set.h"
 
 namespace pa {
 namespace {
@@ -31,25 +28,23 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 }
 
 struct GlyphRun {
-  TTF_Font* font = nullptr;
   char32_t cp = 0;
-  int min_x = 0, max_x = 0, min_y = 0, max_y = 0, advance = 0;
+  GlyphMetrics metrics;
   float pen = 0;
 };
 
-// Blends the alpha of a rendered glyph, scaled horizontally by squeeze, into the canvas.
+// Blends a glyph's coverage, scaled horizontally by squeeze, into the canvas.
 template <class Blend>
-void DrawGlyphMask(SDL_Surface* glyph, float left, float top, float squeeze, Blend blend) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_RGBA32, 0);
-  if (rgba == nullptr) return;
-  SDL_LockSurface(rgba);
-  const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+void DrawGlyphMask(const GlyphMask& glyph, float left, float top, float squeeze, Blend blend) {
   const auto alpha = [&](int x, int y) -> float {
-    if (x < 0 || y < 0 || x >= rgba->w || y >= rgba->h) return 0.0f;
-    return static_cast<float>(bytes[y * rgba->pitch + x * 4 + 3]) / 255.0f;
+    if (x < 0 || y < 0 || x >= glyph.width || y >= glyph.height) return 0.0f;
+    return static_cast<float>(
+               glyph.alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(glyph.width) +
+                           static_cast<std::size_t>(x)]) /
+           255.0f;
   };
-  const int width = static_cast<int>(std::ceil(static_cast<float>(rgba->w) * squeeze)) + 1;
-  for (int y = 0; y < rgba->h; ++y) {
+  const int width = static_cast<int>(std::ceil(static_cast<float>(glyph.width) * squeeze)) + 1;
+  for (int y = 0; y < glyph.height; ++y) {
     for (int dx = 0; dx < width; ++dx) {
       const float sx = (static_cast<float>(dx) + 0.5f) / squeeze - 0.5f;
       const int x0 = static_cast<int>(std::floor(sx));
@@ -59,8 +54,6 @@ void DrawGlyphMask(SDL_Surface* glyph, float left, float top, float squeeze, Ble
         blend(static_cast<int>(std::lround(left)) + dx, static_cast<int>(std::lround(top)) + y, a);
     }
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
 }
 
 }  // namespace
@@ -188,7 +181,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float softness) {
   }
 }
 
-void Canvas::Text(FontSet& fonts, std::string_view utf8, Vec2 centre, float pixels,
+void Canvas::Text(GlyphSource& glyphs, std::string_view utf8, Vec2 centre, float pixels,
                   const Paint& paint, float max_width) {
   const int size = std::max(4, static_cast<int>(std::lround(pixels)));
   std::vector<GlyphRun> runs;
@@ -200,19 +193,16 @@ void Canvas::Text(FontSet& fonts, std::string_view utf8, Vec2 centre, float pixe
   for (const std::u32string& line : DecodeTextLines(utf8)) {
     for (const char32_t cp : line) {
       GlyphRun run;
-      run.font = fonts.Open(fonts.FaceFor(cp), size);
       run.cp = cp;
       run.pen = pen;
-      if (run.font == nullptr || TTF_GlyphMetrics32(run.font, cp, &run.min_x, &run.max_x,
-                                                    &run.min_y, &run.max_y, &run.advance) != 0) {
-        continue;
-      }
-      pen += static_cast<float>(run.advance);
+      if (!glyphs.Measure(cp, size, run.metrics)) continue;
+      const GlyphMetrics& m = run.metrics;
+      pen += static_cast<float>(m.advance);
       if (!IsLayoutBlank(cp)) {
-        ink_left = std::min(ink_left, run.pen + static_cast<float>(run.min_x));
-        ink_right = std::max(ink_right, run.pen + static_cast<float>(run.max_x));
-        ink_top = std::max(ink_top, run.max_y);
-        ink_bottom = std::min(ink_bottom, run.min_y);
+        ink_left = std::min(ink_left, run.pen + static_cast<float>(m.min_x));
+        ink_right = std::max(ink_right, run.pen + static_cast<float>(m.max_x));
+        ink_top = std::max(ink_top, m.max_y);
+        ink_bottom = std::min(ink_bottom, m.min_y);
       }
       runs.push_back(run);
     }
@@ -224,13 +214,15 @@ void Canvas::Text(FontSet& fonts, std::string_view utf8, Vec2 centre, float pixe
   const float baseline = centre.y + static_cast<float>(ink_top + ink_bottom) / 2;
   for (const GlyphRun& run : runs) {
     if (IsLayoutBlank(run.cp)) continue;
-    SDL_Surface* glyph = TTF_RenderGlyph32_Blended(run.font, run.cp, {255, 255, 255, 255});
-    if (glyph == nullptr) continue;
-    const float top = baseline - static_cast<float>(TTF_FontAscent(run.font));
+    const GlyphMask glyph = glyphs.Draw(run.cp, size);
+    if (glyph.alpha.size() != static_cast<std::size_t>(std::max(glyph.width, 0)) *
+                                  static_cast<std::size_t>(std::max(glyph.height, 0))) {
+      continue;  // a mask that does not match its size is not drawn
+    }
+    const float top = baseline - static_cast<float>(run.metrics.ascent);
     DrawGlyphMask(glyph, origin + run.pen * squeeze, top, squeeze, [&](int x, int y, float a) {
       Blend(x, y, paint.At(static_cast<float>(y) + 0.5f), a);
     });
-    SDL_FreeSurface(glyph);
   }
 }
 

@@ -1,13 +1,24 @@
-#include "sdl/font_finder.h"
+#include "sdl/fontconfig_font_source.h"
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+
+#include "platform/log.h"
 
 namespace pa {
 namespace {
 
 constexpr const char* kCoveringPattern = "sans-serif:weight=bold";
+
+// In chain order: what each face is for, as fontconfig patterns.
+constexpr std::array kChainPatterns = {
+    "DejaVu Sans:weight=bold",
+    "sans-serif:lang=zh-tw:weight=bold",
+    "DejaVu Sans",
+};
 
 struct PatternFree {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -35,8 +46,7 @@ Pattern Prepared(const std::string& text) {
   return pattern;
 }
 
-}  // namespace
-
+// fontconfig's best installed font for a pattern ("sans-serif:lang=zh-tw:weight=bold").
 std::optional<FontFile> MatchFont(const std::string& pattern_text) {
   const Pattern pattern = Prepared(pattern_text);
   if (!pattern) return std::nullopt;
@@ -45,7 +55,22 @@ std::optional<FontFile> MatchFont(const std::string& pattern_text) {
   return font ? FileOf(font.get()) : std::nullopt;
 }
 
-std::optional<FontFile> FontCovering(char32_t cp) {
+}  // namespace
+
+std::vector<FontFile> FontconfigFontSource::Chain() {
+  std::vector<FontFile> chain;
+  for (const char* pattern : kChainPatterns) {
+    if (auto file = MatchFont(pattern);
+        file && std::find(chain.begin(), chain.end(), *file) == chain.end()) {
+      chain.push_back(*file);
+    } else if (!file) {
+      Log::Error(std::string("fonts: no installed font for \"") + pattern + "\"");
+    }
+  }
+  return chain;
+}
+
+std::optional<FontFile> FontconfigFontSource::Covering(char32_t cp) {
   const Pattern pattern = Prepared(kCoveringPattern);
   if (!pattern) return std::nullopt;
   FcResult result = FcResultNoMatch;

@@ -7,11 +7,11 @@
 namespace pa {
 
 class Canvas;
-class FontSet;
+class GlyphSource;
 
 // Paints a sprite into the whole canvas with the painter of its sheet. A sheet without a
 // painter gets a neutral panel, and the result is false so the caller can log it.
-bool PaintSprite(Canvas& canvas, FontSet& fonts, const Sprite& sprite);
+bool PaintSprite(Canvas& canvas, GlyphSource& glyphs, const Sprite& sprite);
 bool HasPainter(std::string_view sheet);
 
 }  // namespace pa

@@ -1,9 +1,9 @@
-#include "sdl/ui_pictures.h"
+#include "pictures/ui_pictures.h"
 
 #include <cmath>
 
-#include "sdl/canvas.h"
-#include "sdl/paint_kit.h"
+#include "pictures/paint_kit.h"
+#include "platform/canvas.h"
 
 namespace pa {
 

@@ -1,11 +1,11 @@
-#include "sdl/card_pictures.h"
+#include "pictures/card_pictures.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "sdl/canvas.h"
-#include "sdl/paint_kit.h"
+#include "pictures/paint_kit.h"
+#include "platform/canvas.h"
 
 namespace pa {
 namespace {
@@ -78,16 +78,16 @@ const std::array<std::vector<Pip>, 11>& PipLayouts() {
   return kLayouts;
 }
 
-void Corner(Canvas& c, FontSet& fonts, const Rect& f, int suit, int rank, float u, float v) {
+void Corner(Canvas& c, GlyphSource& glyphs, const Rect& f, int suit, int rank, float u, float v) {
   const Paint ink = Solid(InkOf(suit));
   const float w = f.size.x;
-  c.Text(fonts, kRankNames[static_cast<std::size_t>(rank - 1)], At(f, u, v), w * 0.26f, ink,
+  c.Text(glyphs, kRankNames[static_cast<std::size_t>(rank - 1)], At(f, u, v), w * 0.26f, ink,
          w * 0.26f);
-  c.Text(fonts, kSuits[static_cast<std::size_t>(suit - 1)], At(f, u, v + 0.14f), w * 0.2f, ink);
+  c.Text(glyphs, kSuits[static_cast<std::size_t>(suit - 1)], At(f, u, v + 0.14f), w * 0.2f, ink);
 }
 
 // Jack, Queen and King: a coloured court panel with the big letter and the suit.
-void Court(Canvas& c, FontSet& fonts, const Rect& f, int suit, int rank) {
+void Court(Canvas& c, GlyphSource& glyphs, const Rect& f, int suit, int rank) {
   static constexpr std::array<std::uint32_t, 3> kPanel = {0x3E7BFA, 0xB04BE0, 0xF2A516};
   const Rect panel{At(f, 0.55f, 0.52f), {f.size.x * 0.56f, f.size.y * 0.62f}};
   const Color colour = Hex(kPanel[static_cast<std::size_t>(rank - 11)]);
@@ -95,23 +95,23 @@ void Court(Canvas& c, FontSet& fonts, const Rect& f, int suit, int rank) {
   c.Fill(RoundRect(panel.center, paint::Inset(panel, Unit(f, 0.04f)).size, Unit(f, 0.06f)),
          Solid(Hex(0xFFF8E7)));
   const Paint ink = Solid(InkOf(suit));
-  c.Text(fonts, kRankNames[static_cast<std::size_t>(rank - 1)], At(panel, 0.5f, 0.4f),
+  c.Text(glyphs, kRankNames[static_cast<std::size_t>(rank - 1)], At(panel, 0.5f, 0.4f),
          panel.size.y * 0.5f, ink);
-  c.Text(fonts, kSuits[static_cast<std::size_t>(suit - 1)], At(panel, 0.5f, 0.8f),
+  c.Text(glyphs, kSuits[static_cast<std::size_t>(suit - 1)], At(panel, 0.5f, 0.8f),
          panel.size.y * 0.26f, ink);
 }
 
-void Pips(Canvas& c, FontSet& fonts, const Rect& f, int suit, int rank) {
+void Pips(Canvas& c, GlyphSource& glyphs, const Rect& f, int suit, int rank) {
   const Rect field{At(f, 0.57f, 0.5f), {f.size.x * 0.66f, f.size.y * 0.9f}};
   const Paint ink = Solid(InkOf(suit));
   const char* symbol = kSuits[static_cast<std::size_t>(suit - 1)];
   if (rank == 1) {
-    c.Text(fonts, symbol, At(field, 0.5f, 0.5f), f.size.x * 0.62f, ink);
+    c.Text(glyphs, symbol, At(field, 0.5f, 0.5f), f.size.x * 0.62f, ink);
     return;
   }
   const float size = f.size.x * (rank <= 3 ? 0.3f : rank >= 9 ? 0.2f : 0.22f);
   for (const Pip& p : PipLayouts()[static_cast<std::size_t>(rank)]) {
-    c.Text(fonts, symbol, At(field, p.u, p.v), size, ink);
+    c.Text(glyphs, symbol, At(field, p.u, p.v), size, ink);
   }
 }
 
@@ -154,17 +154,17 @@ void Star(Canvas& c, Vec2 centre, float r, Color colour) {
 // The bet a compare button stands for, drawn at both ends of the button so its centred
 // caption (the multiplier, or BIG and SMALL) stays readable: one suit twice, the two suits
 // of a pair, or a faint arrow up (big) or down (small).
-void CompareBetMark(Canvas& c, FontSet& fonts, int bet, const Rect& f) {
+void CompareBetMark(Canvas& c, GlyphSource& glyphs, int bet, const Rect& f) {
   const float h = f.size.y;
   const Vec2 left = At(f, 0.17f, 0.5f);
   const Vec2 right = At(f, 0.83f, 0.5f);
   const auto suit_mark = [&](int suit, Vec2 where) {
     c.Fill(Circle(where, h * 0.27f), Solid(Hex(0xFFFFFF)));
-    c.Text(fonts, kSuits[static_cast<std::size_t>(suit - 1)], where, h * 0.4f, Solid(InkOf(suit)));
+    c.Text(glyphs, kSuits[static_cast<std::size_t>(suit - 1)], where, h * 0.4f, Solid(InkOf(suit)));
   };
   // Big and small have their names in the caption: a faint arrow behind it is enough.
   const auto arrow = [&](const char* symbol) {
-    c.Text(fonts, symbol, At(f, 0.5f, 0.5f), h * 0.9f, Solid(Hex(0xFFE066, 0.3f)));
+    c.Text(glyphs, symbol, At(f, 0.5f, 0.5f), h * 0.9f, Solid(Hex(0xFFE066, 0.3f)));
   };
   switch (bet) {
     case 0:
@@ -196,7 +196,7 @@ void CompareBetMark(Canvas& c, FontSet& fonts, int bet, const Rect& f) {
 const char* SuitSymbol(int suit) { return kSuits[static_cast<std::size_t>((suit + 3) % 4)]; }
 bool SuitIsRed(int suit) { return suit == 2 || suit == 3; }
 
-void PaintCardFace(Canvas& canvas, FontSet& fonts, int num, const Rect& frame) {
+void PaintCardFace(Canvas& canvas, GlyphSource& glyphs, int num, const Rect& frame) {
   const int suit = (num - 1) / kRanks + 1;
   const int rank = (num - 1) % kRanks + 1;
   const float radius = Unit(frame, 0.09f);
@@ -205,11 +205,11 @@ void PaintCardFace(Canvas& canvas, FontSet& fonts, int num, const Rect& frame) {
   canvas.Fill(
       RoundRect(face.center, face.size, radius * 0.85f),
       Vertical(Hex(0xFFFFFF), Hex(0xF1F1EC), paint::UpperEdge(face), paint::LowerEdge(face)));
-  Corner(canvas, fonts, face, suit, rank, 0.17f, 0.12f);
+  Corner(canvas, glyphs, face, suit, rank, 0.17f, 0.12f);
   if (rank > 10) {
-    Court(canvas, fonts, face, suit, rank);
+    Court(canvas, glyphs, face, suit, rank);
   } else {
-    Pips(canvas, fonts, face, suit, rank);
+    Pips(canvas, glyphs, face, suit, rank);
   }
 }
 
@@ -243,7 +243,7 @@ void PaintCardBack(Canvas& canvas, int design, const Rect& frame) {
               Solid(Hex(0x9AA0AA)));
 }
 
-void PaintCompareButton(Canvas& canvas, FontSet& fonts, int index, const Rect& frame) {
+void PaintCompareButton(Canvas& canvas, GlyphSource& glyphs, int index, const Rect& frame) {
   const bool lit = index % 2 == 1;
   const int button = index / 2;
   const Rect f = paint::Inset(frame, 1);
@@ -252,7 +252,7 @@ void PaintCompareButton(Canvas& canvas, FontSet& fonts, int index, const Rect& f
   if (button < 8) {
     paint::GlossyPanel(canvas, f, lit ? Hex(0xFFE066) : Hex(0x4B6BDB),
                        lit ? Hex(0xE08E00) : Hex(0x1A2A7A), radius, rim);
-    CompareBetMark(canvas, fonts, button, f);
+    CompareBetMark(canvas, glyphs, button, f);
   } else if (button == 8) {
     paint::GlossyPanel(canvas, f, lit ? Hex(0xB6FF8A) : Hex(0x4CD964),
                        lit ? Hex(0x3E9B12) : Hex(0x1B7A2E), radius, rim);

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
-#include "sdl/canvas.h"
 
 namespace pa::paint {
 

@@ -1,11 +1,11 @@
-#include "sdl/fruit_pictures.h"
+#include "pictures/fruit_pictures.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "sdl/canvas.h"
-#include "sdl/paint_kit.h"
+#include "pictures/paint_kit.h"
+#include "platform/canvas.h"
 
 namespace pa {
 namespace {
@@ -117,36 +117,36 @@ void Star(Canvas& c, const Rect& f) {
          Unit(f, 0.03f));
 }
 
-void Sevens(Canvas& c, FontSet& fonts, const Rect& f) {
+void Sevens(Canvas& c, GlyphSource& glyphs, const Rect& f) {
   const Vec2 centre = At(f, 0.5f, 0.52f);
   // A gold edge round the red digits: the digits drawn a little larger behind.
-  c.Text(fonts, "77", centre, Unit(f, 0.82f), Solid(Hex(0xFFC107)), f.size.x * 0.98f);
-  c.Text(fonts, "77", centre, Unit(f, 0.72f),
+  c.Text(glyphs, "77", centre, Unit(f, 0.82f), Solid(Hex(0xFFC107)), f.size.x * 0.98f);
+  c.Text(glyphs, "77", centre, Unit(f, 0.72f),
          Vertical(Hex(0xFF5252), Hex(0xB00020), centre.y - Unit(f, 0.3f), centre.y + Unit(f, 0.3f)),
          f.size.x * 0.86f);
 }
 
-void Bar(Canvas& c, FontSet& fonts, const Rect& f) {
+void Bar(Canvas& c, GlyphSource& glyphs, const Rect& f) {
   const Rect bar{At(f, 0.5f, 0.52f), {f.size.x * 0.94f, f.size.y * 0.5f}};
   paint::GlossyPanel(c, bar, Hex(0xFFE27A), Hex(0xC98A00), Unit(f, 0.1f), Unit(f, 0.04f));
-  c.Text(fonts, "BAR", {bar.center.x, bar.center.y + Unit(f, 0.01f)}, Unit(f, 0.36f),
+  c.Text(glyphs, "BAR", {bar.center.x, bar.center.y + Unit(f, 0.01f)}, Unit(f, 0.36f),
          Solid(Hex(0xB0001A)), bar.size.x * 0.86f);
 }
 
 // A green token marked +1: one more run for free. The two lamps differ in colour.
-void OnceMore(Canvas& c, FontSet& fonts, const Rect& f, bool second) {
+void OnceMore(Canvas& c, GlyphSource& glyphs, const Rect& f, bool second) {
   const Vec2 centre = At(f, 0.5f, 0.5f);
   const float r = Unit(f, 0.44f);
   const Color light = second ? Hex(0x9BF26B) : Hex(0x6BE3F2);
   const Color dark = second ? Hex(0x2F8F1E) : Hex(0x1E6F8F);
   c.Fill(Circle(centre, r), Solid(Hex(0xFFFFFF)));
   c.Fill(Circle(centre, r * 0.88f), Vertical(light, dark, centre.y - r, centre.y + r));
-  c.Text(fonts, "+1", {centre.x, centre.y + r * 0.04f}, r * 1.0f, Solid(Hex(0xFFFFFF)), r * 1.5f);
+  c.Text(glyphs, "+1", {centre.x, centre.y + r * 0.04f}, r * 1.0f, Solid(Hex(0xFFFFFF)), r * 1.5f);
 }
 
 }  // namespace
 
-void PaintSymbol(Canvas& canvas, FontSet& fonts, int type, const Rect& frame) {
+void PaintSymbol(Canvas& canvas, GlyphSource& glyphs, int type, const Rect& frame) {
   const Rect f = paint::Square(frame, 0.5f, 0.5f, 1.0f);
   switch (type) {
     case 1:
@@ -162,13 +162,13 @@ void PaintSymbol(Canvas& canvas, FontSet& fonts, int type, const Rect& frame) {
     case 6:
       return Star(canvas, f);
     case 7:
-      return Sevens(canvas, fonts, f);
+      return Sevens(canvas, glyphs, f);
     case 8:
-      return Bar(canvas, fonts, f);
+      return Bar(canvas, glyphs, f);
     case 9:
-      return OnceMore(canvas, fonts, f, false);
+      return OnceMore(canvas, glyphs, f, false);
     default:
-      return OnceMore(canvas, fonts, f, true);
+      return OnceMore(canvas, glyphs, f, true);
   }
 }
 
@@ -241,10 +241,10 @@ void PaintCompareLamp(Canvas& canvas, int index, const Rect& frame) {
       Solid(Hex(0xFFFFFF, 0.9f)));
 }
 
-void PaintBetButton(Canvas& canvas, FontSet& fonts, int index, const Rect& frame) {
+void PaintBetButton(Canvas& canvas, GlyphSource& glyphs, int index, const Rect& frame) {
   paint::GlossyPanel(canvas, paint::Inset(frame, 1), Hex(0x5B6CFF), Hex(0x1B1F7A),
                      paint::Unit(frame, 0.18f), paint::Unit(frame, 0.05f));
-  PaintSymbol(canvas, fonts, index + 1, paint::Square(frame, 0.5f, 0.5f, 0.78f));
+  PaintSymbol(canvas, glyphs, index + 1, paint::Square(frame, 0.5f, 0.5f, 0.78f));
 }
 
 }  // namespace pa
