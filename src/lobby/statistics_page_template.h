@@ -3,7 +3,7 @@
 namespace pa {
 
 class GameObject;
-class Resources;
+struct Resources;
 class Scene;
 
 // The statistics page: its figures, Back and Reset, and its message dialog.
