@@ -6,6 +6,7 @@
 #include "cli/odds_classify_command.h"
 #include "cli/odds_hands_command.h"
 #include "cli/odds_little_mary_command.h"
+#include "cli/odds_poker_command.h"
 #include "cli/options.h"
 #include "cli/script_command.h"
 #include "cli/window_command.h"
@@ -22,6 +23,7 @@ const char* const kUsage =
     "  pocket-arcade odds classify               read hands from stdin, print each type\n"
     "  pocket-arcade odds littlemary [--draws N] [--seed S] [--json]\n"
     "                                            simulate Little Mary result draws\n"
+    "  pocket-arcade odds poker [...]            exact and simulated returns of the poker machine\n"
     "Every subcommand has --help.\n"
     "OPTIONS:\n";
 
@@ -35,13 +37,14 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
   if (what == "hands") return RunOddsHands(Tail(args, 1), out, err);
   if (what == "classify") return RunOddsClassify(Tail(args, 1), in, out, err);
   if (what == "littlemary") return RunOddsLittleMary(Tail(args, 1), out, err);
+  if (what == "poker") return RunOddsPoker(Tail(args, 1), out, err);
   if (what == "--help") {
-    out << "usage: pocket-arcade odds hands|classify|littlemary [--help]\n";
+    out << "usage: pocket-arcade odds hands|classify|littlemary|poker [--help]\n";
     return 0;
   }
   err << "pocket-arcade odds: " << (what.empty() ? "missing" : "unknown") << " table"
       << (what.empty() ? "" : " '" + EscapeForTerminal(what) + "'")
-      << "; use hands, classify or littlemary\n";
+      << "; use hands, classify, littlemary or poker\n";
   return 2;
 }
 

@@ -1,0 +1,107 @@
+#include "cli/odds_option_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <ostream>
+#include <utility>
+
+#include "cli/options.h"
+
+namespace pa::cli {
+namespace {
+
+constexpr std::array<const char*, 14> kRankNames = {"",  "A", "2", "3",  "4", "5", "6",
+                                                    "7", "8", "9", "10", "J", "Q", "K"};
+
+}  // namespace
+
+OddsOption FlagOption(std::string name, bool& flag) {
+  return {std::move(name), "", [&flag](const std::string&) -> std::optional<std::string> {
+            flag = true;
+            return std::nullopt;
+          }};
+}
+
+OddsOption WholeOption(std::string name, std::int64_t lo, std::int64_t hi, std::int64_t& target) {
+  return {name, "a whole number", [name, lo, hi, &target](const std::string& v) {
+            return ReadWhole(name, v, lo, hi, target);
+          }};
+}
+
+std::optional<std::string> ReadOddsOptions(const std::vector<std::string>& args,
+                                           const std::vector<OddsOption>& options) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    const auto option = std::find_if(options.begin(), options.end(),
+                                     [&](const OddsOption& o) { return o.name == word; });
+    if (option == options.end()) {
+      if (word.compare(0, 2, "--") == 0) return "unknown option " + word;
+      return "unexpected argument '" + word + "'";
+    }
+    std::string value;
+    if (!option->value.empty()) {
+      if (i + 1 >= args.size()) return word + " needs " + option->value;
+      value = args[++i];
+    }
+    if (auto error = option->apply(value)) return error;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadWhole(const std::string& name, const std::string& text,
+                                     std::int64_t lo, std::int64_t hi, std::int64_t& value) {
+  if (ParseWholeNumber(text, lo, hi, value)) return std::nullopt;
+  const std::string range =
+      hi == std::numeric_limits<std::int64_t>::max()
+          ? "a whole number of " + std::to_string(lo) + " or more"
+          : "a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
+  return name + " needs " + range + ", not '" + text + "'";
+}
+
+std::optional<std::string> ReadPayTable(const std::string& name, const std::string& text,
+                                        PayTable& table) {
+  PayTable read{};
+  std::size_t count = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string piece = text.substr(start, comma - start);
+    std::int64_t pay = 0;
+    if (count >= read.size() ||
+        !ParseWholeNumber(piece, 0, std::numeric_limits<std::int32_t>::max(), pay)) {
+      break;
+    }
+    read[count++] = static_cast<std::int32_t>(pay);
+    if (comma == std::string::npos) {
+      if (count != read.size()) break;
+      table = read;
+      return std::nullopt;
+    }
+    start = comma + 1;
+  }
+  return name + " needs nine pays of 0 or more separated by commas (pair, two pairs, three, " +
+         "straight, flush, full house, four, straight flush, royal flush), not '" + text + "'";
+}
+
+std::optional<std::string> ReadRank(const std::string& name, const std::string& text, int& rank) {
+  for (int r = 1; r <= 13; ++r) {
+    if (text == kRankNames[static_cast<std::size_t>(r)] || text == std::to_string(r)) {
+      rank = r;
+      return std::nullopt;
+    }
+  }
+  return name + " needs a rank: A, 2..10, J, Q or K, not '" + text + "'";
+}
+
+std::string RankName(int rank) {
+  return rank >= 1 && rank <= 13 ? kRankNames[static_cast<std::size_t>(rank)] : "?";
+}
+
+int WrongUsage(std::ostream& err, const std::string& command, const std::string& message,
+               const char* usage) {
+  err << "pocket-arcade odds " << command << ": " << message << "\n" << usage;
+  return 2;
+}
+
+}  // namespace pa::cli

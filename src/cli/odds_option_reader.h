@@ -1,0 +1,43 @@
+#pragma once
+
+// Reads the "--name [value]" words of the workbench commands from a table of options, so each
+// command lists what it takes in one place and every wrong word gets the same kind of message.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "poker/pay_table.h"
+
+namespace pa::cli {
+
+struct OddsOption {
+  std::string name;   // "--threads"
+  std::string value;  // what the value is called in messages ("N"); empty for a flag
+  // Takes the value (empty for a flag); returns what was wrong with it.
+  std::function<std::optional<std::string>(const std::string&)> apply;
+};
+
+// A flag that sets flag; a whole number from lo to hi into target.
+OddsOption FlagOption(std::string name, bool& flag);
+OddsOption WholeOption(std::string name, std::int64_t lo, std::int64_t hi, std::int64_t& target);
+
+// Returns the first wrong word's message, or nothing.
+std::optional<std::string> ReadOddsOptions(const std::vector<std::string>& args,
+                                           const std::vector<OddsOption>& options);
+
+// Values: each returns the message for a wrong one ("--threads needs ..., not 'x'").
+std::optional<std::string> ReadWhole(const std::string& name, const std::string& text,
+                                     std::int64_t lo, std::int64_t hi, std::int64_t& value);
+std::optional<std::string> ReadPayTable(const std::string& name, const std::string& text,
+                                        PayTable& table);
+// A rank: A, 2..10, J, Q, K (or 1, 11, 12, 13); 1 is the Ace.
+std::optional<std::string> ReadRank(const std::string& name, const std::string& text, int& rank);
+std::string RankName(int rank);
+
+// The exit of a wrong command line: the message and the usage on err, status 2.
+int WrongUsage(std::ostream& err, const std::string& command, const std::string& message,
+               const char* usage);
+
+}  // namespace pa::cli

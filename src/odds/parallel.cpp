@@ -1,0 +1,11 @@
+#include "odds/parallel.h"
+
+namespace pa::odds {
+
+int ResolveThreads(int requested) {
+  if (requested > 0) return requested;
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores > 0 ? static_cast<int>(cores) : 1;
+}
+
+}  // namespace pa::odds
