@@ -1,12 +1,14 @@
 #include "cli/odds_poker_command.h"
 
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/odds_option_reader.h"
 #include "odds/draw_poker_exact.h"
 #include "odds/parallel.h"
+#include "odds/poker_simulation.h"
 #include "poker/pk5_data.h"
 
 namespace pa::cli {
@@ -15,19 +17,33 @@ namespace {
 const char* const kUsage =
     "usage: pocket-arcade odds poker [--paytable P1,...,P9] [--pair-from RANK] [--threads N]\n"
     "                                [--json]\n"
+    "       pocket-arcade odds poker --simulate N [--hands K] [--seed S] [--threads N] [...]\n"
     "  The exact return of one hand of the poker machine for a uniformly shuffled deck, held\n"
     "  the way that pays most on average: return per unit bet, hit frequency, variance, each\n"
     "  final hand type's probability and share of the return, and the deals by cards held.\n"
     "  --paytable P1,...,P9  pays per unit bet, pair up to royal flush (default: the machine's\n"
     "                        1,2,3,4,5,7,10,20,100)\n"
     "  --pair-from RANK      the lowest paying pair: A, 2..10, J, Q or K (default 7)\n"
-    "  --threads N           worker threads, 1 to 256 (default: every core)\n"
+    "  --simulate N          instead, play N rounds (1 to 10^12) of the machine's own deal\n"
+    "                        (its steered shuffle, counters and thresholds) with the best\n"
+    "                        holds: return per hand with a 95% interval, plants, final hands\n"
+    "  --plain               simulate a plain shuffle: no plant ever fires\n"
+    "  --hands K             hands a round in the simulation, 1 to 5 (default 1)\n"
+    "  --seed S              seed of the simulation, 0 or more (default 1); a seed and a\n"
+    "                        number of threads always give the same figures\n"
+    "  --threads N           workers, 1 to 256 (default: every core)\n"
     "  --json                print one JSON object instead of the table\n"
     "  --help                print this help\n";
+
+constexpr std::int64_t kMostRounds = 1'000'000'000'000;
 
 struct Request {
   odds::PokerRule rule;
   std::int64_t threads = 0;
+  std::int64_t simulate = 0;  // rounds; 0: the exact figures
+  std::int64_t hands = 1;
+  std::int64_t seed = 1;
+  bool plain = false;
   bool json = false;
   bool help = false;
 };
@@ -41,6 +57,10 @@ std::vector<OddsOption> Options(Request& request) {
       {"--pair-from", "a rank",
        [&](const std::string& v) { return ReadRank("--pair-from", v, request.rule.pair_from); }},
       WholeOption("--threads", 1, odds::kMostThreads, request.threads),
+      WholeOption("--simulate", 1, kMostRounds, request.simulate),
+      WholeOption("--hands", 1, 5, request.hands),
+      FlagOption("--plain", request.plain),
+      WholeOption("--seed", 0, std::numeric_limits<std::int64_t>::max(), request.seed),
   };
 }
 
@@ -103,6 +123,87 @@ nlohmann::ordered_json ExactJson(const odds::DrawPokerExact& x) {
   return json;
 }
 
+double Share(std::int64_t part, std::int64_t whole) {
+  return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+}
+
+constexpr std::array<const char*, odds::kPlants> kPlantNames = {"flush", "straight", "high pair"};
+
+void PrintSimulation(const odds::PokerSimulation& s, std::ostream& out) {
+  const auto& r = s.request;
+  out << "Poker, " << (r.steering ? "the machine's own deal" : "a plain shuffle")
+      << ", best holds (simulated)\n";
+  Printf(out, "rounds %lld, %d hand(s) a round, seed %llu, %d worker(s)\n",
+         static_cast<long long>(s.rounds), r.hands, static_cast<unsigned long long>(r.seed),
+         r.threads);
+  out << "paytable:";
+  for (std::int32_t pay : r.rule.rates) out << ' ' << pay;
+  out << "   pairs from " << RankName(r.rule.pair_from) << "\n\n";
+  Printf(out, "return per hand   %.6f   95%% interval %.6f .. %.6f (batch means)\n\n",
+         s.return_per_hand.mean, s.return_per_hand.low, s.return_per_hand.high);
+  Printf(out, "%-10s %14s %12s\n", "plant", "rounds", "share");
+  for (int p = 0; p < odds::kPlants; ++p) {
+    Printf(out, "%-10s %14lld %11.6f%%\n", kPlantNames[static_cast<std::size_t>(p)],
+           static_cast<long long>(s.plants[static_cast<std::size_t>(p)]),
+           100.0 * Share(s.plants[static_cast<std::size_t>(p)], s.rounds));
+  }
+  Printf(out, "\n%4s  %-22s %14s %12s\n", "code", "final hand", "hands", "share");
+  for (int t = odds::kHandTypes - 1; t >= 0; --t) {
+    const std::int64_t n = s.final_type[static_cast<std::size_t>(t)];
+    Printf(out, "%4d  %-22s %14lld %11.6f%%\n", t, TypeName(r.rule, t).c_str(),
+           static_cast<long long>(n), 100.0 * Share(n, s.hands));
+  }
+}
+
+nlohmann::ordered_json SimulationJson(const odds::PokerSimulation& s) {
+  const auto& r = s.request;
+  nlohmann::ordered_json json;
+  json["paytable"] = r.rule.rates;
+  json["pair_from"] = RankName(r.rule.pair_from);
+  json["rounds"] = s.rounds;
+  json["hands_per_round"] = r.hands;
+  json["hands"] = s.hands;
+  json["seed"] = r.seed;
+  json["threads"] = r.threads;
+  json["steering"] = r.steering;
+  json["return_per_hand"] = {{"mean", s.return_per_hand.mean},
+                             {"low95", s.return_per_hand.low},
+                             {"high95", s.return_per_hand.high}};
+  nlohmann::ordered_json plants;
+  for (int p = 0; p < odds::kPlants; ++p)
+    plants[kPlantNames[static_cast<std::size_t>(p)]] = s.plants[static_cast<std::size_t>(p)];
+  json["plants"] = plants;
+  nlohmann::ordered_json types = nlohmann::ordered_json::array();
+  for (int t = 0; t < odds::kHandTypes; ++t) {
+    types.push_back({{"code", t},
+                     {"name", TypeName(r.rule, t)},
+                     {"hands", s.final_type[static_cast<std::size_t>(t)]}});
+  }
+  json["types"] = types;
+  return json;
+}
+
+int Simulate(const Request& request, std::ostream& out, std::ostream& err) {
+  odds::PokerSimulationRequest ask;
+  ask.rule = request.rule;
+  ask.rounds = request.simulate;
+  ask.hands = static_cast<int>(request.hands);
+  ask.seed = static_cast<std::uint64_t>(request.seed);
+  ask.threads = static_cast<int>(request.threads);
+  ask.steering = !request.plain;
+  const odds::PokerSimulation simulation = odds::SimulatePoker(ask);
+  if (simulation.error) {
+    err << "pocket-arcade odds poker: the simulation failed: " << *simulation.error << "\n";
+    return 1;
+  }
+  if (request.json) {
+    out << SimulationJson(simulation).dump() << "\n";
+  } else {
+    PrintSimulation(simulation, out);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunOddsPoker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -114,6 +215,7 @@ int RunOddsPoker(const std::vector<std::string>& args, std::ostream& out, std::o
     out << kUsage;
     return 0;
   }
+  if (request.simulate > 0) return Simulate(request, out, err);
   const odds::DrawPokerExact exact =
       odds::SolveDrawPoker(request.rule, static_cast<int>(request.threads));
   if (request.json) {

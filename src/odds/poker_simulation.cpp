@@ -1,0 +1,211 @@
+#include "odds/poker_simulation.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "odds/card_index.h"
+#include "odds/parallel.h"
+#include "odds/worker_processes.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "poker/pk5_data.h"
+
+namespace pa::odds {
+namespace {
+
+constexpr int kBatchesPerWorker = 64;
+constexpr int kShuffleDraws = 51;  // Fisher-Yates over 52 cards
+
+// Forwards to the simulation's generator and notes the range of the first draw after the
+// shuffle: each plant starts with a draw of its own (a suit 1..4, one of 10 straights, one
+// of 8 pair ranks), so that draw tells which plant, if any, the deal got.
+class PlantWatch final : public RandomSource {
+ public:
+  PlantWatch(std::uint64_t seed, std::uint64_t stream) : random_(seed, stream) {}
+  void StartDeal() {
+    draws_ = 0;
+    after_shuffle_ = {0, 0};
+  }
+  std::optional<Plant> PlantOfDeal() const {
+    if (draws_ <= kShuffleDraws) return std::nullopt;
+    if (after_shuffle_ == std::pair{1, 5}) return Plant::kFlush;
+    if (after_shuffle_ == std::pair{0, static_cast<int>(PK5_Data::Pa5.size())}) {
+      return Plant::kStraight;
+    }
+    return Plant::kHighPair;
+  }
+  int Range(int lo, int hi) override {
+    if (++draws_ == kShuffleDraws + 1) after_shuffle_ = {lo, hi};
+    return random_.Range(lo, hi);
+  }
+
+ private:
+  Pcg32Random random_;
+  int draws_ = 0;
+  std::pair<int, int> after_shuffle_{0, 0};
+};
+
+struct Tally {
+  std::int64_t rounds = 0;
+  std::int64_t hands = 0;
+  std::int64_t pay = 0;
+  std::array<std::int64_t, kHandTypes> final_type{};
+  std::array<std::int64_t, kPlants> plants{};
+  std::array<double, kBatchesPerWorker> batch_pay{};
+  std::array<double, kBatchesPerWorker> batch_hands{};
+};
+static_assert(std::is_trivially_copyable_v<Tally>);
+
+// The best hold of five dealt cards as a mask over their places.
+int HoldPlaces(const HoldTable& holds, std::span<const CARDINFO, 25> cards) {
+  // Each key is a card's number times 8 plus its place; insertion sort suits five.
+  std::array<int, 5> keys;
+  for (int i = 0; i < 5; ++i) {
+    int key = CardIndex(cards[static_cast<std::size_t>(i)]) * 8 + i;
+    int j = i;
+    for (; j > 0 && keys[static_cast<std::size_t>(j - 1)] > key; --j) {
+      keys[static_cast<std::size_t>(j)] = keys[static_cast<std::size_t>(j - 1)];
+    }
+    keys[static_cast<std::size_t>(j)] = key;
+  }
+  std::int64_t index = 0;
+  for (int i = 0; i < 5; ++i) index += Choose(keys[static_cast<std::size_t>(i)] / 8, i + 1);
+  const int mask = holds[static_cast<std::size_t>(index)];
+  int places = 0;
+  for (int i = 0; i < 5; ++i) {
+    if ((mask >> i) & 1) places |= 1 << (keys[static_cast<std::size_t>(i)] % 8);
+  }
+  return places;
+}
+
+// One worker's machine: like the screen, it keeps its deck and hands from round to round.
+class Machine {
+ public:
+  Machine(const PokerSimulationRequest& request, const HoldTable& holds, int worker)
+      : request_(request), holds_(holds), watch_(request.seed, static_cast<std::uint64_t>(worker)) {
+    for (int t = 0; t < kHandTypes; ++t)
+      pays_[static_cast<std::size_t>(t)] = PayOf(request.rule, t);
+    for (int h = 0; h < request.hands; ++h) in_play_[static_cast<std::size_t>(h)] = true;
+  }
+
+  // Plays the rounds with the machine's records fresh, into tally's batch.
+  void Play(std::int64_t rounds, Tally& tally) {
+    SettingsStore store;  // in memory: a simulation never touches the player's settings
+    ScopedServices services({nullptr, &watch_, &store, nullptr});
+    PK5_Data::reset();
+    if (!request_.steering) {
+      PK5_Data::Next_Pa1 = PK5_Data::Next_Pa4 = PK5_Data::Next_Pa5 =
+          std::numeric_limits<std::int32_t>::max();
+    }
+    const std::int64_t per_batch =
+        std::max<std::int64_t>(1, (rounds + kBatchesPerWorker - 1) / kBatchesPerWorker);
+    for (std::int64_t r = 0; r < rounds; ++r)
+      PlayRound(tally, static_cast<std::size_t>(r / per_batch));
+    PK5_Data::reset();
+  }
+
+ private:
+  // One round as the screen plays it: hand 0 gets the top five cards, every other hand in
+  // play shows hand 0's held cards, and the draw fills the free places in order, each place
+  // across the hands in play, from the deck's next cards.
+  void PlayRound(Tally& tally, std::size_t batch) {
+    PK5_Data::InitCard(deck_);
+    watch_.StartDeal();
+    PK5_Data::RandomCard(deck_);
+    if (const auto plant = watch_.PlantOfDeal()) ++tally.plants[static_cast<std::size_t>(*plant)];
+
+    std::copy_n(deck_.begin(), 5, hands_.begin());
+    const int held = HoldPlaces(holds_, hands_);
+    std::size_t next = 5;
+    for (int place = 0; place < 5; ++place) {
+      const bool keep = (held >> place) & 1;
+      for (int h = 0; h < request_.hands; ++h) {
+        hands_[static_cast<std::size_t>(5 * h + place)] =
+            keep ? hands_[static_cast<std::size_t>(place)] : deck_[next++];
+      }
+    }
+    const std::array<int, 5> types = PK5_Data::UpdateWinTypeCnt(hands_, in_play_);
+    std::int64_t pay = 0;
+    for (int h = 0; h < request_.hands; ++h) {
+      const int type = TypeUnderRule(types[static_cast<std::size_t>(h)], h);
+      ++tally.final_type[static_cast<std::size_t>(type)];
+      pay += pays_[static_cast<std::size_t>(type)];
+    }
+    ++tally.rounds;
+    tally.hands += request_.hands;
+    tally.pay += pay;
+    tally.batch_pay[batch] += static_cast<double>(pay);
+    tally.batch_hands[batch] += request_.hands;
+  }
+
+  // The machine's type, or the rule's own when it pays pairs from another rank.
+  int TypeUnderRule(int machine_type, int h) const {
+    if (request_.rule.pair_from == kMachinePairFrom) return machine_type;
+    std::array<int, 5> cards;
+    for (int i = 0; i < 5; ++i)
+      cards[static_cast<std::size_t>(i)] = CardIndex(hands_[static_cast<std::size_t>(5 * h + i)]);
+    return HandTypeOf(request_.rule, cards);
+  }
+
+  const PokerSimulationRequest& request_;
+  const HoldTable& holds_;
+  PlantWatch watch_;
+  std::array<std::int64_t, kHandTypes> pays_{};
+  std::array<bool, 5> in_play_{};
+  std::array<CARDINFO, 52> deck_{};
+  std::array<CARDINFO, 25> hands_{};
+};
+
+Tally PlayShare(const PokerSimulationRequest& request, const HoldTable& holds, int worker,
+                int workers) {
+  const std::int64_t share = request.rounds / workers + (worker < request.rounds % workers ? 1 : 0);
+  Tally tally;
+  Machine(request, holds, worker).Play(share, tally);
+  return tally;
+}
+
+}  // namespace
+
+PokerSimulation SimulatePoker(const PokerSimulationRequest& request) {
+  return SimulatePoker(request, BestHolds(request.rule, request.threads));
+}
+
+PokerSimulation SimulatePoker(const PokerSimulationRequest& request, const HoldTable& holds) {
+  PokerSimulation result;
+  result.request = request;
+  result.request.hands = std::clamp(request.hands, 1, 5);
+  const int workers = static_cast<int>(std::min<std::int64_t>(
+      ResolveThreads(request.threads), std::max<std::int64_t>(request.rounds, 1)));
+  result.request.threads = workers;
+  const WorkerOutputs outputs = RunWorkerProcesses(workers, [&](int worker, std::string& out) {
+    const Tally tally = PlayShare(result.request, holds, worker, workers);
+    out.assign(reinterpret_cast<const char*>(&tally), sizeof tally);
+  });
+  result.error = outputs.error;
+  std::vector<double> sums;
+  std::vector<double> counts;
+  for (const std::string& bytes : outputs.outputs) {
+    if (bytes.size() != sizeof(Tally)) continue;
+    Tally tally;
+    std::memcpy(&tally, bytes.data(), sizeof tally);
+    result.rounds += tally.rounds;
+    result.hands += tally.hands;
+    result.pay += tally.pay;
+    for (int t = 0; t < kHandTypes; ++t)
+      result.final_type[static_cast<std::size_t>(t)] +=
+          tally.final_type[static_cast<std::size_t>(t)];
+    for (int p = 0; p < kPlants; ++p)
+      result.plants[static_cast<std::size_t>(p)] += tally.plants[static_cast<std::size_t>(p)];
+    sums.insert(sums.end(), tally.batch_pay.begin(), tally.batch_pay.end());
+    counts.insert(counts.end(), tally.batch_hands.begin(), tally.batch_hands.end());
+  }
+  result.return_per_hand = BatchMeansInterval(sums, counts);
+  return result;
+}
+
+}  // namespace pa::odds

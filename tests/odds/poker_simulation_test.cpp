@@ -1,0 +1,75 @@
+// Playing the machine's own deal with the best holds: reproducible, plants observed, and with
+// the plants kept from firing the return per hand of any number of hands is the exact one.
+#include "odds/poker_simulation.h"
+
+#include <gtest/gtest.h>
+
+#include "poker/pk5_data.h"
+
+namespace pa::odds {
+namespace {
+
+const HoldTable& MachineHolds() {
+  static const HoldTable holds = BestHolds(PokerRule{}, 0);
+  return holds;
+}
+
+PokerSimulation Simulate(std::int64_t rounds, int hands, std::uint64_t seed, int threads,
+                    bool steering = true) {
+  PokerSimulationRequest request;
+  request.rounds = rounds;
+  request.hands = hands;
+  request.seed = seed;
+  request.threads = threads;
+  request.steering = steering;
+  return SimulatePoker(request, MachineHolds());
+}
+
+constexpr double kExactMachineReturn = 1.0515406624;
+
+TEST(PokerSimulation, APlainShuffleReturnsTheExactFigureForOneToFiveHands) {
+  for (int hands : {1, 5}) {
+    const PokerSimulation s = Simulate(2'000'000, hands, 11, 0, /*steering=*/false);
+    ASSERT_FALSE(s.error) << *s.error;
+    EXPECT_EQ(s.rounds, 2'000'000);
+    EXPECT_EQ(s.hands, 2'000'000 * hands);
+    EXPECT_EQ(s.plants, (std::array<std::int64_t, kPlants>{}));
+    EXPECT_LT(s.return_per_hand.low, kExactMachineReturn) << hands;
+    EXPECT_GT(s.return_per_hand.high, kExactMachineReturn) << hands;
+  }
+}
+
+TEST(PokerSimulation, TheSameSeedAndWorkersGiveTheSameFiguresAndLeaveTheRecordsFresh) {
+  PK5_Data::WinType_Cnt[3] = 42;
+  const PokerSimulation a = Simulate(50'000, 3, 5, 4);
+  const PokerSimulation b = Simulate(50'000, 3, 5, 4);
+  const PokerSimulation other = Simulate(50'000, 3, 6, 4);
+  ASSERT_FALSE(a.error || b.error || other.error);
+  EXPECT_EQ(a.pay, b.pay);
+  EXPECT_EQ(a.final_type, b.final_type);
+  EXPECT_EQ(a.plants, b.plants);
+  EXPECT_NE(a.final_type, other.final_type);
+  // In this process (one worker) the records are put back to a fresh run's.
+  Simulate(1000, 1, 5, 1);
+  EXPECT_EQ(PK5_Data::WinType_Cnt[3], 0);
+}
+
+TEST(PokerSimulation, SteeringPlantsAllThreeAndPaysMoreThanAPlainShuffle) {
+  const PokerSimulation s = Simulate(300'000, 1, 3, 0);
+  ASSERT_FALSE(s.error);
+  for (std::int64_t fired : s.plants) EXPECT_GT(fired, 0);
+  EXPECT_GT(s.return_per_hand.low, kExactMachineReturn);
+  std::int64_t hands = 0;
+  for (std::int64_t n : s.final_type) hands += n;
+  EXPECT_EQ(hands, s.hands);
+}
+
+TEST(PokerSimulation, OneWorkerPlaysInThisProcessLikeManyDo) {
+  const PokerSimulation one = Simulate(20'000, 2, 9, 1);
+  EXPECT_EQ(one.request.threads, 1);
+  EXPECT_EQ(one.rounds, 20'000);
+  EXPECT_EQ(one.hands, 40'000);
+}
+
+}  // namespace
+}  // namespace pa::odds
