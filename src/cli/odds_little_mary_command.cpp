@@ -7,9 +7,12 @@
 #include <ostream>
 #include <random>
 
+#include "cli/odds_little_mary_exact.h"
+#include "cli/odds_option_reader.h"
 #include "cli/options.h"
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_odds.h"
+#include "odds/little_mary_rounds.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -22,8 +25,13 @@ constexpr std::int64_t kDefaultDraws = 1'000'000;
 constexpr std::int64_t kMostDraws = 1'000'000'000;
 
 const char* const kUsage =
-    "usage: pocket-arcade odds littlemary [--draws N] [--seed S] [--json]\n"
-    "  Simulates Little Mary result draws and compares them with the stated chances.\n"
+    "usage: pocket-arcade odds littlemary [--draws N] [--seed S] [--stakes S1,...,S8] [--json]\n"
+    "       pocket-arcade odds littlemary --exact [--stakes S1,...,S8] [--json]\n"
+    "  Simulates Little Mary result draws and compares them with the stated chances, then\n"
+    "  plays as many rounds on the stakes for the return per credit with a 95% interval.\n"
+    "  --exact     instead, the exact long-run return for the stakes (and each symbol alone),\n"
+    "              split by result, and the big/small gamble per streak level\n"
+    "  --stakes S1,...,S8  credits on symbols 1..8, 0 to 99 each (default 1 on every one)\n"
     "  --draws N   how many draws, 1 to 1000000000 (default 1000000)\n"
     "  --seed S    seed of the random source, 0 to 18446744073709551615 (default: random;\n"
     "              the seed used is printed, so a run can be repeated)\n"
@@ -34,6 +42,8 @@ struct Request {
   std::optional<std::uint64_t> seed;
   bool json = false;
   bool help = false;
+  bool exact = false;
+  std::array<std::int32_t, 8> stakes = {1, 1, 1, 1, 1, 1, 1, 1};
 };
 
 std::optional<std::string> ParseNumber(const std::string& name, const std::string* value,
@@ -56,6 +66,12 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Request& 
       request.help = true;
     } else if (word == "--json") {
       request.json = true;
+    } else if (word == "--exact") {
+      request.exact = true;
+    } else if (word == "--stakes") {
+      if (value == nullptr) return "--stakes needs eight stakes";
+      if (auto error = ReadStakes(word, *value, request.stakes)) return error;
+      ++i;
     } else if (word == "--draws") {
       if (auto error = ParseNumber(word, value, 1, kMostDraws, number)) return error;
       request.draws = number;
@@ -137,7 +153,41 @@ void PrintTable(const ResultDrawCounts& c, std::uint64_t seed, std::ostream& out
          static_cast<long long>(c.longest_ordinary_between_trains), kTrainLightReload.hi);
 }
 
-void PrintJson(const ResultDrawCounts& c, std::uint64_t seed, std::ostream& out) {
+void PrintRounds(const odds::LittleMaryRounds& r, std::ostream& out) {
+  out << "\nrounds on stakes";
+  for (std::int32_t s : r.stakes) out << ' ' << s;
+  Printf(out, ": %lld (seed %llu), %lld draws of which %lld free runs\n",
+         static_cast<long long>(r.rounds), static_cast<unsigned long long>(r.seed),
+         static_cast<long long>(r.draws), static_cast<long long>(r.free_runs));
+  Printf(out, "return per credit staked  %.6f   95%% interval %.6f .. %.6f (batch means)\n",
+         r.return_per_credit.mean, r.return_per_credit.low, r.return_per_credit.high);
+  Printf(out, "%-10s %10s %24s\n", "result", "share", "95% interval");
+  for (std::size_t k = 0; k < odds::kResultKinds; ++k) {
+    const odds::Interval& share = r.kind_share[k];
+    Printf(out, "%-10s %9.4f%%  %9.4f%% .. %9.4f%%\n", odds::kResultKindNames[k], 100 * share.mean,
+           100 * share.low, 100 * share.high);
+  }
+}
+
+nlohmann::ordered_json IntervalJson(const odds::Interval& interval) {
+  return {{"mean", interval.mean}, {"low95", interval.low}, {"high95", interval.high}};
+}
+
+nlohmann::ordered_json RoundsJson(const odds::LittleMaryRounds& r) {
+  nlohmann::ordered_json json;
+  json["stakes"] = r.stakes;
+  json["rounds"] = r.rounds;
+  json["draws"] = r.draws;
+  json["free_runs"] = r.free_runs;
+  json["return_per_credit"] = IntervalJson(r.return_per_credit);
+  for (std::size_t k = 0; k < odds::kResultKinds; ++k) {
+    json["kind_share"][odds::kResultKindKeys[k]] = IntervalJson(r.kind_share[k]);
+  }
+  return json;
+}
+
+void PrintJson(const ResultDrawCounts& c, const odds::LittleMaryRounds& rounds, std::uint64_t seed,
+               std::ostream& out) {
   nlohmann::ordered_json json;
   json["seed"] = seed;
   json["draws"] = c.draws;
@@ -150,6 +200,7 @@ void PrintJson(const ResultDrawCounts& c, std::uint64_t seed, std::ostream& out)
   json["longest_between_big_bars"] = c.longest_between_big_bars;
   json["longest_between_small_bars"] = c.longest_between_small_bars;
   json["longest_ordinary_between_trains"] = c.longest_ordinary_between_trains;
+  json["rounds"] = RoundsJson(rounds);
   out << json.dump() << "\n";
 }
 
@@ -175,12 +226,16 @@ int RunOddsLittleMary(const std::vector<std::string>& args, std::ostream& out, s
     out << kUsage;
     return 0;
   }
+  if (request.exact) return PrintLittleMaryExact(request.stakes, request.json, out, err);
   const std::uint64_t seed = request.seed ? *request.seed : FreshSeed();
   const ResultDrawCounts counts = Simulate(request.draws, seed);
+  const odds::LittleMaryRounds rounds =
+      odds::PlayLittleMaryRounds(request.stakes, request.draws, seed);
   if (request.json) {
-    PrintJson(counts, seed, out);
+    PrintJson(counts, rounds, seed, out);
   } else {
     PrintTable(counts, seed, out);
+    PrintRounds(rounds, out);
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "cli/options.h"
+#include "little_mary/ma_li_data01.h"
 
 namespace pa::cli {
 namespace {
@@ -59,29 +60,41 @@ std::optional<std::string> ReadWhole(const std::string& name, const std::string&
   return name + " needs " + range + ", not '" + text + "'";
 }
 
-std::optional<std::string> ReadPayTable(const std::string& name, const std::string& text,
-                                        PayTable& table) {
-  PayTable read{};
-  std::size_t count = 0;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', start);
-    const std::string piece = text.substr(start, comma - start);
-    std::int64_t pay = 0;
-    if (count >= read.size() ||
-        !ParseWholeNumber(piece, 0, std::numeric_limits<std::int32_t>::max(), pay)) {
-      break;
-    }
-    read[count++] = static_cast<std::int32_t>(pay);
-    if (comma == std::string::npos) {
-      if (count != read.size()) break;
-      table = read;
-      return std::nullopt;
-    }
+std::optional<std::vector<std::int64_t>> ReadNumberList(const std::string& text, std::size_t count,
+                                                        std::int64_t lo, std::int64_t hi) {
+  std::vector<std::int64_t> numbers;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t comma = std::min(text.find(',', start), text.size());
+    std::int64_t number = 0;
+    if (!ParseWholeNumber(text.substr(start, comma - start), lo, hi, number)) return std::nullopt;
+    numbers.push_back(number);
     start = comma + 1;
   }
-  return name + " needs nine pays of 0 or more separated by commas (pair, two pairs, three, " +
-         "straight, flush, full house, four, straight flush, royal flush), not '" + text + "'";
+  if (numbers.size() != count) return std::nullopt;
+  return numbers;
+}
+
+std::optional<std::string> ReadPayTable(const std::string& name, const std::string& text,
+                                        PayTable& table) {
+  const auto pays = ReadNumberList(text, table.size(), 0, std::numeric_limits<std::int32_t>::max());
+  if (!pays) {
+    return name + " needs nine pays of 0 or more separated by commas (pair, two pairs, three, " +
+           "straight, flush, full house, four, straight flush, royal flush), not '" + text + "'";
+  }
+  std::copy(pays->begin(), pays->end(), table.begin());
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadStakes(const std::string& name, const std::string& text,
+                                      std::array<std::int32_t, 8>& stakes) {
+  const std::int64_t most = MaLiData01::OneBetMax;  // the most the machine takes on a symbol
+  const auto read = ReadNumberList(text, stakes.size(), 0, most);
+  if (!read || std::all_of(read->begin(), read->end(), [](std::int64_t s) { return s == 0; })) {
+    return name + " needs eight stakes from 0 to " + std::to_string(most) +
+           " separated by commas, at least one of them above 0, not '" + text + "'";
+  }
+  std::copy(read->begin(), read->end(), stakes.begin());
+  return std::nullopt;
 }
 
 std::optional<std::string> ReadRank(const std::string& name, const std::string& text, int& rank) {

@@ -2,6 +2,7 @@
 
 // Reads the "--name [value]" words of the workbench commands from a table of options, so each
 // command lists what it takes in one place and every wrong word gets the same kind of message.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,6 +31,12 @@ std::optional<std::string> ReadOddsOptions(const std::vector<std::string>& args,
 // Values: each returns the message for a wrong one ("--threads needs ..., not 'x'").
 std::optional<std::string> ReadWhole(const std::string& name, const std::string& text,
                                      std::int64_t lo, std::int64_t hi, std::int64_t& value);
+// Exactly `count` whole numbers from lo to hi separated by commas; nothing when the text is
+// not that.
+std::optional<std::vector<std::int64_t>> ReadNumberList(const std::string& text, std::size_t count,
+                                                        std::int64_t lo, std::int64_t hi);
+std::optional<std::string> ReadStakes(const std::string& name, const std::string& text,
+                                      std::array<std::int32_t, 8>& stakes);
 std::optional<std::string> ReadPayTable(const std::string& name, const std::string& text,
                                         PayTable& table);
 // A rank: A, 2..10, J, Q, K (or 1, 11, 12, 13); 1 is the Ace.

@@ -80,6 +80,32 @@ TEST(OddsLittleMary, TableComparesObservedWithStated) {
   EXPECT_TRUE(run.err.empty());
 }
 
+TEST(OddsLittleMary, RoundsOnTheStakesGiveTheReturnWithAnInterval) {
+  const CommandRun run =
+      OddsLittleMary({"--draws", "20000", "--seed", "3", "--stakes", "0,0,0,0,0,0,0,2", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto rounds = nlohmann::json::parse(run.out)["rounds"];
+  EXPECT_EQ(rounds["stakes"][7], 2);
+  EXPECT_EQ(rounds["rounds"], 20000);
+  const auto& r = rounds["return_per_credit"];
+  EXPECT_LT(r["low95"].get<double>(), r["mean"].get<double>());
+  EXPECT_GT(r["high95"].get<double>(), r["mean"].get<double>());
+  EXPECT_TRUE(rounds["kind_share"].contains("big_bar"));
+}
+
+TEST(OddsLittleMary, ExactGivesTheReturnEachSymbolAloneAndTheGamble) {
+  const CommandRun run = OddsLittleMary({"--exact", "--stakes", "1,1,1,1,1,1,1,1", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto json = nlohmann::json::parse(run.out);
+  EXPECT_NEAR(json["return_per_credit"].get<double>(), 8.208881159, 1e-9);
+  EXPECT_EQ(json["symbol_alone"].size(), 8u);
+  EXPECT_EQ(json["gamble"].size(), 11u);
+  EXPECT_NEAR(json["kinds"]["train"]["share"].get<double>(), 0.1875517, 1e-6);
+  const CommandRun table = OddsLittleMary({"--exact"});
+  EXPECT_NE(table.out.find("return per credit staked   8.208881159"), std::string::npos)
+      << table.out;
+}
+
 TEST(OddsLittleMary, HelpAndWrongArguments) {
   const CommandRun help = OddsLittleMary({"--help"});
   EXPECT_EQ(help.status, 0);
@@ -99,6 +125,10 @@ TEST(OddsLittleMary, HelpAndWrongArguments) {
        "--seed needs a whole number from 0 to 18446744073709551615"},
       {{"--fast"}, "unknown option --fast"},
       {{"extra"}, "unexpected argument 'extra'"},
+      {{"--stakes"}, "--stakes needs eight stakes"},
+      {{"--stakes", "1,1,1"}, "--stakes needs eight stakes from 0 to 99"},
+      {{"--stakes", "0,0,0,0,0,0,0,0"}, "at least one of them above 0"},
+      {{"--stakes", "1,1,1,1,1,1,1,100"}, "not '1,1,1,1,1,1,1,100'"},
   };
   for (const auto& w : wrong) {
     const CommandRun run = OddsLittleMary(w.args);

@@ -15,7 +15,7 @@ const HoldTable& MachineHolds() {
 }
 
 PokerSimulation Simulate(std::int64_t rounds, int hands, std::uint64_t seed, int threads,
-                    bool steering = true) {
+                         bool steering = true) {
   PokerSimulationRequest request;
   request.rounds = rounds;
   request.hands = hands;

@@ -1,0 +1,192 @@
+#include "odds/little_mary_draw.h"
+
+#include <algorithm>
+
+#include "odds/draw_tree.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+
+namespace pa::odds {
+namespace {
+
+using M = MaLiData01;
+
+constexpr std::int32_t kBigBarLamp = 0;
+constexpr std::int32_t kSmallBarLamp = 23;
+constexpr std::int32_t kNotDue = 1000;  // far above every reload
+constexpr double kCertain = 1 - 1e-12;
+
+// The symbols of the free runs a once-more lamp starts: R_OnceMore 2 keeps the stakes on
+// symbols 1..4, 1 those on symbols 5..8.
+constexpr std::int32_t kOnceMoreLow = 2;
+constexpr std::int32_t kOnceMoreHigh = 1;
+
+using Countdowns = std::array<std::int32_t, kCountdowns>;
+
+std::array<std::int32_t*, kCountdowns> CountdownRecords() {
+  return {&M::Bar500_Cnt, &M::Bar100_Cnt, &M::TrainLight_Cnt};
+}
+
+// The installed random source: it answers from whichever walk is running.
+class WalkSource final : public RandomSource {
+ public:
+  DrawTree* tree = nullptr;
+  int Range(int lo, int hi) override { return tree->Range(lo, hi); }
+};
+
+// Calls pass() once per path of the tree's draws.
+template <class Pass>
+void Walk(WalkSource& source, DrawTree& tree, Pass&& pass) {
+  source.tree = &tree;
+  do {
+    tree.StartPass();
+    pass();
+  } while (tree.Next());
+  source.tree = nullptr;
+}
+
+// Runs one paid draw from the countdowns; its kind.
+ResultKind Draw(const Countdowns& before) {
+  const auto records = CountdownRecords();
+  for (std::size_t c = 0; c < kCountdowns; ++c) *records[c] = before[c];
+  M::R_OnceMore = 0;
+  M::GetSoloGameResult(0);
+  if (M::IsTrainLight) return kTrain;
+  if (M::R_LightNum == kBigBarLamp) return kBigBar;
+  if (M::R_LightNum == kSmallBarLamp) return kSmallBar;
+  return kOrdinary;
+}
+
+CountdownStep StepOf(std::int32_t before, std::int32_t after) {
+  if (after == before - 1) return CountdownStep::kDown;
+  if (after == before) return CountdownStep::kKept;
+  return CountdownStep::kReloaded;
+}
+
+struct FirstDraw {
+  std::vector<DrawBranch> branches;
+  std::array<int, kResultKinds> value_of_kind;  // a first draw giving each kind; -1 for none
+};
+
+// The kinds and countdown steps of every value of the first draw (later draws take their
+// lowest value: they choose lamps, not kinds).
+FirstDraw ReadFirstDraw(WalkSource& source, const Countdowns& before) {
+  DrawTree tree({}, 1);
+  FirstDraw first;
+  first.value_of_kind.fill(-1);
+  Walk(source, tree, [&] {
+    const ResultKind kind = Draw(before);
+    DrawBranch branch{tree.Probability(), kind, {}};
+    const auto records = CountdownRecords();
+    for (std::size_t c = 0; c < kCountdowns; ++c) branch.steps[c] = StepOf(before[c], *records[c]);
+    if (first.value_of_kind[kind] < 0) first.value_of_kind[kind] = tree.BranchValue(0);
+    const auto same = std::find_if(
+        first.branches.begin(), first.branches.end(),
+        [&](const DrawBranch& b) { return b.kind == branch.kind && b.steps == branch.steps; });
+    if (same != first.branches.end()) {
+      same->probability += branch.probability;
+    } else {
+      first.branches.push_back(branch);
+    }
+  });
+  return first;
+}
+
+double KindChance(const std::vector<DrawBranch>& branches,
+                  std::initializer_list<ResultKind> kinds) {
+  double chance = 0;
+  for (const DrawBranch& b : branches) {
+    if (std::find(kinds.begin(), kinds.end(), b.kind) != kinds.end()) chance += b.probability;
+  }
+  return chance;
+}
+
+// Countdown c at value v with the others far from due: does v force c's result?
+bool IsDue(WalkSource& source, int c, std::int32_t v) {
+  Countdowns state = {kNotDue, kNotDue, kNotDue};
+  state[static_cast<std::size_t>(c)] = v;
+  const auto branches = ReadFirstDraw(source, state).branches;
+  switch (c) {
+    case kBar500:
+      return KindChance(branches, {kBigBar}) > kCertain;
+    case kBar100:
+      return KindChance(branches, {kBigBar, kSmallBar}) > kCertain;
+    default:
+      return KindChance(branches, {kBigBar, kSmallBar, kTrain}) > kCertain;
+  }
+}
+
+// Every path of a whole draw whose first draw is `first` (from countdowns far from due):
+// the average pay per credit on each symbol, with the send lights, and the once-more chances.
+std::optional<std::string> ReadKind(WalkSource& source, int first, ResultKind kind,
+                                    LittleMaryDraw& draw) {
+  DrawTree tree({first});
+  auto& pay = draw.pay[kind];
+  bool repeated = true;
+  Walk(source, tree, [&] {
+    repeated = Draw({kNotDue, kNotDue, kNotDue}) == kind && repeated;
+    for (std::size_t symbol = 0; symbol < kSymbols; ++symbol) {
+      std::array<std::int32_t, kSymbols> bet{};
+      bet[symbol] = 1;
+      M::R_WinScore = 0;
+      M::R_OnceMore = 0;
+      M::GetWinScore(bet);
+      std::int64_t win = M::R_WinScore;
+      for (std::int32_t offset : M::SendLight_N) {
+        win += M::Get_SendWin(bet, M::SendLightTarget(M::R_LightNum, offset));
+      }
+      pay[symbol] += tree.Probability() * static_cast<double>(win);
+    }
+    if (M::R_OnceMore == kOnceMoreLow) draw.once_more_low[kind] += tree.Probability();
+    if (M::R_OnceMore == kOnceMoreHigh) draw.once_more_high[kind] += tree.Probability();
+  });
+  if (!repeated || tree.Misfit())
+    return "a result draw did not repeat its kind from its first draw";
+  return std::nullopt;
+}
+
+std::optional<std::string> Read(WalkSource& source, LittleMaryDraw& draw) {
+  draw.reload = {kBar500Reload, kBar100Reload, kTrainLightReload};
+  Countdowns due_value{};
+  for (std::size_t c = 0; c < kCountdowns; ++c) {
+    const std::int32_t top = draw.reload[c].hi;
+    auto& due = draw.due[c];
+    due.assign(static_cast<std::size_t>(top) + 1, false);
+    due_value[c] = -1;
+    for (std::int32_t v = top; v >= 0; --v) {
+      due[static_cast<std::size_t>(v)] = IsDue(source, static_cast<int>(c), v);
+      if (due[static_cast<std::size_t>(v)]) due_value[c] = v;
+    }
+    if (due_value[c] < 0) return "countdown " + std::to_string(c) + " never forces its result";
+  }
+  FirstDraw free;
+  for (int combo = 0; combo < kDueCombos; ++combo) {
+    Countdowns state{};
+    for (std::size_t c = 0; c < kCountdowns; ++c)
+      state[c] = (combo >> c) & 1 ? due_value[c] : kNotDue;
+    FirstDraw first = ReadFirstDraw(source, state);
+    draw.branches[static_cast<std::size_t>(combo)] = first.branches;
+    if (combo == 0) free = std::move(first);
+  }
+  for (int kind = 0; kind < kResultKinds; ++kind) {
+    const int value = free.value_of_kind[static_cast<std::size_t>(kind)];
+    if (value < 0) return "no first draw gives result kind " + std::to_string(kind);
+    if (auto error = ReadKind(source, value, static_cast<ResultKind>(kind), draw)) return error;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LittleMaryDrawOrError ReadLittleMaryDraw() {
+  LittleMaryDrawOrError result;
+  WalkSource source;
+  SettingsStore store;  // in memory: reading the rules never touches the player's settings
+  ScopedServices services({nullptr, &source, &store, nullptr});
+  M::reset();
+  result.error = Read(source, result.draw);
+  M::reset();
+  return result;
+}
+
+}  // namespace pa::odds

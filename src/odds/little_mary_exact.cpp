@@ -1,0 +1,175 @@
+#include "odds/little_mary_exact.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace pa::odds {
+namespace {
+
+constexpr double kSettled = 1e-15;
+constexpr int kMostIterations = 200000;
+constexpr int kMostFreeRunRounds = 100;  // each round shrinks the change about a hundredfold
+
+enum Mode { kPaid, kFreeLow, kFreeHigh, kModes };
+
+constexpr std::array<double, kResultKinds> kEveryKind = {1, 1, 1, 1};
+
+double StakeOn(const LittleMaryStakes& stakes, std::size_t from, std::size_t to) {
+  double sum = 0;
+  for (std::size_t i = from; i < to; ++i) sum += stakes[i];
+  return sum;
+}
+
+}  // namespace
+
+LittleMaryChain::LittleMaryChain(LittleMaryDraw draw) : draw_(std::move(draw)) {
+  for (std::size_t c = 0; c < kCountdowns; ++c) sizes_[c] = draw_.due[c].size();
+  combo_of_state_.resize(StateCount());
+  for (std::size_t i = 0; i < StateCount(); ++i) {
+    const std::size_t v[3] = {i / (sizes_[1] * sizes_[2]), i / sizes_[2] % sizes_[1],
+                              i % sizes_[2]};
+    int combo = 0;
+    for (std::size_t c = 0; c < kCountdowns; ++c) combo |= draw_.due[c][v[c]] ? 1 << c : 0;
+    combo_of_state_[i] = combo;
+  }
+  PlanMoves();
+  law_.assign(StateCount(), 1.0 / static_cast<double>(StateCount()));
+  for (iterations_ = 1; iterations_ <= kMostIterations; ++iterations_) {
+    std::vector<double> next = Propagate(law_, kEveryKind);
+    residual_ = 0;
+    for (std::size_t i = 0; i < next.size(); ++i) residual_ += std::abs(next[i] - law_[i]);
+    law_ = std::move(next);
+    if (residual_ < kSettled) break;
+  }
+}
+
+void LittleMaryChain::PlanMoves() {
+  const std::size_t n1 = sizes_[1];
+  const std::size_t nt = sizes_[2];
+  const auto index = [&](const std::array<std::size_t, 3>& v) {
+    return static_cast<std::uint32_t>((v[0] * n1 + v[1]) * nt + v[2]);
+  };
+  // Buckets are numbered by the reloaded countdowns and the values of the others.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> bucket_keys;
+  for (std::size_t i = 0; i < StateCount(); ++i) {
+    const std::array<std::size_t, 3> v = {i / (n1 * nt), i / nt % n1, i % nt};
+    for (const DrawBranch& b : draw_.branches[static_cast<std::size_t>(combo_of_state_[i])]) {
+      std::array<std::size_t, 3> w{};
+      unsigned set = 0;
+      for (std::size_t c = 0; c < kCountdowns; ++c) {
+        w[c] = b.steps[c] == CountdownStep::kDown   ? (v[c] > 0 ? v[c] - 1 : 0)
+               : b.steps[c] == CountdownStep::kKept ? v[c]
+                                                    : 0;
+        if (b.steps[c] == CountdownStep::kReloaded) set |= 1u << c;
+      }
+      Move move{static_cast<std::uint32_t>(i), index(w), b.kind, b.probability};
+      if (set == 0) {
+        moves_.push_back(move);
+        continue;
+      }
+      const std::uint64_t key = (std::uint64_t{set} << 32) | move.to;
+      auto found = std::find_if(bucket_keys.begin(), bucket_keys.end(),
+                                [&](const auto& entry) { return entry.first == key; });
+      if (found == bucket_keys.end()) {
+        Spread spread{static_cast<std::uint32_t>(spreads_.size()), {}};
+        std::array<std::size_t, 3> from{}, to{};
+        for (std::size_t c = 0; c < kCountdowns; ++c) {
+          const bool reload = (set >> c) & 1;
+          from[c] = reload ? static_cast<std::size_t>(draw_.reload[c].lo) : w[c];
+          to[c] = reload ? static_cast<std::size_t>(draw_.reload[c].hi) : w[c];
+        }
+        for (std::size_t a = from[0]; a <= to[0]; ++a) {
+          for (std::size_t c1 = from[1]; c1 <= to[1]; ++c1) {
+            for (std::size_t t = from[2]; t <= to[2]; ++t) spread.to.push_back(index({a, c1, t}));
+          }
+        }
+        spreads_.push_back(std::move(spread));
+        bucket_keys.emplace_back(key, spreads_.back().bucket);
+        found = bucket_keys.end() - 1;
+      }
+      move.to = found->second;
+      reload_moves_.push_back(move);
+    }
+  }
+}
+
+std::vector<double> LittleMaryChain::Propagate(
+    const std::vector<double>& in, const std::array<double, kResultKinds>& weight) const {
+  std::vector<double> out(in.size(), 0.0);
+  for (const Move& m : moves_) out[m.to] += in[m.from] * m.probability * weight[m.kind];
+  std::vector<double> buckets(spreads_.size(), 0.0);
+  for (const Move& m : reload_moves_) buckets[m.to] += in[m.from] * m.probability * weight[m.kind];
+  for (const Spread& spread : spreads_) {
+    const double share = buckets[spread.bucket] / static_cast<double>(spread.to.size());
+    if (share == 0) continue;
+    for (std::uint32_t to : spread.to) out[to] += share;
+  }
+  return out;
+}
+
+LittleMaryReturn LittleMaryChain::Evaluate(const LittleMaryStakes& stakes) const {
+  LittleMaryReturn result;
+  result.stakes = stakes;
+  // A once-more lamp starts a free run only when the half of the stakes it keeps holds some.
+  const bool low = StakeOn(stakes, 0, kSymbols / 2) >= 1;
+  const bool high = StakeOn(stakes, kSymbols / 2, kSymbols) >= 1;
+  std::array<double, kResultKinds> to_low{}, to_high{};
+  for (std::size_t k = 0; k < kResultKinds; ++k) {
+    to_low[k] = low ? draw_.once_more_low[k] : 0;
+    to_high[k] = high ? draw_.once_more_high[k] : 0;
+  }
+  // A free run on one half follows a draw in which that half was staked: a paid draw, or a
+  // free run on the same half.
+  std::vector<double> free_low(law_.size(), 0.0), free_high(law_.size(), 0.0);
+  for (int round = 0; round < kMostFreeRunRounds; ++round) {
+    std::vector<double> not_high(law_.size()), not_low(law_.size());
+    for (std::size_t i = 0; i < law_.size(); ++i) {
+      not_high[i] = law_[i] - free_high[i];
+      not_low[i] = law_[i] - free_low[i];
+    }
+    std::vector<double> next_low = Propagate(not_high, to_low);
+    std::vector<double> next_high = Propagate(not_low, to_high);
+    double change = 0;
+    for (std::size_t i = 0; i < law_.size(); ++i) {
+      change += std::abs(next_low[i] - free_low[i]) + std::abs(next_high[i] - free_high[i]);
+    }
+    free_low = std::move(next_low);
+    free_high = std::move(next_high);
+    if (change < kSettled) break;
+  }
+
+  std::array<std::array<double, kModes>, kDueCombos> mass{};
+  for (std::size_t i = 0; i < law_.size(); ++i) {
+    auto& m = mass[static_cast<std::size_t>(combo_of_state_[i])];
+    m[kPaid] += law_[i] - free_low[i] - free_high[i];
+    m[kFreeLow] += free_low[i];
+    m[kFreeHigh] += free_high[i];
+  }
+  const auto pay_of = [&](ResultKind kind, std::size_t from, std::size_t to) {
+    double pay = 0;
+    for (std::size_t s = from; s < to; ++s) pay += stakes[s] * draw_.pay[kind][s];
+    return pay;
+  };
+  double staked = 0;
+  std::array<double, kResultKinds> paid{};
+  for (int combo = 0; combo < kDueCombos; ++combo) {
+    const auto& m = mass[static_cast<std::size_t>(combo)];
+    staked += m[kPaid] * StakeOn(stakes, 0, kSymbols);
+    result.free_run_share += m[kFreeLow] + m[kFreeHigh];
+    for (const DrawBranch& b : draw_.branches[static_cast<std::size_t>(combo)]) {
+      result.kind_share[b.kind] += b.probability * (m[kPaid] + m[kFreeLow] + m[kFreeHigh]);
+      paid[b.kind] += b.probability * (m[kPaid] * pay_of(b.kind, 0, kSymbols) +
+                                       m[kFreeLow] * pay_of(b.kind, 0, kSymbols / 2) +
+                                       m[kFreeHigh] * pay_of(b.kind, kSymbols / 2, kSymbols));
+    }
+  }
+  if (staked <= 0) return result;
+  for (std::size_t k = 0; k < kResultKinds; ++k) {
+    result.return_by_kind[k] = paid[k] / staked;
+    result.return_per_credit += result.return_by_kind[k];
+  }
+  return result;
+}
+
+}  // namespace pa::odds
