@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/odds_classify_command.h"
+#include "cli/odds_compare_command.h"
 #include "cli/odds_hands_command.h"
 #include "cli/odds_little_mary_command.h"
 #include "cli/odds_poker_command.h"
@@ -24,6 +25,7 @@ const char* const kUsage =
     "  pocket-arcade odds littlemary [--draws N] [--seed S] [--json]\n"
     "                                            simulate Little Mary result draws\n"
     "  pocket-arcade odds poker [...]            exact and simulated returns of the poker machine\n"
+    "  pocket-arcade odds compare [--json]       the poker double-up's bets, levels and bonus\n"
     "Every subcommand has --help.\n"
     "OPTIONS:\n";
 
@@ -38,13 +40,14 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
   if (what == "classify") return RunOddsClassify(Tail(args, 1), in, out, err);
   if (what == "littlemary") return RunOddsLittleMary(Tail(args, 1), out, err);
   if (what == "poker") return RunOddsPoker(Tail(args, 1), out, err);
+  if (what == "compare") return RunOddsCompare(Tail(args, 1), out, err);
   if (what == "--help") {
-    out << "usage: pocket-arcade odds hands|classify|littlemary|poker [--help]\n";
+    out << "usage: pocket-arcade odds hands|classify|littlemary|poker|compare [--help]\n";
     return 0;
   }
   err << "pocket-arcade odds: " << (what.empty() ? "missing" : "unknown") << " table"
       << (what.empty() ? "" : " '" + EscapeForTerminal(what) + "'")
-      << "; use hands, classify, littlemary or poker\n";
+      << "; use hands, classify, littlemary, poker or compare\n";
   return 2;
 }
 
