@@ -8,6 +8,7 @@
 #include "cli/odds_hands_command.h"
 #include "cli/odds_little_mary_command.h"
 #include "cli/odds_poker_command.h"
+#include "cli/odds_report_command.h"
 #include "cli/options.h"
 #include "cli/script_command.h"
 #include "cli/window_command.h"
@@ -26,6 +27,7 @@ const char* const kUsage =
     "                                            simulate Little Mary result draws\n"
     "  pocket-arcade odds poker [...]            exact and simulated returns of the poker machine\n"
     "  pocket-arcade odds compare [--json]       the poker double-up's bets, levels and bonus\n"
+    "  pocket-arcade odds report --out FILE      a par sheet of both machines (HTML or Markdown)\n"
     "Every subcommand has --help.\n"
     "OPTIONS:\n";
 
@@ -41,13 +43,14 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
   if (what == "littlemary") return RunOddsLittleMary(Tail(args, 1), out, err);
   if (what == "poker") return RunOddsPoker(Tail(args, 1), out, err);
   if (what == "compare") return RunOddsCompare(Tail(args, 1), out, err);
+  if (what == "report") return RunOddsReport(Tail(args, 1), out, err);
   if (what == "--help") {
-    out << "usage: pocket-arcade odds hands|classify|littlemary|poker|compare [--help]\n";
+    out << "usage: pocket-arcade odds hands|classify|littlemary|poker|compare|report [--help]\n";
     return 0;
   }
   err << "pocket-arcade odds: " << (what.empty() ? "missing" : "unknown") << " table"
       << (what.empty() ? "" : " '" + EscapeForTerminal(what) + "'")
-      << "; use hands, classify, littlemary, poker or compare\n";
+      << "; use hands, classify, littlemary, poker, compare or report\n";
   return 2;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/odds_option_reader.h"
 #include "odds/compare_odds.h"
+#include "odds/par_sheet_texts.h"
 
 namespace pa::cli {
 namespace {
@@ -17,9 +18,6 @@ const char* const kUsage =
     "  bonus is worth.\n"
     "  --json   print one JSON object instead of the table\n"
     "  --help   print this help\n";
-
-constexpr std::array<const char*, kCompareBetTypes> kBetNames = {
-    "suit 1", "suit 2", "suit 3", "suit 4", "big (8..K)", "small (A..6)", "suits 2+3", "suits 1+4"};
 
 template <typename... Args>
 void Printf(std::ostream& out, const char* format, Args... args) {
@@ -36,9 +34,9 @@ void PrintTable(const std::array<odds::CompareBet, kCompareBetTypes>& bets, std:
          "return", "pass all 5", "x all 5", "bonus worth", "worth it below");
   for (const odds::CompareBet& b : bets) {
     Printf(out, "%-4d %-13s %4d %5d %10.6f %11.6f%% %12.6f %14.2f %16.0f\n", b.c_type,
-           kBetNames[static_cast<std::size_t>(b.c_type - 1)], b.multiplier, b.winning_cards,
-           b.return_per_level, 100 * b.pass.back(), b.all_levels_multiple, b.bonus_value,
-           b.break_even_stake);
+           odds::sheet_text::kBetNames[static_cast<std::size_t>(b.c_type - 1)].en, b.multiplier,
+           b.winning_cards, b.return_per_level, 100 * b.pass.back(), b.all_levels_multiple,
+           b.bonus_value, b.break_even_stake);
   }
   out << "\nreturn: per credit staked on one level (the same at every level, the deck unseen)\n"
          "x all 5: the stake's expected multiple from the cards alone when staying to the end\n"
@@ -62,7 +60,7 @@ nlohmann::ordered_json Json(const std::array<odds::CompareBet, kCompareBetTypes>
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const odds::CompareBet& b : bets) {
     list.push_back({{"c_type", b.c_type},
-                    {"on", kBetNames[static_cast<std::size_t>(b.c_type - 1)]},
+                    {"on", odds::sheet_text::kBetNames[static_cast<std::size_t>(b.c_type - 1)].en},
                     {"multiplier", b.multiplier},
                     {"winning_cards", b.winning_cards},
                     {"return_per_level", b.return_per_level},
