@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 namespace pa::odds {
 namespace {
@@ -34,14 +35,7 @@ LittleMaryChain::LittleMaryChain(LittleMaryDraw draw) : draw_(std::move(draw)) {
     combo_of_state_[i] = combo;
   }
   PlanMoves();
-  law_.assign(StateCount(), 1.0 / static_cast<double>(StateCount()));
-  for (iterations_ = 1; iterations_ <= kMostIterations; ++iterations_) {
-    std::vector<double> next = Propagate(law_, kEveryKind);
-    residual_ = 0;
-    for (std::size_t i = 0; i < next.size(); ++i) residual_ += std::abs(next[i] - law_[i]);
-    law_ = std::move(next);
-    if (residual_ < kSettled) break;
-  }
+  if (!error_) SolveLaw();
 }
 
 void LittleMaryChain::PlanMoves() {
@@ -50,11 +44,15 @@ void LittleMaryChain::PlanMoves() {
   const auto index = [&](const std::array<std::size_t, 3>& v) {
     return static_cast<std::uint32_t>((v[0] * n1 + v[1]) * nt + v[2]);
   };
-  // Buckets are numbered by the reloaded countdowns and the values of the others.
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> bucket_keys;
+  // One spread per set of reloaded countdowns and values of the others.
+  std::unordered_map<std::uint64_t, std::uint32_t> spread_of_key;
   for (std::size_t i = 0; i < StateCount(); ++i) {
     const std::array<std::size_t, 3> v = {i / (n1 * nt), i / nt % n1, i % nt};
     for (const DrawBranch& b : draw_.branches[static_cast<std::size_t>(combo_of_state_[i])]) {
+      if (b.steps[kBar500] == CountdownStep::kKept) {
+        error_ = "the big-bar countdown does not move on every draw";
+        return;
+      }
       std::array<std::size_t, 3> w{};
       unsigned set = 0;
       for (std::size_t c = 0; c < kCountdowns; ++c) {
@@ -63,47 +61,106 @@ void LittleMaryChain::PlanMoves() {
                                                     : 0;
         if (b.steps[c] == CountdownStep::kReloaded) set |= 1u << c;
       }
-      Move move{static_cast<std::uint32_t>(i), index(w), b.kind, b.probability};
-      if (set == 0) {
-        moves_.push_back(move);
-        continue;
-      }
-      const std::uint64_t key = (std::uint64_t{set} << 32) | move.to;
-      auto found = std::find_if(bucket_keys.begin(), bucket_keys.end(),
-                                [&](const auto& entry) { return entry.first == key; });
-      if (found == bucket_keys.end()) {
-        Spread spread{static_cast<std::uint32_t>(spreads_.size()), {}};
-        std::array<std::size_t, 3> from{}, to{};
-        for (std::size_t c = 0; c < kCountdowns; ++c) {
-          const bool reload = (set >> c) & 1;
-          from[c] = reload ? static_cast<std::size_t>(draw_.reload[c].lo) : w[c];
-          to[c] = reload ? static_cast<std::size_t>(draw_.reload[c].hi) : w[c];
-        }
-        for (std::size_t a = from[0]; a <= to[0]; ++a) {
-          for (std::size_t c1 = from[1]; c1 <= to[1]; ++c1) {
-            for (std::size_t t = from[2]; t <= to[2]; ++t) spread.to.push_back(index({a, c1, t}));
+      Move move{static_cast<std::uint32_t>(i), index(w), Target::kState, b.kind, b.probability};
+      if (set != 0) {
+        move.target = (set & (1u << kBar500)) != 0 ? Target::kCycle : Target::kSpread;
+        const std::uint64_t key = (std::uint64_t{set} << 32) | move.to;
+        auto found = spread_of_key.find(key);
+        if (found == spread_of_key.end()) {
+          std::array<std::size_t, 3> from{}, to{};
+          for (std::size_t c = 0; c < kCountdowns; ++c) {
+            const bool reload = (set >> c) & 1;
+            from[c] = reload ? static_cast<std::size_t>(draw_.reload[c].lo) : w[c];
+            to[c] = reload ? static_cast<std::size_t>(draw_.reload[c].hi) : w[c];
           }
+          std::vector<std::uint32_t> reached;
+          for (std::size_t a = from[0]; a <= to[0]; ++a) {
+            for (std::size_t c1 = from[1]; c1 <= to[1]; ++c1) {
+              for (std::size_t t = from[2]; t <= to[2]; ++t) reached.push_back(index({a, c1, t}));
+            }
+          }
+          spreads_.push_back(std::move(reached));
+          found = spread_of_key.emplace(key, static_cast<std::uint32_t>(spreads_.size() - 1)).first;
         }
-        spreads_.push_back(std::move(spread));
-        bucket_keys.emplace_back(key, spreads_.back().bucket);
-        found = bucket_keys.end() - 1;
+        move.to = found->second;
       }
-      move.to = found->second;
-      reload_moves_.push_back(move);
+      moves_.push_back(move);
     }
+  }
+  std::reverse(moves_.begin(), moves_.end());
+}
+
+void LittleMaryChain::SpreadInto(std::uint32_t spread, double mass,
+                                 std::vector<double>& out) const {
+  const auto& reached = spreads_[spread];
+  const double share = mass / static_cast<double>(reached.size());
+  for (std::uint32_t to : reached) out[to] += share;
+}
+
+// The big-bar countdown moves down by one on every draw but a big bar, which reloads it. So
+// the mass that a big bar sends back up fixes the whole law in one pass from the highest
+// countdown down (every other draw only moves mass lower), and the passes iterate on that
+// returning mass alone, which settles within a few dozen passes.
+void LittleMaryChain::SolveLaw() {
+  std::vector<double> cycle(spreads_.size(), 0.0);
+  std::size_t cycles = 0;
+  for (const Move& m : moves_) {
+    if (m.target == Target::kCycle && cycle[m.to] == 0) {
+      cycle[m.to] = 1;
+      ++cycles;
+    }
+  }
+  for (double& mass : cycle) mass /= static_cast<double>(std::max<std::size_t>(cycles, 1));
+  law_.assign(StateCount(), 0.0);
+  for (iterations_ = 1; iterations_ <= kMostIterations; ++iterations_) {
+    std::vector<double> law(StateCount(), 0.0);
+    std::vector<double> next_cycle(spreads_.size(), 0.0);
+    for (std::uint32_t s = 0; s < cycle.size(); ++s) {
+      if (cycle[s] > 0) SpreadInto(s, cycle[s], law);
+    }
+    for (const Move& m : moves_) {
+      const double mass = law[m.from] * m.probability;
+      if (mass == 0) continue;
+      switch (m.target) {
+        case Target::kState:
+          law[m.to] += mass;
+          break;
+        case Target::kSpread:
+          SpreadInto(m.to, mass, law);
+          break;
+        case Target::kCycle:
+          next_cycle[m.to] += mass;
+          break;
+      }
+    }
+    const double total = std::accumulate(law.begin(), law.end(), 0.0);
+    if (total <= 0) {
+      error_ = "no mass reaches a big bar";
+      return;
+    }
+    residual_ = 0;
+    for (std::size_t i = 0; i < law.size(); ++i) {
+      law[i] /= total;
+      residual_ += std::abs(law[i] - law_[i]);
+    }
+    for (double& mass : next_cycle) mass /= total;
+    law_ = std::move(law);
+    cycle = std::move(next_cycle);
+    if (residual_ < kSettled) break;
   }
 }
 
 std::vector<double> LittleMaryChain::Propagate(
     const std::vector<double>& in, const std::array<double, kResultKinds>& weight) const {
   std::vector<double> out(in.size(), 0.0);
-  for (const Move& m : moves_) out[m.to] += in[m.from] * m.probability * weight[m.kind];
-  std::vector<double> buckets(spreads_.size(), 0.0);
-  for (const Move& m : reload_moves_) buckets[m.to] += in[m.from] * m.probability * weight[m.kind];
-  for (const Spread& spread : spreads_) {
-    const double share = buckets[spread.bucket] / static_cast<double>(spread.to.size());
-    if (share == 0) continue;
-    for (std::uint32_t to : spread.to) out[to] += share;
+  for (const Move& m : moves_) {
+    const double mass = in[m.from] * m.probability * weight[m.kind];
+    if (mass == 0) continue;
+    if (m.target == Target::kState) {
+      out[m.to] += mass;
+    } else {
+      SpreadInto(m.to, mass, out);
+    }
   }
   return out;
 }

@@ -6,6 +6,8 @@
 // and what they pay per credit staked.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "odds/little_mary_draw.h"
@@ -26,28 +28,31 @@ class LittleMaryChain {
  public:
   explicit LittleMaryChain(LittleMaryDraw draw);
 
+  // What kept the law from being solved (the countdowns do not run as a countdown machine's).
+  const std::optional<std::string>& Error() const { return error_; }
   // The return for a stake pattern (at least one credit staked).
   LittleMaryReturn Evaluate(const LittleMaryStakes& stakes) const;
 
   int Iterations() const { return iterations_; }
-  double Residual() const { return residual_; }  // the last step's change of the law, L1
+  double Residual() const { return residual_; }  // the last pass's change of the law, L1
   const LittleMaryDraw& Draw() const { return draw_; }
 
  private:
-  // One branch of a draw from a state: to a state, or (when countdowns are reloaded) to a
-  // bucket that is spread over the reload ranges.
+  // Where a branch of a draw from a state goes: to a state; spread over the reload ranges of
+  // the countdowns it reloads; or, when it reloads the big-bar countdown, into the mass that
+  // starts the next big-bar cycle.
+  enum class Target : std::uint8_t { kState, kSpread, kCycle };
   struct Move {
     std::uint32_t from;
-    std::uint32_t to;  // state, or bucket
+    std::uint32_t to;  // a state or a spread
+    Target target;
     ResultKind kind;
     double probability;
   };
-  struct Spread {
-    std::uint32_t bucket;
-    std::vector<std::uint32_t> to;  // each gets an equal share
-  };
   std::size_t StateCount() const { return sizes_[0] * sizes_[1] * sizes_[2]; }
   void PlanMoves();
+  void SolveLaw();
+  void SpreadInto(std::uint32_t spread, double mass, std::vector<double>& out) const;
   // out(s') = Σ in(s) × P(branch) × weight[kind of branch], over every draw s → s'.
   std::vector<double> Propagate(const std::vector<double>& in,
                                 const std::array<double, kResultKinds>& weight) const;
@@ -55,10 +60,10 @@ class LittleMaryChain {
   LittleMaryDraw draw_;
   std::array<std::size_t, kCountdowns> sizes_{};
   std::vector<int> combo_of_state_;
-  std::vector<Move> moves_;         // to states
-  std::vector<Move> reload_moves_;  // to buckets
-  std::vector<Spread> spreads_;
+  std::vector<Move> moves_;                          // by state, highest big-bar countdown first
+  std::vector<std::vector<std::uint32_t>> spreads_;  // the states each spread reaches
   std::vector<double> law_;  // the stationary law of the countdowns before a draw
+  std::optional<std::string> error_;
   int iterations_ = 0;
   double residual_ = 0;
 };
