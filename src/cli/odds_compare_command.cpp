@@ -1,10 +1,10 @@
 #include "cli/odds_compare_command.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/odds_option_reader.h"
+#include "cli/odds_printf.h"
 #include "odds/compare_odds.h"
 #include "odds/par_sheet_texts.h"
 
@@ -18,13 +18,6 @@ const char* const kUsage =
     "  bonus is worth.\n"
     "  --json   print one JSON object instead of the table\n"
     "  --help   print this help\n";
-
-template <typename... Args>
-void Printf(std::ostream& out, const char* format, Args... args) {
-  char line[200];
-  std::snprintf(line, sizeof line, format, args...);
-  out << line;
-}
 
 void PrintTable(const std::array<odds::CompareBet, kCompareBetTypes>& bets, std::ostream& out) {
   out << "Poker double-up, uniformly shuffled deck (exact)\n";

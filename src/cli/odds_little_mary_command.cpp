@@ -1,6 +1,5 @@
 #include "cli/odds_little_mary_command.h"
 
-#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,6 +8,7 @@
 
 #include "cli/odds_little_mary_exact.h"
 #include "cli/odds_option_reader.h"
+#include "cli/odds_printf.h"
 #include "cli/options.h"
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_odds.h"
@@ -106,13 +106,6 @@ std::string LampKind(int lamp) {
 
 double Percent(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
-}
-
-template <typename... Args>
-void Printf(std::ostream& out, const char* format, Args... args) {
-  char line[160];
-  std::snprintf(line, sizeof line, format, args...);
-  out << line;
 }
 
 void PrintTable(const ResultDrawCounts& c, std::uint64_t seed, std::ostream& out) {

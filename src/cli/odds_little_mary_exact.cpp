@@ -1,22 +1,15 @@
 #include "cli/odds_little_mary_exact.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
+#include "cli/odds_printf.h"
 #include "odds/little_mary_exact.h"
 #include "odds/little_mary_gamble.h"
 
 namespace pa::cli {
 namespace {
-
-template <typename... Args>
-void Printf(std::ostream& out, const char* format, Args... args) {
-  char line[200];
-  std::snprintf(line, sizeof line, format, args...);
-  out << line;
-}
 
 std::string StakeText(const odds::LittleMaryStakes& stakes) {
   std::string text;

@@ -8,14 +8,10 @@
 
 #include "cli/options.h"
 #include "little_mary/ma_li_data01.h"
+#include "odds/poker_rule.h"
 
 namespace pa::cli {
-namespace {
-
-constexpr std::array<const char*, 14> kRankNames = {"",  "A", "2", "3",  "4", "5", "6",
-                                                    "7", "8", "9", "10", "J", "Q", "K"};
-
-}  // namespace
+namespace {}  // namespace
 
 OddsOption FlagOption(std::string name, bool& flag) {
   return {std::move(name), "", [&flag](const std::string&) -> std::optional<std::string> {
@@ -99,16 +95,12 @@ std::optional<std::string> ReadStakes(const std::string& name, const std::string
 
 std::optional<std::string> ReadRank(const std::string& name, const std::string& text, int& rank) {
   for (int r = 1; r <= 13; ++r) {
-    if (text == kRankNames[static_cast<std::size_t>(r)] || text == std::to_string(r)) {
+    if (text == odds::RankName(r) || text == std::to_string(r)) {
       rank = r;
       return std::nullopt;
     }
   }
   return name + " needs a rank: A, 2..10, J, Q or K, not '" + text + "'";
-}
-
-std::string RankName(int rank) {
-  return rank >= 1 && rank <= 13 ? kRankNames[static_cast<std::size_t>(rank)] : "?";
 }
 
 int WrongUsage(std::ostream& err, const std::string& command, const std::string& message,

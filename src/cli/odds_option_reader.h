@@ -41,7 +41,6 @@ std::optional<std::string> ReadPayTable(const std::string& name, const std::stri
                                         PayTable& table);
 // A rank: A, 2..10, J, Q, K (or 1, 11, 12, 13); 1 is the Ace.
 std::optional<std::string> ReadRank(const std::string& name, const std::string& text, int& rank);
-std::string RankName(int rank);
 
 // The exit of a wrong command line: the message and the usage on err, status 2.
 int WrongUsage(std::ostream& err, const std::string& command, const std::string& message,

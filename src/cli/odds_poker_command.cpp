@@ -1,11 +1,11 @@
 #include "cli/odds_poker_command.h"
 
-#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/odds_option_reader.h"
+#include "cli/odds_printf.h"
 #include "odds/draw_poker_exact.h"
 #include "odds/parallel.h"
 #include "odds/poker_simulation.h"
@@ -35,6 +35,7 @@ const char* const kUsage =
     "  --json                print one JSON object instead of the table\n"
     "  --help                print this help\n";
 
+constexpr int kEnglish = 1;
 constexpr std::int64_t kMostRounds = 1'000'000'000'000;
 
 struct Request {
@@ -64,25 +65,11 @@ std::vector<OddsOption> Options(Request& request) {
   };
 }
 
-std::string TypeName(const odds::PokerRule& rule, int type) {
-  if (type == 1 && rule.pair_from != odds::kMachinePairFrom) {
-    return "Pair of " + RankName(rule.pair_from) + " or better";
-  }
-  return std::string(PK5_Data::WinType_E[static_cast<std::size_t>(type)]);
-}
-
-template <typename... Args>
-void Printf(std::ostream& out, const char* format, Args... args) {
-  char line[200];
-  std::snprintf(line, sizeof line, format, args...);
-  out << line;
-}
-
 void PrintTable(const odds::DrawPokerExact& x, std::ostream& out) {
   out << "Poker, one hand, best holds, uniformly shuffled deck (exact)\n";
   out << "paytable:";
   for (std::int32_t pay : x.rule.rates) out << ' ' << pay;
-  out << "   pairs from " << RankName(x.rule.pair_from) << "\n\n";
+  out << "   pairs from " << odds::RankName(x.rule.pair_from) << "\n\n";
   out << "return per unit bet   " << x.ReturnText(10) << "\n";
   Printf(out, "hit frequency         %.10f\n", x.HitFrequency());
   Printf(out, "variance              %.6f\n", x.Variance());
@@ -90,7 +77,8 @@ void PrintTable(const odds::DrawPokerExact& x, std::ostream& out) {
   Printf(out, "%4s  %-18s %6s %14s %14s\n", "code", "final hand", "pays", "probability",
          "return share");
   for (int t = odds::kHandTypes - 1; t >= 0; --t) {
-    Printf(out, "%4d  %-18s %6lld %14.10f %13.6f%%\n", t, TypeName(x.rule, t).c_str(),
+    Printf(out, "%4d  %-18s %6lld %14.10f %13.6f%%\n", t,
+           odds::HandTypeName(x.rule, t, kEnglish).c_str(),
            static_cast<long long>(odds::PayOf(x.rule, t)), x.TypeProbability(t),
            100.0 * x.ReturnShare(t));
   }
@@ -103,7 +91,7 @@ void PrintTable(const odds::DrawPokerExact& x, std::ostream& out) {
 nlohmann::ordered_json ExactJson(const odds::DrawPokerExact& x) {
   nlohmann::ordered_json json;
   json["paytable"] = x.rule.rates;
-  json["pair_from"] = RankName(x.rule.pair_from);
+  json["pair_from"] = odds::RankName(x.rule.pair_from);
   json["deals"] = odds::kDealCount;
   json["return"] = x.ReturnText(10);
   json["return_value"] = x.Return();
@@ -113,7 +101,7 @@ nlohmann::ordered_json ExactJson(const odds::DrawPokerExact& x) {
   nlohmann::ordered_json types = nlohmann::ordered_json::array();
   for (int t = 0; t < odds::kHandTypes; ++t) {
     types.push_back({{"code", t},
-                     {"name", TypeName(x.rule, t)},
+                     {"name", odds::HandTypeName(x.rule, t, kEnglish)},
                      {"pays", odds::PayOf(x.rule, t)},
                      {"probability", x.TypeProbability(t)},
                      {"return_share", x.ReturnShare(t)}});
@@ -138,7 +126,7 @@ void PrintSimulation(const odds::PokerSimulation& s, std::ostream& out) {
          r.threads);
   out << "paytable:";
   for (std::int32_t pay : r.rule.rates) out << ' ' << pay;
-  out << "   pairs from " << RankName(r.rule.pair_from) << "\n\n";
+  out << "   pairs from " << odds::RankName(r.rule.pair_from) << "\n\n";
   Printf(out, "return per hand   %.6f   95%% interval %.6f .. %.6f (batch means)\n\n",
          s.return_per_hand.mean, s.return_per_hand.low, s.return_per_hand.high);
   Printf(out, "%-10s %14s %12s\n", "plant", "rounds", "share");
@@ -150,7 +138,7 @@ void PrintSimulation(const odds::PokerSimulation& s, std::ostream& out) {
   Printf(out, "\n%4s  %-22s %14s %12s\n", "code", "final hand", "hands", "share");
   for (int t = odds::kHandTypes - 1; t >= 0; --t) {
     const std::int64_t n = s.final_type[static_cast<std::size_t>(t)];
-    Printf(out, "%4d  %-22s %14lld %11.6f%%\n", t, TypeName(r.rule, t).c_str(),
+    Printf(out, "%4d  %-22s %14lld %11.6f%%\n", t, odds::HandTypeName(r.rule, t, kEnglish).c_str(),
            static_cast<long long>(n), 100.0 * Share(n, s.hands));
   }
 }
@@ -159,7 +147,7 @@ nlohmann::ordered_json SimulationJson(const odds::PokerSimulation& s) {
   const auto& r = s.request;
   nlohmann::ordered_json json;
   json["paytable"] = r.rule.rates;
-  json["pair_from"] = RankName(r.rule.pair_from);
+  json["pair_from"] = odds::RankName(r.rule.pair_from);
   json["rounds"] = s.rounds;
   json["hands_per_round"] = r.hands;
   json["hands"] = s.hands;
@@ -176,7 +164,7 @@ nlohmann::ordered_json SimulationJson(const odds::PokerSimulation& s) {
   nlohmann::ordered_json types = nlohmann::ordered_json::array();
   for (int t = 0; t < odds::kHandTypes; ++t) {
     types.push_back({{"code", t},
-                     {"name", TypeName(r.rule, t)},
+                     {"name", odds::HandTypeName(r.rule, t, kEnglish)},
                      {"hands", s.final_type[static_cast<std::size_t>(t)]}});
   }
   json["types"] = types;

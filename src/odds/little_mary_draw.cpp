@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "odds/draw_tree.h"
+#include "odds/little_mary_run.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 
@@ -11,15 +12,8 @@ namespace {
 
 using M = MaLiData01;
 
-constexpr std::int32_t kBigBarLamp = 0;
-constexpr std::int32_t kSmallBarLamp = 23;
 constexpr std::int32_t kNotDue = 1000;  // far above every reload
 constexpr double kCertain = 1 - 1e-12;
-
-// The symbols of the free runs a once-more lamp starts: R_OnceMore 2 keeps the stakes on
-// symbols 1..4, 1 those on symbols 5..8.
-constexpr std::int32_t kOnceMoreLow = 2;
-constexpr std::int32_t kOnceMoreHigh = 1;
 
 using Countdowns = std::array<std::int32_t, kCountdowns>;
 
@@ -51,10 +45,7 @@ ResultKind Draw(const Countdowns& before) {
   for (std::size_t c = 0; c < kCountdowns; ++c) *records[c] = before[c];
   M::R_OnceMore = 0;
   M::GetSoloGameResult(0);
-  if (M::IsTrainLight) return kTrain;
-  if (M::R_LightNum == kBigBarLamp) return kBigBar;
-  if (M::R_LightNum == kSmallBarLamp) return kSmallBar;
-  return kOrdinary;
+  return KindOfDrawnResult();
 }
 
 CountdownStep StepOf(std::int32_t before, std::int32_t after) {
@@ -126,19 +117,13 @@ std::optional<std::string> ReadKind(WalkSource& source, int first, ResultKind ki
   Walk(source, tree, [&] {
     repeated = Draw({kNotDue, kNotDue, kNotDue}) == kind && repeated;
     for (std::size_t symbol = 0; symbol < kSymbols; ++symbol) {
-      std::array<std::int32_t, kSymbols> bet{};
+      LittleMaryStakes bet{};
       bet[symbol] = 1;
-      M::R_WinScore = 0;
       M::R_OnceMore = 0;
-      M::GetWinScore(bet);
-      std::int64_t win = M::R_WinScore;
-      for (std::int32_t offset : M::SendLight_N) {
-        win += M::Get_SendWin(bet, M::SendLightTarget(M::R_LightNum, offset));
-      }
-      pay[symbol] += tree.Probability() * static_cast<double>(win);
+      pay[symbol] += tree.Probability() * static_cast<double>(WinOfDrawnResult(bet));
     }
-    if (M::R_OnceMore == kOnceMoreLow) draw.once_more_low[kind] += tree.Probability();
-    if (M::R_OnceMore == kOnceMoreHigh) draw.once_more_high[kind] += tree.Probability();
+    if (M::R_OnceMore == kOnceMoreKeepsLow) draw.once_more_low[kind] += tree.Probability();
+    if (M::R_OnceMore == kOnceMoreKeepsHigh) draw.once_more_high[kind] += tree.Probability();
   });
   if (!repeated || tree.Misfit())
     return "a result draw did not repeat its kind from its first draw";

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "odds/little_mary_draw.h"
+#include "odds/little_mary_run.h"
 
 namespace pa::odds {
-
-using LittleMaryStakes = std::array<std::int32_t, kSymbols>;  // symbols 1..8
 
 struct LittleMaryReturn {
   LittleMaryStakes stakes{};

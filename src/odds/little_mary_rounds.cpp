@@ -3,6 +3,7 @@
 #include <numeric>
 #include <vector>
 
+#include "odds/little_mary_run.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -13,27 +14,12 @@ namespace {
 using M = MaLiData01;
 
 constexpr int kBatches = 100;
-constexpr std::int32_t kBigBarLamp = 0;
-constexpr std::int32_t kSmallBarLamp = 23;
-constexpr std::int32_t kKeepLow = 2;   // R_OnceMore after the lamp that keeps symbols 1..4
-constexpr std::int32_t kKeepHigh = 1;  // and after the one that keeps symbols 5..8
-
-ResultKind KindOfDraw() {
-  if (M::IsTrainLight) return kTrain;
-  if (M::R_LightNum == kBigBarLamp) return kBigBar;
-  if (M::R_LightNum == kSmallBarLamp) return kSmallBar;
-  return kOrdinary;
-}
 
 // One run on the stakes as they stand: the stop lamp or train and the send lights.
 std::int64_t Run(const LittleMaryStakes& bet, std::int32_t stake, LittleMaryRounds& tally) {
   M::GetSoloGameResult(stake);
-  M::GetWinScore(bet);
-  std::int64_t win = M::R_WinScore;
-  for (std::int32_t offset : M::SendLight_N) {
-    win += M::Get_SendWin(bet, M::SendLightTarget(M::R_LightNum, offset));
-  }
-  const ResultKind kind = KindOfDraw();
+  const std::int64_t win = WinOfDrawnResult(bet);
+  const ResultKind kind = KindOfDrawnResult();
   ++tally.draws;
   ++tally.draws_by_kind[kind];
   tally.won_by_kind[kind] += static_cast<double>(win);
@@ -47,8 +33,8 @@ std::int64_t Round(const LittleMaryStakes& stakes, LittleMaryRounds& tally) {
   const std::int32_t total = std::accumulate(stakes.begin(), stakes.end(), 0);
   std::int64_t won = Run(bet, total, tally);
   while (won <= 0) {
-    const bool keep_low = M::R_OnceMore == kKeepLow;
-    if (!keep_low && M::R_OnceMore != kKeepHigh) break;
+    const bool keep_low = M::R_OnceMore == kOnceMoreKeepsLow;
+    if (!keep_low && M::R_OnceMore != kOnceMoreKeepsHigh) break;
     const std::size_t clear_from = keep_low ? kSymbols / 2 : 0;
     for (std::size_t s = clear_from; s < clear_from + kSymbols / 2; ++s) bet[s] = 0;
     const std::int32_t left = std::accumulate(bet.begin(), bet.end(), 0);

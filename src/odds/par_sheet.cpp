@@ -54,14 +54,7 @@ class SheetWriter {
 };
 
 std::string SheetWriter::HandName(int type) const {
-  if (type == 1 && request_.poker.pair_from != kMachinePairFrom) {
-    static constexpr const char* kRanks[] = {"",  "A", "2", "3",  "4", "5", "6",
-                                             "7", "8", "9", "10", "J", "Q", "K"};
-    const std::string rank = kRanks[request_.poker.pair_from];
-    return lang_ == 0 ? "一對(" + rank + "↑)" : "Pair of " + rank + " or better";
-  }
-  const auto& names = lang_ == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
-  return std::string(names[static_cast<std::size_t>(type)]);
+  return HandTypeName(request_.poker, type, lang_);
 }
 
 // The thresholds every run starts from, as the machine's fresh record holds them.

@@ -6,6 +6,9 @@
 namespace pa::odds {
 namespace {
 
+constexpr std::array<const char*, 14> kRankNames = {"",  "A", "2", "3",  "4", "5", "6",
+                                                    "7", "8", "9", "10", "J", "Q", "K"};
+
 constexpr int HighOrder(int rank) { return rank == 1 ? 14 : rank; }
 
 // The rank of the only pair when the five cards are one pair and nothing more; 0 otherwise.
@@ -22,6 +25,20 @@ int SinglePairRank(const std::array<int, 5>& cards) {
 }
 
 }  // namespace
+
+std::string RankName(int rank) {
+  return rank >= 1 && rank <= 13 ? kRankNames[static_cast<std::size_t>(rank)] : "?";
+}
+
+std::string HandTypeName(const PokerRule& rule, int type, int language) {
+  if (type == 1 && rule.pair_from != kMachinePairFrom) {
+    const std::string rank = RankName(rule.pair_from);
+    return language == 0 ? "一對(" + rank + "↑)" : "Pair of " + rank + " or better";
+  }
+  if (type < 0 || type >= kHandTypes) return "?";
+  const auto& names = language == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+  return std::string(names[static_cast<std::size_t>(type)]);
+}
 
 int HandTypeOf(const PokerRule& rule, const std::array<int, 5>& cards) {
   std::array<CARDINFO, 5> hand;
