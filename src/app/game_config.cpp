@@ -125,22 +125,31 @@ void ReadLinks(const Json& object, GameConfig& config, Problems& problems) {
   ReadFields(object, "links", kLinksFields, config.links, problems);
 }
 
+void ReadOdds(const Json& object, GameConfig& config, Problems& problems) {
+  std::vector<std::string> found;
+  ReadOddsSection(object, config.odds, found);
+  for (const std::string& problem : found) problems.Add(problem);
+}
+
 // The sections of the file, each read into its struct.
 struct SectionReader {
   const char* name;
   void (*read)(const Json& object, GameConfig& config, Problems& problems);
+  bool optional = false;  // a file without it keeps the defaults, with no problem
 };
 
 constexpr SectionReader kSections[] = {
     {"secondary", &ReadSecondary},
     {"primary", &ReadPrimary},
     {"links", &ReadLinks},
+    {"odds", &ReadOdds, true},
 };
 
 void ReadSections(const Json& root, GameConfig& config, Problems& problems) {
   for (const SectionReader& section : kSections) {
     const auto it = root.find(section.name);
     if (it == root.end()) {
+      if (section.optional) continue;
       problems.Add(std::string("the section \"") + section.name +
                    "\" is missing; its built-in defaults are used");
     } else if (!it->is_object()) {

@@ -8,6 +8,7 @@
 
 #include "ads/ad_config.h"
 #include "lobby/links_config.h"
+#include "shell/odds_config.h"
 
 namespace pa {
 
@@ -17,6 +18,7 @@ struct GameConfig {
   SecondaryAdConfig secondary;
   PrimaryAdConfig primary;
   LinksConfig links;
+  OddsConfig odds;
 
   friend bool operator==(const GameConfig&, const GameConfig&) = default;
 };

@@ -21,6 +21,7 @@ GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
       services_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
       config_(ConfigOf(options)),
       ad_networks_(options.ads) {
+  SetActiveOdds(config_.config.odds);  // before the records start from it
   ResetProcessRecords();
   store_.Load(keys::Types());
   scene_ = std::make_unique<Scene>();

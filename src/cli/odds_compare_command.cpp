@@ -3,10 +3,12 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/odds_config_option.h"
 #include "cli/odds_option_reader.h"
 #include "cli/odds_printf.h"
 #include "odds/compare_odds.h"
 #include "odds/par_sheet_texts.h"
+#include "shell/odds_config.h"
 
 namespace pa::cli {
 namespace {
@@ -22,7 +24,7 @@ const char* const kUsage =
 void PrintTable(const std::array<odds::CompareBet, kCompareBetTypes>& bets, std::ostream& out) {
   out << "Poker double-up, uniformly shuffled deck (exact)\n";
   Printf(out, "level bonus %lld credits after level %d\n\n",
-         static_cast<long long>(kCompareLevelBonus), kCompareLevels);
+         static_cast<long long>(ActiveOdds().double_up.level_bonus), kCompareLevels);
   Printf(out, "%-4s %-13s %4s %5s %10s %12s %12s %14s %16s\n", "bet", "on", "pays", "cards",
          "return", "pass all 5", "x all 5", "bonus worth", "worth it below");
   for (const odds::CompareBet& b : bets) {
@@ -49,7 +51,7 @@ void PrintTable(const std::array<odds::CompareBet, kCompareBetTypes>& bets, std:
 nlohmann::ordered_json Json(const std::array<odds::CompareBet, kCompareBetTypes>& bets) {
   nlohmann::ordered_json json;
   json["levels"] = kCompareLevels;
-  json["level_bonus"] = kCompareLevelBonus;
+  json["level_bonus"] = ActiveOdds().double_up.level_bonus;
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const odds::CompareBet& b : bets) {
     list.push_back({{"c_type", b.c_type},
@@ -69,14 +71,15 @@ nlohmann::ordered_json Json(const std::array<odds::CompareBet, kCompareBetTypes>
 }  // namespace
 
 int RunOddsCompare(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const OddsConfigScope config(args, "compare", err);
   bool json = false;
   bool help = false;
-  if (auto error =
-          ReadOddsOptions(args, {FlagOption("--help", help), FlagOption("--json", json)})) {
+  if (auto error = ReadOddsOptions(
+          args, {ConfigOption(), FlagOption("--help", help), FlagOption("--json", json)})) {
     return WrongUsage(err, "compare", *error, kUsage);
   }
   if (help) {
-    out << kUsage;
+    out << kUsage << kConfigOptionHelp;
     return 0;
   }
   const auto bets = odds::CompareOdds();

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 
+#include "cli/odds_config_option.h"
 #include "cli/odds_little_mary_exact.h"
 #include "cli/odds_option_reader.h"
 #include "cli/odds_printf.h"
@@ -17,6 +18,7 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "platform/terminal_text.h"
+#include "shell/odds_config.h"
 
 namespace pa::cli {
 namespace {
@@ -66,6 +68,9 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Request& 
       request.help = true;
     } else if (word == "--json") {
       request.json = true;
+    } else if (word == "--config") {
+      if (value == nullptr) return "--config needs a file";
+      ++i;  // applied by OddsConfigScope
     } else if (word == "--exact") {
       request.exact = true;
     } else if (word == "--stakes") {
@@ -90,6 +95,8 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, Request& 
   }
   return std::nullopt;
 }
+
+const LittleMaryOdds& Odds() { return ActiveOdds().little_mary; }
 
 std::uint64_t FreshSeed() {
   std::random_device device;
@@ -139,11 +146,11 @@ void PrintTable(const ResultDrawCounts& c, std::uint64_t seed, std::ostream& out
   out << "(observed and stated: shares of the ordinary results)\n\n";
 
   Printf(out, "longest run between big bars:   %lld draws (at most %d)\n",
-         static_cast<long long>(c.longest_between_big_bars), kBar500Reload.hi);
+         static_cast<long long>(c.longest_between_big_bars), Odds().big_bar_countdown.hi);
   Printf(out, "longest run between small bars: %lld draws that were no big bar (at most %d)\n",
-         static_cast<long long>(c.longest_between_small_bars), kBar100Reload.hi);
+         static_cast<long long>(c.longest_between_small_bars), Odds().small_bar_countdown.hi);
   Printf(out, "longest run between trains:     %lld ordinary results (at most %d)\n",
-         static_cast<long long>(c.longest_ordinary_between_trains), kTrainLightReload.hi);
+         static_cast<long long>(c.longest_ordinary_between_trains), Odds().train_countdown.hi);
 }
 
 void PrintRounds(const odds::LittleMaryRounds& r, std::ostream& out) {
@@ -210,13 +217,14 @@ ResultDrawCounts Simulate(std::int64_t draws, std::uint64_t seed) {
 }  // namespace
 
 int RunOddsLittleMary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const OddsConfigScope config(args, "littlemary", err);
   Request request;
   if (auto error = Parse(args, request)) {
     err << "pocket-arcade odds littlemary: " << EscapeForTerminal(*error) << "\n" << kUsage;
     return 2;
   }
   if (request.help) {
-    out << kUsage;
+    out << kUsage << kConfigOptionHelp;
     return 0;
   }
   if (request.exact) return PrintLittleMaryExact(request.stakes, request.json, out, err);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "cli/odds_config_option.h"
 #include "cli/odds_option_reader.h"
 #include "cli/odds_printf.h"
 #include "odds/draw_poker_exact.h"
@@ -51,6 +52,7 @@ struct Request {
 
 std::vector<OddsOption> Options(Request& request) {
   return {
+      ConfigOption(),
       FlagOption("--help", request.help),
       FlagOption("--json", request.json),
       {"--paytable", "nine pays P1,...,P9",
@@ -195,12 +197,13 @@ int Simulate(const Request& request, std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int RunOddsPoker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const OddsConfigScope config(args, "poker", err);
   Request request;
   if (auto error = ReadOddsOptions(args, Options(request))) {
     return WrongUsage(err, "poker", *error, kUsage);
   }
   if (request.help) {
-    out << kUsage;
+    out << kUsage << kConfigOptionHelp;
     return 0;
   }
   if (request.simulate > 0) return Simulate(request, out, err);

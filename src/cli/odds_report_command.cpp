@@ -4,6 +4,7 @@
 #include <limits>
 #include <ostream>
 
+#include "cli/odds_config_option.h"
 #include "cli/odds_option_reader.h"
 #include "odds/par_sheet.h"
 #include "odds/parallel.h"
@@ -53,6 +54,7 @@ OddsOption TextOption(std::string name, std::string what, std::string& target) {
 
 std::vector<OddsOption> Options(Request& r) {
   return {
+      ConfigOption(),
       FlagOption("--help", r.help),
       FlagOption("--json", r.json),
       TextOption("--out", "a file", r.out),
@@ -84,12 +86,13 @@ std::string CommandText(const std::vector<std::string>& args) {
 }  // namespace
 
 int RunOddsReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const OddsConfigScope config(args, "report", err);
   Request request;
   if (auto error = ReadOddsOptions(args, Options(request))) {
     return WrongUsage(err, "report", *error, kUsage);
   }
   if (request.help) {
-    out << kUsage;
+    out << kUsage << kConfigOptionHelp;
     return 0;
   }
   // Found out before the long work: the file can be written (opened without emptying it).

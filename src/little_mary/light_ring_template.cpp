@@ -12,6 +12,7 @@
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
+#include "shell/odds_config.h"
 
 namespace pa {
 namespace {
@@ -74,7 +75,9 @@ Image* MakeRingLamp(Scene& scene, GameObject* ring, int lamp, const Sprite& ligh
 }
 
 int RateOf(int index) {
-  return index < 3 ? MaLiData01::Rate1[index] : MaLiData01::Rate2[index - 3];
+  const LittleMaryOdds& pays = ActiveOdds().little_mary;
+  return index < 3 ? pays.big_2_4_pays[static_cast<std::size_t>(index)]
+                   : pays.big_5_7_pays[static_cast<std::size_t>(index - 3)];
 }
 
 Image* MakeRateLamp(Scene& scene, GameObject* ring, int index) {

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "shell/credits.h"
+#include "shell/odds_config.h"
 
 namespace pa {
 namespace {
@@ -27,11 +28,12 @@ std::int32_t MaLiData01::LampMultiplier(std::int32_t lamp, std::int32_t rate_a,
   if (!IsLamp(lamp)) return 0;
   const std::int32_t symbol = F_Type_A[lamp];
   if (symbol < 1 || symbol > kBar) return 0;
-  if (F_Type_B[lamp] == 0) return symbol == kBar ? 100 : 2;
-  if (symbol == 1) return 5;
-  if (symbol <= 4) return RateAt(Rate1, rate_a);
-  if (symbol < kBar) return RateAt(Rate2, rate_b);
-  return 500;
+  const LittleMaryOdds& pays = ActiveOdds().little_mary;
+  if (F_Type_B[lamp] == 0) return symbol == kBar ? pays.small_bar_pay : pays.small_pay;
+  if (symbol == 1) return pays.big_1_pay;
+  if (symbol <= 4) return RateAt(pays.big_2_4_pays, rate_a);
+  if (symbol < kBar) return RateAt(pays.big_5_7_pays, rate_b);
+  return pays.big_bar_pay;
 }
 
 std::int32_t MaLiData01::LampPayout(MaLiBets bet, std::int32_t lamp) {

@@ -12,7 +12,8 @@ namespace pa {
 // The stakes on symbols 1 to 8, in bet slots 0 to 7.
 using MaLiBets = std::span<const std::int32_t, 8>;
 
-// A countdown is reloaded with a uniform draw from lo to hi, both included.
+// A countdown is reloaded with a uniform draw from lo to hi, both included. These are the
+// ranges as written; the draw uses the odds table's.
 struct CountdownReload {
   std::int32_t lo;
   std::int32_t hi;

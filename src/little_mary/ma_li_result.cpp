@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "shell/credits.h"
+#include "shell/odds_config.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -20,7 +21,9 @@ std::int32_t UniformInclusive(std::int32_t lo, std::int32_t hi) {
   return GameRandom().Range(lo, hi + 1);
 }
 
-std::int32_t Reload(CountdownReload range) { return UniformInclusive(range.lo, range.hi); }
+std::int32_t Reload(const OddsRange& range) { return UniformInclusive(range.lo, range.hi); }
+
+const LittleMaryOdds& Odds() { return ActiveOdds().little_mary; }
 
 void StoreTrainLightCnt() {
   GameStore().SetInt(keys::kTrainLightCnt, M::TrainLight_Cnt);
@@ -34,7 +37,7 @@ std::int32_t DrawTrain() {
     const std::int32_t lamp = head - k;
     M::R_LightNum5[static_cast<std::size_t>(k)] = lamp < 0 ? lamp + M::kLampCount : lamp;
   }
-  M::TrainLight_Cnt = Reload(kTrainLightReload);
+  M::TrainLight_Cnt = Reload(Odds().train_countdown);
   StoreTrainLightCnt();
   return head;
 }
@@ -42,37 +45,41 @@ std::int32_t DrawTrain() {
 std::int32_t DrawOrdinary() {
   --M::TrainLight_Cnt;  // above 0 here, so this cannot wrap
   StoreTrainLightCnt();
-  const std::int32_t b = UniformInclusive(0, 99);
-  if (b >= 16 && b <= 39) return UniformInclusive(1, 22);  // any lamp but the two bars
-  if (b >= 41 && b <= 89) return M::get_LightNum(UniformInclusive(1, 6), 0);
-  if (b == 0) return M::get_LightNum(7, 7);
-  if (b <= 2) return M::get_LightNum(6, 6);
-  if (b <= 5) return M::get_LightNum(5, 5);
+  // The draw falls in one segment of the table; each names where the lamp comes from.
+  const auto& segments = Odds().ordinary_lamps;
+  std::int32_t whole = 0;
+  for (const OrdinarySegment& segment : segments) whole += segment.count;
+  std::int32_t b = UniformInclusive(0, whole - 1);
+  auto segment = segments.begin();
+  while (b >= segment->count) b -= (segment++)->count;
+  switch (segment->lamp) {
+    case OrdinaryLamp::kAnyLamp:
+      return UniformInclusive(1, 22);  // any lamp but the two bars
+    case OrdinaryLamp::kSmall:
+      return M::get_LightNum(UniformInclusive(1, 6), 0);
+    case OrdinaryLamp::kBig7:
+      return M::get_LightNum(7, 7);
+    case OrdinaryLamp::kBig6:
+      return M::get_LightNum(6, 6);
+    case OrdinaryLamp::kBig5:
+      return M::get_LightNum(5, 5);
+    case OrdinaryLamp::kBig1To4:
+      break;
+  }
   const std::int32_t symbol = UniformInclusive(1, 4);
   return M::get_LightNum(symbol, symbol);
 }
 
-// How many send lights a stop lamp sends; lamps not listed send none.
-struct SendLightCount {
-  std::int32_t lamp;
-  std::int32_t fewest;
-  std::int32_t most;
-};
-constexpr std::array<SendLightCount, 5> kSendLightCounts = {{
-    {0, 5, 5},   // big bar
-    {4, 1, 2},   // big 5
-    {12, 2, 3},  // big 7
-    {16, 2, 3},  // big 6
-    {23, 2, 3},  // small bar
-}};
+// The stop lamps that send lights, in the order of the odds table's send-light counts (big
+// bar, big 5, big 7, big 6, small bar); lamps not listed send none.
+constexpr std::array<std::int32_t, 5> kSendingLamps = {0, 4, 12, 16, 23};
 
 void DrawSendLights() {
-  const auto* row = std::find_if(kSendLightCounts.begin(), kSendLightCounts.end(),
-                                 [](const SendLightCount& c) { return c.lamp == M::R_LightNum; });
-  if (row == kSendLightCounts.end()) return;
+  const auto* lamp = std::find(kSendingLamps.begin(), kSendingLamps.end(), M::R_LightNum);
+  if (lamp == kSendingLamps.end()) return;
+  const OddsRange& row = Odds().send_lights[static_cast<std::size_t>(lamp - kSendingLamps.begin())];
   // A fixed count takes no draw, so the sequence of draws stays as stated.
-  const std::int32_t count =
-      row->fewest == row->most ? row->fewest : UniformInclusive(row->fewest, row->most);
+  const std::int32_t count = row.lo == row.hi ? row.lo : UniformInclusive(row.lo, row.hi);
   constexpr auto kOffsets = static_cast<std::int32_t>(M::SendLightOffsets.size());
   std::int32_t index = UniformInclusive(0, kOffsets - 2);  // the last entry never starts
   for (std::int32_t i = 0; i < count; ++i) {
@@ -91,30 +98,35 @@ void NoteOnceMore(std::int32_t lamp) {
 }  // namespace
 
 bool MaLiData01::SendsLights(std::int32_t lamp) {
-  return std::any_of(kSendLightCounts.begin(), kSendLightCounts.end(),
-                     [lamp](const SendLightCount& c) { return c.lamp == lamp; });
+  return std::find(kSendingLamps.begin(), kSendingLamps.end(), lamp) != kSendingLamps.end();
 }
 
 std::int32_t MaLiData01::Get_OpenData() {
   IsTrainLight = false;
   R_LightNum5.fill(0);
-  const std::int32_t a = UniformInclusive(0, 199);
+  // The first draw decides the kind of result, unless a countdown forces one: the table's
+  // parts in the order big bar, small bar, train, ordinary.
+  const auto& chances = Odds().result_chances;
+  const std::int32_t big_bar = chances[0];
+  const std::int32_t small_bar = big_bar + chances[1];
+  const std::int32_t train = small_bar + chances[2];
+  const std::int32_t a = UniformInclusive(0, train + chances[3] - 1);
 
   // Neither countdown is below 1 when it is counted down, so neither can wrap: reaching 0
   // forces its bar and reloads it, and neither is ever loaded from the settings file.
   --Bar500_Cnt;
-  if (a < 6 || Bar500_Cnt <= 0) {
-    Bar500_Cnt = Reload(kBar500Reload);
+  if (a < big_bar || Bar500_Cnt <= 0) {
+    Bar500_Cnt = Reload(Odds().big_bar_countdown);
     return get_LightNum(8, 8);
   }
   --Bar100_Cnt;
-  if (a < 12 || Bar100_Cnt <= 0) {
-    Bar100_Cnt = Reload(kBar100Reload);
+  if (a < small_bar || Bar100_Cnt <= 0) {
+    Bar100_Cnt = Reload(Odds().small_bar_countdown);
     return get_LightNum(8, 0);
   }
   // TrainLight_Cnt comes from the settings file and may hold anything; at 0 or below it
   // forces the train and is reloaded.
-  if (a < 50 || TrainLight_Cnt <= 0) return DrawTrain();
+  if (a < train || TrainLight_Cnt <= 0) return DrawTrain();
   return DrawOrdinary();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "poker/pk5_data.h"
+#include "shell/odds_config.h"
 
 namespace pa::odds {
 
@@ -31,7 +32,7 @@ std::array<CompareBet, kCompareBetTypes> CompareOdds() {
       bet.pass[static_cast<std::size_t>(level)] = pass;
     }
     bet.all_levels_multiple = pass * std::pow(bet.multiplier, kCompareLevels);
-    bet.bonus_value = pass * static_cast<double>(kCompareLevelBonus);
+    bet.bonus_value = pass * static_cast<double>(ActiveOdds().double_up.level_bonus);
     // Trying is worth more while multiple * stake + bonus_value > stake.
     bet.break_even_stake =
         bet.all_levels_multiple < 1 ? bet.bonus_value / (1 - bet.all_levels_multiple) : 0;

@@ -6,6 +6,7 @@
 #include "odds/little_mary_run.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "shell/odds_config.h"
 
 namespace pa::odds {
 namespace {
@@ -107,15 +108,16 @@ bool IsDue(WalkSource& source, int c, std::int32_t v) {
   }
 }
 
-// Every path of a whole draw whose first draw is `first` (from countdowns far from due):
-// the average pay per credit on each symbol, with the send lights, and the once-more chances.
-std::optional<std::string> ReadKind(WalkSource& source, int first, ResultKind kind,
-                                    LittleMaryDraw& draw) {
+// Every path of a whole draw from the countdowns whose first draw is `first`: the average pay
+// per credit on each symbol, with the send lights, and the once-more chances. Once the kind
+// is drawn, what follows does not depend on how it came about.
+std::optional<std::string> ReadKind(WalkSource& source, const Countdowns& state, int first,
+                                    ResultKind kind, LittleMaryDraw& draw) {
   DrawTree tree({first});
   auto& pay = draw.pay[kind];
   bool repeated = true;
   Walk(source, tree, [&] {
-    repeated = Draw({kNotDue, kNotDue, kNotDue}) == kind && repeated;
+    repeated = Draw(state) == kind && repeated;
     for (std::size_t symbol = 0; symbol < kSymbols; ++symbol) {
       LittleMaryStakes bet{};
       bet[symbol] = 1;
@@ -131,7 +133,8 @@ std::optional<std::string> ReadKind(WalkSource& source, int first, ResultKind ki
 }
 
 std::optional<std::string> Read(WalkSource& source, LittleMaryDraw& draw) {
-  draw.reload = {kBar500Reload, kBar100Reload, kTrainLightReload};
+  const LittleMaryOdds& odds = ActiveOdds().little_mary;
+  draw.reload = {odds.big_bar_countdown, odds.small_bar_countdown, odds.train_countdown};
   Countdowns due_value{};
   for (std::size_t c = 0; c < kCountdowns; ++c) {
     const std::int32_t top = draw.reload[c].hi;
@@ -144,19 +147,23 @@ std::optional<std::string> Read(WalkSource& source, LittleMaryDraw& draw) {
     }
     if (due_value[c] < 0) return "countdown " + std::to_string(c) + " never forces its result";
   }
-  FirstDraw free;
+  // Each kind is read where it first comes up; a kind that never does pays nothing.
+  std::array<bool, kResultKinds> read{};
   for (int combo = 0; combo < kDueCombos; ++combo) {
     Countdowns state{};
-    for (std::size_t c = 0; c < kCountdowns; ++c)
+    for (std::size_t c = 0; c < kCountdowns; ++c) {
       state[c] = (combo >> c) & 1 ? due_value[c] : kNotDue;
-    FirstDraw first = ReadFirstDraw(source, state);
+    }
+    const FirstDraw first = ReadFirstDraw(source, state);
     draw.branches[static_cast<std::size_t>(combo)] = first.branches;
-    if (combo == 0) free = std::move(first);
-  }
-  for (int kind = 0; kind < kResultKinds; ++kind) {
-    const int value = free.value_of_kind[static_cast<std::size_t>(kind)];
-    if (value < 0) return "no first draw gives result kind " + std::to_string(kind);
-    if (auto error = ReadKind(source, value, static_cast<ResultKind>(kind), draw)) return error;
+    for (std::size_t kind = 0; kind < kResultKinds; ++kind) {
+      const int value = first.value_of_kind[kind];
+      if (read[kind] || value < 0) continue;
+      read[kind] = true;
+      if (auto error = ReadKind(source, state, value, static_cast<ResultKind>(kind), draw)) {
+        return error;
+      }
+    }
   }
   return std::nullopt;
 }

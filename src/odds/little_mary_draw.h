@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "little_mary/ma_li_data01.h"
+#include "shell/odds_config.h"
 
 namespace pa::odds {
 
@@ -35,7 +36,7 @@ struct DrawBranch {
 struct LittleMaryDraw {
   // Values a countdown holds between draws run from 0 to its reload's top; due[c][v] says
   // whether value v forces its result.
-  std::array<CountdownReload, kCountdowns> reload{};
+  std::array<OddsRange, kCountdowns> reload{};
   std::array<std::vector<bool>, kCountdowns> due;
   std::array<std::vector<DrawBranch>, kDueCombos> branches;      // by which countdowns are due
   std::array<std::array<double, kSymbols>, kResultKinds> pay{};  // per credit on a symbol

@@ -8,8 +8,12 @@
 namespace pa::odds {
 namespace {
 
-constexpr double kSettled = 1e-15;
-constexpr int kMostIterations = 200000;
+// The law is settled when a pass changes it by less than this (L1), or when passes stop
+// making it any better: rounding keeps the change of a few hundred thousand states from
+// going much below 1e-13.
+constexpr double kSettled = 1e-14;
+constexpr int kMostIterations = 20000;
+constexpr int kPassesWithoutGain = 50;
 constexpr int kMostFreeRunRounds = 100;  // each round shrinks the change about a hundredfold
 
 enum Mode { kPaid, kFreeLow, kFreeHigh, kModes };
@@ -112,6 +116,8 @@ void LittleMaryChain::SolveLaw() {
   }
   for (double& mass : cycle) mass /= static_cast<double>(std::max<std::size_t>(cycles, 1));
   law_.assign(StateCount(), 0.0);
+  double best = 2;
+  int since_best = 0;
   for (iterations_ = 1; iterations_ <= kMostIterations; ++iterations_) {
     std::vector<double> law(StateCount(), 0.0);
     std::vector<double> next_cycle(spreads_.size(), 0.0);
@@ -146,7 +152,11 @@ void LittleMaryChain::SolveLaw() {
     for (double& mass : next_cycle) mass /= total;
     law_ = std::move(law);
     cycle = std::move(next_cycle);
-    if (residual_ < kSettled) break;
+    if (residual_ < best) {
+      best = residual_;
+      since_best = 0;
+    }
+    if (residual_ < kSettled || ++since_best > kPassesWithoutGain) break;
   }
 }
 

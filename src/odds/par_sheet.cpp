@@ -9,6 +9,7 @@
 #include "odds/par_sheet_texts.h"
 #include "odds/poker_simulation.h"
 #include "poker/pk5_data.h"
+#include "shell/odds_config.h"
 
 namespace pa::odds {
 namespace {
@@ -37,7 +38,6 @@ class SheetWriter {
     return text;
   }
   void Configuration();
-  static std::string SteeringStart();
   void Summary(const DrawPokerExact& poker, const PokerSimulation& steered,
                const LittleMaryReturn& little_mary);
   void PokerExact(const DrawPokerExact& poker);
@@ -57,28 +57,45 @@ std::string SheetWriter::HandName(int type) const {
   return HandTypeName(request_.poker, type, lang_);
 }
 
-// The thresholds every run starts from, as the machine's fresh record holds them.
-std::string SheetWriter::SteeringStart() {
-  PK5_Data::reset();
-  return "Pa1 " + std::to_string(PK5_Data::Next_Pa1) + ", Pa4 " +
-         std::to_string(PK5_Data::Next_Pa4) + ", Pa5 " + std::to_string(PK5_Data::Next_Pa5);
-}
-
 void SheetWriter::Configuration() {
   doc_.Heading(T(t::kConfiguration));
-  const auto range = [](const CountdownReload& r) {
+  const auto range = [](const OddsRange& r) {
     return std::to_string(r.lo) + ".." + std::to_string(r.hi);
   };
+  const OddsConfig& odds = ActiveOdds();
+  const LittleMaryOdds& lm = odds.little_mary;
+  const auto plant = [&](const char* name, const PlantThreshold& p) {
+    return std::string(name) + " " + std::to_string(p.start) + " (" + range(p.redraw) + ")";
+  };
+  std::string segments;
+  for (const OrdinarySegment& s : lm.ordinary_lamps) {
+    if (!segments.empty()) segments += ", ";
+    segments += std::string(OrdinaryLampName(s.lamp)) + " " + std::to_string(s.count);
+  }
+  std::string send_lights;
+  for (const OddsRange& r : lm.send_lights) {
+    if (!send_lights.empty()) send_lights += ", ";
+    send_lights += range(r);
+  }
   ReportTable table{{T(t::kSetting), T(t::kValue)}, {}};
   table.rows = {
       {T(t::kPaytable), List(request_.poker.rates)},
       {T(t::kLowestPair), HandName(1)},
-      {T(t::kSteering), SteeringStart()},
+      {T(t::kSteering), plant("pair", odds.poker.pair_plant) + ", " +
+                            plant("straight", odds.poker.straight_plant) + ", " +
+                            plant("flush", odds.poker.flush_plant)},
       {T(t::kStakes), List(request_.stakes)},
-      {T(t::kCountdowns),
-       range(kBar500Reload) + ", " + range(kBar100Reload) + ", " + range(kTrainLightReload)},
-      {T(t::kMultipliers), List(MaLiData01::Rate1) + " / " + List(MaLiData01::Rate2)},
-      {T(t::kCompareBonus), std::to_string(kCompareLevelBonus)},
+      {T(t::kCountdowns), range(lm.big_bar_countdown) + ", " + range(lm.small_bar_countdown) +
+                              ", " + range(lm.train_countdown)},
+      {T(t::kResultChances), List(lm.result_chances)},
+      {T(t::kOrdinaryLamps), segments},
+      {T(t::kLampPays), std::to_string(lm.small_pay) + ", " + std::to_string(lm.small_bar_pay) +
+                            ", " + std::to_string(lm.big_1_pay) + ", " +
+                            std::to_string(lm.big_bar_pay)},
+      {T(t::kMultipliers), List(lm.big_2_4_pays) + " / " + List(lm.big_5_7_pays)},
+      {T(t::kSendLights), send_lights},
+      {T(t::kComparePays), List(odds.double_up.pays)},
+      {T(t::kCompareBonus), std::to_string(odds.double_up.level_bonus)},
       {T(t::kSeed), std::to_string(request_.seed)},
       {T(t::kRounds),
        std::to_string(request_.poker_rounds) + " / " + std::to_string(request_.little_mary_rounds)},

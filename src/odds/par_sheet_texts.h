@@ -17,9 +17,22 @@ inline constexpr BilingualText kMadeBy{"產生指令", "Made by"};
 inline constexpr BilingualText kPaytable{"撲克賠率表（一對至同花大順）",
                                          "Poker paytable (pair .. royal flush)"};
 inline constexpr BilingualText kLowestPair{"最低賠付對子", "Lowest paying pair"};
-inline constexpr BilingualText kSteering{
-    "發牌控制門檻（初值，每次安插後重抽）",
-    "Deal steering thresholds (start; redrawn after each plant)"};
+inline constexpr BilingualText kSteering{"發牌控制門檻：初值（安插後重抽範圍）",
+                                         "Deal steering thresholds: start (redraw after a plant)"};
+inline constexpr BilingualText kResultChances{
+    "小瑪莉開獎機率（大BAR、小BAR、火車、一般，份數）",
+    "Little Mary result chances (big bar, small bar, train, ordinary; parts)"};
+inline constexpr BilingualText kOrdinaryLamps{"小瑪莉一般開獎燈位（依抽籤順序，份數）",
+                                              "Little Mary ordinary lamps (in draw order; parts)"};
+inline constexpr BilingualText kLampPays{
+    "小瑪莉燈位賠率（小、小BAR、大 1、大BAR）",
+    "Little Mary lamp pays (small, small bar, big 1, big bar)"};
+inline constexpr BilingualText kSendLights{
+    "小瑪莉送燈數（大BAR、大 5、大 7、大 6、小BAR）",
+    "Little Mary send lights (big bar, big 5, big 7, big 6, small bar)"};
+inline constexpr BilingualText kComparePays{
+    "比倍賠率（花色 1..4、大、小、花色 2+3、1+4）",
+    "Double-up pays (suits 1..4, big, small, suits 2+3, 1+4)"};
 inline constexpr BilingualText kStakes{"小瑪莉押注（符號 1..8）",
                                        "Little Mary stakes (symbols 1..8)"};
 inline constexpr BilingualText kCountdowns{

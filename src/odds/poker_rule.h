@@ -7,6 +7,7 @@
 #include <string>
 
 #include "poker/pay_table.h"
+#include "shell/odds_config.h"
 
 namespace pa::odds {
 
@@ -14,7 +15,7 @@ inline constexpr int kHandTypes = 10;       // 0 a lost hand, 1..9 as the machin
 inline constexpr int kMachinePairFrom = 7;  // the machine pays a pair of 7s or better
 
 struct PokerRule {
-  PayTable rates = kBaseRate;
+  PayTable rates = ActiveOdds().poker.paytable;
   int pair_from = kMachinePairFrom;  // rank 1..13 (1 Ace, counted high) of the lowest paying pair
 };
 

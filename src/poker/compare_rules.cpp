@@ -3,29 +3,31 @@
 #include <array>
 #include <limits>
 
+#include "shell/odds_config.h"
+
 namespace pa {
 namespace {
 
 enum class RankRule { Any, Big, Small };
 
+// What each bet type wins on; what it pays is in the odds table.
 struct BetType {
   unsigned suits;  // bit s - 1 set: suit s wins
   RankRule rank;
-  int multiplier;
 };
 
 constexpr unsigned kAllSuits = 0b1111;
 constexpr float kNeitherBigNorSmall = 7.0f;
 
 constexpr std::array<BetType, kCompareBetTypes> kBetTypes = {{
-    {0b0001, RankRule::Any, 4},
-    {0b0010, RankRule::Any, 4},
-    {0b0100, RankRule::Any, 4},
-    {0b1000, RankRule::Any, 4},
-    {kAllSuits, RankRule::Big, 3},
-    {kAllSuits, RankRule::Small, 3},
-    {0b0110, RankRule::Any, 2},
-    {0b1001, RankRule::Any, 2},
+    {0b0001, RankRule::Any},
+    {0b0010, RankRule::Any},
+    {0b0100, RankRule::Any},
+    {0b1000, RankRule::Any},
+    {kAllSuits, RankRule::Big},
+    {kAllSuits, RankRule::Small},
+    {0b0110, RankRule::Any},
+    {0b1001, RankRule::Any},
 }};
 
 bool SuitWins(unsigned suits, std::int32_t cType) {
@@ -53,8 +55,11 @@ std::int64_t Saturated(bool negative) {
 
 int CompareMultiplier(int c_type, const CARDINFO& card) {
   if (c_type < 1 || c_type > kCompareBetTypes) return 0;
-  const BetType& bet = kBetTypes[static_cast<std::size_t>(c_type - 1)];
-  return SuitWins(bet.suits, card.cType) && RankWins(bet.rank, card.ccValue) ? bet.multiplier : 0;
+  const auto index = static_cast<std::size_t>(c_type - 1);
+  const BetType& bet = kBetTypes[index];
+  return SuitWins(bet.suits, card.cType) && RankWins(bet.rank, card.ccValue)
+             ? ActiveOdds().double_up.pays[index]
+             : 0;
 }
 
 std::int64_t CompareWin(std::int64_t stake, int c_type, const CARDINFO& card) {

@@ -19,6 +19,7 @@
 #include "shell/delay_timer.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
+#include "shell/odds_config.h"
 #include "shell/play_flow.h"
 
 namespace pa {
@@ -287,7 +288,7 @@ void Cs_ComPareUI::EndLevel() {
 }
 
 void Cs_ComPareUI::ShowLevelBonus() {
-  PK5_Data::CompareScore = AddStake(PK5_Data::CompareScore, kCompareLevelBonus);
+  PK5_Data::CompareScore = AddStake(PK5_Data::CompareScore, ActiveOdds().double_up.level_bonus);
   if (Tip != nullptr) {
     Tip->SetActive(true);
     Cs_Tip = Tip->GetComponent<Cs_MsgTip>();

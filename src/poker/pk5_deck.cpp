@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "poker/pk5_data.h"
+#include "shell/odds_config.h"
 
 namespace pa {
 namespace {
@@ -21,6 +22,11 @@ constexpr int kNotFound = -1;
 constexpr std::array<int, 8> kHighPairRanks = {1, 7, 8, 9, 10, 11, 12, 13};
 
 using Deck = std::span<CARDINFO, 52>;
+
+// A threshold redrawn after its plant, both ends of the configured range included.
+std::int32_t Redraw(RandomSource& random, const OddsRange& range) {
+  return random.Range(range.lo, range.hi + 1);
+}
 
 int NextPosition(int position) { return position + 1 == kDeckSize ? 0 : position + 1; }
 
@@ -98,7 +104,7 @@ void PK5_Data::Get_RandomPa1(std::span<CARDINFO, 52> AllPa) {
   }
 
   MoveToTop(AllPa, random.Range(0, 6), found);
-  Next_Pa1 = random.Range(4, 6);
+  Next_Pa1 = Redraw(random, ActiveOdds().poker.pair_plant.redraw);
 }
 
 void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
@@ -123,7 +129,7 @@ void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
 
   MixPositions(found, random);
   MoveToTop(AllPa, random.Range(0, 2), found);
-  Next_Pa4 = random.Range(15, 25);
+  Next_Pa4 = Redraw(random, ActiveOdds().poker.straight_plant.redraw);
 }
 
 void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) {
@@ -146,7 +152,7 @@ void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) {
 
   MixPositions(found, random);
   MoveToTop(AllPa, random.Range(0, 2), found);
-  Next_Pa5 = random.Range(20, 30);
+  Next_Pa5 = Redraw(random, ActiveOdds().poker.flush_plant.redraw);
 }
 
 }  // namespace pa

@@ -13,6 +13,7 @@
 #include "poker/cardinfo.h"
 #include "poker/pay_table.h"
 #include "poker/pk5_flow.h"
+#include "shell/odds_config.h"
 
 namespace pa {
 
@@ -51,7 +52,7 @@ class Play5PK final : public Component {
   std::int32_t bk_inx = 0;                // the card-back design of this screen
 
   // Money; the credits themselves are GsData::MyCoins.
-  PayTable BaseRate = kBaseRate;
+  PayTable BaseRate = ActiveOdds().poker.paytable;
   std::int32_t BaseBet = 10;
   std::int32_t TotalBet = 0;  // bet per hand
   std::int64_t WinScore = 0;
