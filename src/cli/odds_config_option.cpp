@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/game_config.h"
+#include "platform/terminal_text.h"
 
 namespace pa::cli {
 namespace {
@@ -22,7 +23,7 @@ OddsConfigScope::OddsConfigScope(const std::vector<std::string>& args, const std
     if (args[i] != kConfig) continue;
     const ConfigLoad load = LoadGameConfig(args[i + 1]);
     for (const std::string& problem : load.problems) {
-      err << "pocket-arcade odds " << command << ": " << problem << "\n";
+      err << "pocket-arcade odds " << command << ": " << EscapeForTerminal(problem) << "\n";
     }
     SetActiveOdds(load.config.odds);
     return;

@@ -220,7 +220,8 @@ int RunOddsLittleMary(const std::vector<std::string>& args, std::ostream& out, s
   const OddsConfigScope config(args, "littlemary", err);
   Request request;
   if (auto error = Parse(args, request)) {
-    err << "pocket-arcade odds littlemary: " << EscapeForTerminal(*error) << "\n" << kUsage;
+    err << "pocket-arcade odds littlemary: " << EscapeForTerminal(*error) << "\n"
+        << kUsage << kConfigOptionHelp;
     return 2;
   }
   if (request.help) {

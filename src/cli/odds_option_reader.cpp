@@ -6,9 +6,11 @@
 #include <ostream>
 #include <utility>
 
+#include "cli/odds_config_option.h"
 #include "cli/options.h"
 #include "little_mary/ma_li_data01.h"
 #include "odds/poker_rule.h"
+#include "platform/terminal_text.h"
 
 namespace pa::cli {
 namespace {}  // namespace
@@ -105,7 +107,8 @@ std::optional<std::string> ReadRank(const std::string& name, const std::string& 
 
 int WrongUsage(std::ostream& err, const std::string& command, const std::string& message,
                const char* usage) {
-  err << "pocket-arcade odds " << command << ": " << message << "\n" << usage;
+  err << "pocket-arcade odds " << command << ": " << EscapeForTerminal(message) << "\n"
+      << usage << kConfigOptionHelp;
   return 2;
 }
 

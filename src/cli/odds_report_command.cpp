@@ -8,6 +8,7 @@
 #include "cli/odds_option_reader.h"
 #include "odds/par_sheet.h"
 #include "odds/parallel.h"
+#include "platform/terminal_text.h"
 #include "shell/language_rule.h"
 
 namespace pa::cli {
@@ -97,7 +98,7 @@ int RunOddsReport(const std::vector<std::string>& args, std::ostream& out, std::
   }
   // Found out before the long work: the file can be written (opened without emptying it).
   if (!request.out.empty() && !std::ofstream(request.out, std::ios::app)) {
-    err << "pocket-arcade odds report: cannot write " << request.out << "\n";
+    err << "pocket-arcade odds report: cannot write " << EscapeForTerminal(request.out) << "\n";
     return 1;
   }
   odds::ParSheetRequest& sheet = request.sheet;
@@ -122,7 +123,7 @@ int RunOddsReport(const std::vector<std::string>& args, std::ostream& out, std::
   file << text;
   file.close();
   if (!file) {
-    err << "pocket-arcade odds report: cannot write " << request.out << "\n";
+    err << "pocket-arcade odds report: cannot write " << EscapeForTerminal(request.out) << "\n";
     return 1;
   }
   return 0;
