@@ -92,6 +92,10 @@ int PrintLittleMaryExact(const std::array<std::int32_t, 8>& stakes, bool json, s
     return 1;
   }
   const odds::LittleMaryChain chain(draw.draw);
+  if (chain.Error()) {
+    err << "pocket-arcade odds littlemary: no exact return: " << *chain.Error() << "\n";
+    return 1;
+  }
   const odds::LittleMaryReturn result = chain.Evaluate(stakes);
   if (json) {
     out << Json(chain, result, gamble).dump() << "\n";

@@ -14,7 +14,8 @@ namespace {
 constexpr double kSettled = 1e-14;
 constexpr int kMostIterations = 20000;
 constexpr int kPassesWithoutGain = 50;
-constexpr int kMostFreeRunRounds = 100;  // each round shrinks the change about a hundredfold
+constexpr std::size_t kMostStates = 4'000'000;  // about 0.5 GB of moves and laws
+constexpr int kMostFreeRunRounds = 100;         // each round shrinks the change about a hundredfold
 
 enum Mode { kPaid, kFreeLow, kFreeHigh, kModes };
 
@@ -30,6 +31,11 @@ double StakeOn(const LittleMaryStakes& stakes, std::size_t from, std::size_t to)
 
 LittleMaryChain::LittleMaryChain(LittleMaryDraw draw) : draw_(std::move(draw)) {
   for (std::size_t c = 0; c < kCountdowns; ++c) sizes_[c] = draw_.due[c].size();
+  if (StateCount() > kMostStates) {
+    error_ = "the countdowns' ranges make " + std::to_string(StateCount()) +
+             " states; the exact solve takes at most " + std::to_string(kMostStates);
+    return;
+  }
   combo_of_state_.resize(StateCount());
   for (std::size_t i = 0; i < StateCount(); ++i) {
     const std::size_t v[3] = {i / (sizes_[1] * sizes_[2]), i / sizes_[2] % sizes_[1],

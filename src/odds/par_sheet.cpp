@@ -268,6 +268,7 @@ std::optional<std::string> SheetWriter::Write() {
   const LittleMaryGamble gamble = ReadLittleMaryGamble();
   if (gamble.error) return gamble.error;
   const LittleMaryChain chain(draw.draw);
+  if (chain.Error()) return chain.Error();
   const LittleMaryReturn little_mary = chain.Evaluate(request_.stakes);
   const LittleMaryRounds played =
       PlayLittleMaryRounds(request_.stakes, request_.little_mary_rounds, request_.seed);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/odds_compare_command.h"
+#include "cli/odds_little_mary_command.h"
 #include "cli/odds_poker_command.h"
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
@@ -104,6 +105,20 @@ TEST_F(TunedFile, ChangesTheToolsFigures) {
   const odds::LittleMaryReturn bar_only = chain.Evaluate({0, 0, 0, 0, 0, 0, 0, 1});
   EXPECT_NEAR(bar_only.kind_share[odds::kBigBar], 1.0, 1e-9);
   EXPECT_GT(bar_only.return_per_credit, 999.999);
+}
+
+TEST_F(TunedFile, CountdownsTooLongForTheExactSolveAreRefusedPlainly) {
+  std::ifstream in(file_);
+  nlohmann::json config = nlohmann::json::parse(in);
+  for (const char* countdown : {"big_bar", "small_bar", "train"}) {
+    config["odds"]["little_mary"]["countdowns"][countdown] = {900, 1000};
+  }
+  const fs::path wide = folder_ / "wide.json";
+  std::ofstream(wide) << config.dump();
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::RunOddsLittleMary({"--exact", "--config", wide.string()}, out, err), 1);
+  EXPECT_NE(err.str().find("states; the exact solve takes at most"), std::string::npos)
+      << err.str();
 }
 
 }  // namespace
