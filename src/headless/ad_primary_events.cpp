@@ -4,6 +4,7 @@
 #include "headless/ad_commands.h"
 #include "headless/headless_app.h"
 #include "platform/number_text.h"
+#include "shell/leaving_settlement.h"
 
 namespace pa {
 namespace {
@@ -136,6 +137,8 @@ CommandResult Expire(HeadlessApp& app, Format format, const Args&) {
 
 AdEvent AppStateEvent(const char* name, AppState state) {
   return {name, 0, 0, "", [state](HeadlessApp& app, const Args&) {
+            // As on a phone: going to the background stores what the machine shows as won.
+            if (state == AppState::Background) StoreOpenMachineBalance(app.GetScene());
             return Raised(app, Network(app).RaiseAppState(state),
                           "has no app-state listener yet (run frames first)");
           }};

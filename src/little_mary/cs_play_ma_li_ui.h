@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "platform/record_fields.h"
 #include "platform/sprite_library.h"
+#include "shell/leaving_settlement.h"
 
 namespace pa {
 
@@ -25,7 +26,7 @@ class Label;
 // lamps and the send lights, hands a win to the big/small gamble, counts it into the balance,
 // runs free once-more rounds and auto-play, and leaves for the lobby through the round-over
 // panel and an advert. It advances its static play flow once per frame.
-class Cs_PlayMaLi_UI final : public Component {
+class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving {
  public:
   static constexpr int kBetSlots = 8;
   static constexpr std::string_view kTemplatePath = "Prefabs/PlayMaLi_UI";
@@ -126,6 +127,10 @@ class Cs_PlayMaLi_UI final : public Component {
   bool ShowAds();
   void ShowOver_UI();
 
+  // Leaving: the win on show is counted in and stored before the screen goes.
+  void SettleShownWin() override;
+  void StoreSettledBalance() override;
+
   // How long an advert wait lasts when the advert never reports its end.
   static constexpr float kAdvertWaitLimit = 60.0f;
 
@@ -169,6 +174,8 @@ class Cs_PlayMaLi_UI final : public Component {
   bool AdvertEnded() const;
   bool AdvertWaitTimedOut() const;
   void GoLobby();
+  std::int32_t WinShownAsWon() const;
+  std::int32_t SendLightsStillToPay() const;
 };
 
 }  // namespace pa

@@ -46,11 +46,12 @@ struct ModeStep {
   const char* mode;
   ModeButton button;
   const char* flow;
+  bool leaves_screen;
 };
 constexpr ModeStep kModeSteps[] = {
-    {mali_mode::kShowAD, ModeButton::Ok, mali_flow::kAdsCnt01},
-    {mali_mode::kGoLobby, ModeButton::Go, mali_flow::kGoLobby},
-    {mali_mode::kRoundOver, ModeButton::Next, mali_flow::kGoLobby01},
+    {mali_mode::kShowAD, ModeButton::Ok, mali_flow::kAdsCnt01, false},
+    {mali_mode::kGoLobby, ModeButton::Go, mali_flow::kGoLobby, true},
+    {mali_mode::kRoundOver, ModeButton::Next, mali_flow::kGoLobby01, false},
 };
 
 void RegisterLittleMaryScreen() {
@@ -61,8 +62,9 @@ void RegisterLittleMaryScreen() {
   });
   ScreenRegistry::Set(machine_name::kLittleMary, [] { return Cs_PlayMaLi_UI::kTemplatePath; });
   for (const ModeStep& step : kModeSteps) {
-    ButtonModes::Set(step.mode, step.button,
-                     [flow = step.flow] { Cs_PlayMaLi_UI::SetPlayFlow_A(flow); });
+    ButtonModes::Set(
+        step.mode, step.button, [flow = step.flow] { Cs_PlayMaLi_UI::SetPlayFlow_A(flow); },
+        step.leaves_screen);
   }
 }
 

@@ -101,6 +101,9 @@ class Cs_ComPareUI final : public Component {
   bool DelayTime_Chk(float _time) const;
   bool AddScore();
   void Fun_CheckWin();
+  // The stake as it stands once every outcome already drawn is paid: a revealed card, a won
+  // level still to be collected or counted, the bonus of a fifth level won.
+  std::int64_t SettledStake() const;
 
   // Restores the static play flow.
   static void reset();

@@ -13,12 +13,14 @@
 #include "poker/cardinfo.h"
 #include "poker/pay_table.h"
 #include "poker/pk5_flow.h"
+#include "shell/leaving_settlement.h"
 #include "shell/odds_config.h"
 
 namespace pa {
 
 class AudioSource;
 class Button;
+class Cs_ComPareUI;
 class Cs_MsgTip;
 class GameObject;
 class Image;
@@ -28,7 +30,7 @@ class Label;
 // holds of hand 0 copied into every other hand, a paytable per hand type, the count-up of
 // wins, the hand-off to the compare game, advert breaks and free-credit rewards. Its state
 // is the static play flow, advanced once per frame.
-class Play5PK final : public Component {
+class Play5PK final : public Component, public SettlesOnLeaving {
  public:
   std::string_view TypeName() const override { return "Play5PK"; }
 
@@ -177,6 +179,11 @@ class Play5PK final : public Component {
   // Bound beside the dialog's GO: a Yes to a free-credit offer starts a rewarded video.
   void AcceptFreeCreditOffer();
 
+  // Leaving: the win on show, the compare game's stake or the bet not yet dealt is counted in
+  // and stored before the screen goes.
+  void SettleShownWin() override;
+  void StoreSettledBalance() override;
+
  private:
   // The steps of the play flow, one per state that has one.
   void StepInit();
@@ -207,6 +214,11 @@ class Play5PK final : public Component {
   std::int64_t Stake() const;
   // Gives the whole bet back and leaves nothing to deal.
   void RefundBet();
+  std::int64_t WinShownAsWon() const;
+  std::int64_t DrawnHandsWin() const;
+  Cs_ComPareUI* OpenCompareGame() const;
+  // From the confirmed exit on, no button moves credits.
+  static bool LeavingBegun() { return Play_PA == pk5_flow::kGoLobby; }
   Sprite CardFace(const CARDINFO& card) const;
   Sprite CardBack() const;
 };

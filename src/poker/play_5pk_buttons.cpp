@@ -38,6 +38,7 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 }  // namespace
 
 void Play5PK::Fun_Btn_BetAdd() {
+  if (LeavingBegun()) return;
   const std::int64_t cost = std::int64_t{BaseBet} * CardObj_Cnt;
   // A bet that would leave the 32-bit range is refused like one the credits cannot pay.
   if (GsData::MyCoins < cost || TotalBet > std::numeric_limits<std::int32_t>::max() - BaseBet) {
@@ -55,6 +56,7 @@ void Play5PK::Fun_Btn_BetAdd() {
 }
 
 void Play5PK::Fun_Btn_BetSub() {
+  if (LeavingBegun()) return;
   if (TotalBet > 0) {
     GsData::MyCoins = AddCredits(GsData::MyCoins, std::int64_t{BaseBet} * CardObj_Cnt);
     TotalBet -= BaseBet;
@@ -81,6 +83,7 @@ void Play5PK::RefundBet() {
 }
 
 void Play5PK::Fun_Btn_ReBet() {
+  if (LeavingBegun()) return;
   RefundBet();
   PlayEffect(Audio_Btn03);
 }
@@ -186,6 +189,7 @@ void Play5PK::Fun_Btn_SCORE() {
 }
 
 void Play5PK::Fun_Btn_Compare() {
+  if (LeavingBegun()) return;
   SetShown(CompareUI, true);
   const std::string_view path =
       GsData::LanguageMode == 0 ? poker_path::kCompareTw : poker_path::kCompareEn;

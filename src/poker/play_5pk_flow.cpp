@@ -164,7 +164,11 @@ void Play5PK::StepIniAgain() {
   ChangePlayFlow(pk5_flow::kInit);
 }
 
-void Play5PK::StepGoLobby() { LoadMenu(); }
+// A reward that has arrived is paid before the lobby reads the stored balance.
+void Play5PK::StepGoLobby() {
+  CheckFreeCreditReward();
+  LoadMenu();
+}
 
 void Play5PK::CheckFreeCreditReward() {
   // Either network's reward is paid whatever the round is doing; both in one frame pay twice.

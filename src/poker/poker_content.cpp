@@ -61,8 +61,9 @@ void RegisterPokerScreen() {
   ScreenRegistry::Set(machine_name::kPoker, [] {
     return GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn;
   });
-  ButtonModes::Set(poker_text::kModeGoLobby, ModeButton::Go,
-                   [] { Play5PK::ChangePlayFlow(pk5_flow::kGoLobby); });
+  ButtonModes::Set(
+      poker_text::kModeGoLobby, ModeButton::Go, [] { Play5PK::ChangePlayFlow(pk5_flow::kGoLobby); },
+      /*leaves_screen=*/true);
 }
 
 }  // namespace

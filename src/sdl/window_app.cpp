@@ -10,6 +10,7 @@
 #include "sdl/key_names.h"
 #include "sdl/scene_fingerprint.h"
 #include "shell/gs_data.h"
+#include "shell/leaving_settlement.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -110,6 +111,8 @@ void WindowApp::Close() {
   if (closed_) return;
   closed_ = true;
   if (core_ != nullptr) {
+    // Closing (by the player or the system) is a way out: the machine on screen settles first.
+    SettleOpenMachine(core_->GetScene());
     core_->EndScene();
     if (!core_->Store().SaveChanges()) {
       Log::Error("window: the settings could not be saved on closing");
@@ -234,6 +237,8 @@ void WindowApp::ChangeAppState(bool foreground) {
   // Only a return counts as coming to the foreground, not the focus a new window gets.
   if (foreground == in_foreground_) return;
   in_foreground_ = foreground;
+  // The app may be ended in the background: what the machine shows as won is stored now.
+  if (!foreground) StoreOpenMachineBalance(core_->GetScene());
   core_->AdNetworks().primary.RaiseAppState(foreground ? pa::AppState::Foreground
                                                        : pa::AppState::Background);
   if (!foreground) core_->Store().Flush();  // the system may end a background app without a word

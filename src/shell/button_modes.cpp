@@ -9,20 +9,31 @@ namespace {
 
 using Key = std::pair<std::string, ModeButton>;
 
-std::map<Key, std::function<void()>>& Actions() {
-  static std::map<Key, std::function<void()>> actions;
+struct Action {
+  std::function<void()> act;
+  bool leaves_screen = false;
+};
+
+std::map<Key, Action>& Actions() {
+  static std::map<Key, Action> actions;
   return actions;
 }
 
 }  // namespace
 
-void ButtonModes::Set(std::string_view mode, ModeButton button, std::function<void()> act) {
-  Actions().insert_or_assign(Key(std::string(mode), button), std::move(act));
+void ButtonModes::Set(std::string_view mode, ModeButton button, std::function<void()> act,
+                      bool leaves_screen) {
+  Actions().insert_or_assign(Key(std::string(mode), button), Action{std::move(act), leaves_screen});
 }
 
 void ButtonModes::Act(std::string_view mode, ModeButton button) {
   const auto it = Actions().find(Key(std::string(mode), button));
-  if (it != Actions().end()) it->second();
+  if (it != Actions().end()) it->second.act();
+}
+
+bool ButtonModes::LeavesScreen(std::string_view mode, ModeButton button) {
+  const auto it = Actions().find(Key(std::string(mode), button));
+  return it != Actions().end() && it->second.leaves_screen;
 }
 
 void ButtonModes::reset() { Actions().clear(); }

@@ -14,10 +14,13 @@ enum class ModeButton { Go, Ok, Next };
 // a mode nobody registered ("AdsPoint", "Nothing", "" ...) only closes.
 class ButtonModes {
  public:
-  // Registers the action, or replaces the one registered before for mode and button.
-  static void Set(std::string_view mode, ModeButton button, std::function<void()> act);
+  // Registers the action, or replaces the one registered before for mode and button. An
+  // action that leaves the screen is a way out: the panel settles the machine before it runs.
+  static void Set(std::string_view mode, ModeButton button, std::function<void()> act,
+                  bool leaves_screen = false);
   // Runs the action registered for mode and button, if any.
   static void Act(std::string_view mode, ModeButton button);
+  static bool LeavesScreen(std::string_view mode, ModeButton button);
   static void reset();
 };
 

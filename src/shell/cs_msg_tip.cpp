@@ -3,6 +3,7 @@
 #include "platform/game_object.h"
 #include "platform/label.h"
 #include "shell/button_modes.h"
+#include "shell/leaving_settlement.h"
 
 namespace pa {
 namespace {
@@ -18,6 +19,13 @@ void ShowCaption(Label* caption, GameObject* button, const std::string& text) {
 
 }  // namespace
 
+// A confirmed exit first settles the machine, so the win on show is stored before the
+// screen goes.
+void Cs_MsgTip::ActOnMode(ModeButton button) {
+  if (ButtonModes::LeavesScreen(Go_Mode, button)) SettleOpenMachine(GetScene());
+  ButtonModes::Act(Go_Mode, button);
+}
+
 void Cs_MsgTip::SetText(const std::string& ShowWord, const std::string& No, const std::string& Go,
                         const std::string& Ok, const std::string& go_Mode) {
   Tx_Note->SetText(ShowWord);
@@ -29,12 +37,12 @@ void Cs_MsgTip::SetText(const std::string& ShowWord, const std::string& No, cons
 }
 
 void Cs_MsgTip::MyBTN_GO() {
-  ButtonModes::Act(Go_Mode, ModeButton::Go);
+  ActOnMode(ModeButton::Go);
   CloseMsgTip();
 }
 
 void Cs_MsgTip::MyBTN_OK() {
-  ButtonModes::Act(Go_Mode, ModeButton::Ok);
+  ActOnMode(ModeButton::Ok);
   CloseMsgTip();
 }
 

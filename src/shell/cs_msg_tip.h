@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "shell/button_modes.h"
 
 namespace pa {
 
@@ -36,6 +37,9 @@ class Cs_MsgTip final : public Component {
   GameObject* Btn_OK = nullptr;
   GameObject* Btn_NO = nullptr;
   std::string Go_Mode;
+
+ private:
+  void ActOnMode(ModeButton button);
 };
 
 }  // namespace pa

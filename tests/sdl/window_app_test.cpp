@@ -11,10 +11,13 @@
 #include "platform/audio_source.h"
 #include "platform/button.h"
 #include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/ui_factory.h"
 #include "poker/play_5pk.h"
 #include "sdl_test_support.h"
+#include "shell/gs_data.h"
 
 namespace pa {
 namespace {
@@ -171,6 +174,36 @@ TEST_F(WindowAppTest, TheWindowKeepsNoRecordOfTheClipsItStarts) {
   ASSERT_NE(app, nullptr);
   for (int i = 0; i < 1000; ++i) app->GetScene().Audio().NoteStarted("Audio/Put08");
   EXPECT_TRUE(app->GetScene().Audio().StartedClips().empty());
+}
+
+// Losing the focus stores a count-up under way as if it were done, the screen going on;
+// closing the window counts it in.
+TEST_F(WindowAppTest, FocusLossAndClosingKeepACountUpUnderWay) {
+  const auto file = folder_ / "settings.json";
+  auto app = Open(480, 854);
+  ASSERT_NE(app, nullptr);
+  app->GetScene().Instantiate("5PK/Prefabs/Play_5PK_En");
+  for (int i = 0; i < 3; ++i) app->Frame();
+  auto* poker = app->GetScene().CurrentScreen()->GetComponentInChildren<Play5PK>();
+  ASSERT_NE(poker, nullptr);
+  const int coins = GsData::MyCoins;
+  Play5PK::Play_PA = "PA_ShowWin";
+  poker->WinScore = poker->NeedAddScore = 50;
+
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  app->HandleEvent(focus);
+  EXPECT_EQ(GameStore().GetInt("DuVi01_Credit"), coins + 50);
+  EXPECT_EQ(GsData::MyCoins, coins);
+  EXPECT_EQ(poker->NeedAddScore, 50);
+
+  // The count-up went on after the focus came back.
+  poker->NeedAddScore = 30;
+  GsData::MyCoins = coins + 20;
+  app->Close();
+  std::ifstream in(file);
+  EXPECT_EQ(nlohmann::json::parse(in).value("DuVi01_Credit", 0), coins + 50);
 }
 
 TEST_F(WindowAppTest, SoundSwitchPausesEveryChannelAndLiftingItResumes) {
