@@ -11,6 +11,7 @@
 #include "cli/odds_report_command.h"
 #include "cli/options.h"
 #include "cli/script_command.h"
+#include "cli/soak_command.h"
 #include "cli/window_command.h"
 #include "platform/terminal_text.h"
 
@@ -28,6 +29,8 @@ const char* const kUsage =
     "  pocket-arcade odds poker [...]            exact and simulated returns of the poker machine\n"
     "  pocket-arcade odds compare [--json]       the poker double-up's bets, levels and bonus\n"
     "  pocket-arcade odds report --out FILE      a par sheet of both machines (HTML or Markdown)\n"
+    "  pocket-arcade soak [--frames N] [--seed S] [--replay FILE]\n"
+    "                                            play at random headless, check the ledger\n"
     "Every subcommand has --help.\n"
     "OPTIONS:\n";
 
@@ -61,6 +64,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
   const std::string first = args.empty() ? "" : args[0];
   if (first == "script") return RunScript(Tail(args, 1), in, out, err);
   if (first == "odds") return RunOdds(Tail(args, 1), in, out, err);
+  if (first == "soak") return RunSoakCommand(Tail(args, 1), out, err);
   if (first == "--help" || first == "help") {
     out << kUsage << kGameOptionsHelp;
     return 0;

@@ -137,10 +137,10 @@ CommandResult Expire(HeadlessApp& app, Format format, const Args&) {
 
 AdEvent AppStateEvent(const char* name, AppState state) {
   return {name, 0, 0, "", [state](HeadlessApp& app, const Args&) {
+            const bool raised = Network(app).RaiseAppState(state);
             // As on a phone: going to the background stores what the machine shows as won.
-            if (state == AppState::Background) StoreOpenMachineBalance(app.GetScene());
-            return Raised(app, Network(app).RaiseAppState(state),
-                          "has no app-state listener yet (run frames first)");
+            if (raised && state == AppState::Background) StoreOpenMachineBalance(app.GetScene());
+            return Raised(app, raised, "has no app-state listener yet (run frames first)");
           }};
 }
 

@@ -21,7 +21,9 @@ std::string ArgumentCount(const ScriptCommand& command) {
   return std::to_string(command.min_args) + " to " + count(command.max_args);
 }
 
-CommandResult RunLine(ScriptContext& context, const std::string& line) {
+}  // namespace
+
+CommandResult RunScriptLine(ScriptContext& context, const std::string& line) {
   std::vector<std::string> words;
   if (auto error = SplitScriptLine(line, words)) return error;
   if (words.empty()) return std::nullopt;
@@ -41,13 +43,11 @@ CommandResult RunLine(ScriptContext& context, const std::string& line) {
   }
 }
 
-}  // namespace
-
 int RunScriptLines(HeadlessApp& app, std::istream& in, std::ostream& out, std::ostream& err) {
   ScriptContext context{app, out};
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
-    if (auto error = RunLine(context, line)) {
+    if (auto error = RunScriptLine(context, line)) {
       out.flush();
       err << "script: line " << number << ": " << EscapeForTerminal(*error) << '\n';
       return 1;
