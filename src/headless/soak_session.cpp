@@ -1,8 +1,10 @@
 #include "headless/soak_session.h"
 
+#include <algorithm>
 #include <exception>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "headless/headless_app.h"
@@ -21,6 +23,15 @@ constexpr std::uint32_t kFramesShare = 40;
 constexpr std::uint32_t kPressShare = 35;
 constexpr std::uint32_t kHoldShare = 5;
 constexpr std::uint32_t kAdvertShare = 15;  // the rest: a longer pause
+
+// The ways out of a screen are pressed one time in four they come up, so that the soak plays
+// deep into each machine (rounds, gambles, the compare game) between its exits.
+constexpr std::string_view kWaysOut[] = {"MyBTN_QuitGame", "Fun_Btn_GameExit", "BTN_QUITGAME"};
+constexpr std::uint32_t kWayOutChance = 4;
+
+bool IsWayOut(const std::string& handler) {
+  return std::find(std::begin(kWaysOut), std::end(kWaysOut), handler) != std::end(kWaysOut);
+}
 
 class Soak {
  public:
@@ -60,6 +71,7 @@ class Soak {
     if (buttons.press.empty()) return RunFrames(1);
     const auto& handler =
         buttons.press[choices_.Below(static_cast<std::uint32_t>(buttons.press.size()))];
+    if (IsWayOut(handler) && choices_.Below(kWayOutChance) != 0) return RunFrames(1);
     if (!RunLine("press " + handler)) return;
     ++report_.presses;
     checks_.Pressed();

@@ -70,7 +70,7 @@ TEST_F(Soak, LongSessionKeepsTheLedgerAndItsReplayReproducesIt) {
     EXPECT_FALSE(report.finding) << *report.finding;
     EXPECT_EQ(report.frames, 150000);
     // The ledger was checked on many ways out, not on a session stuck in one screen.
-    EXPECT_GT(report.lobby_returns, 50);
+    EXPECT_GT(report.lobby_returns, 20);
     EXPECT_GT(report.holds, 0);
     EXPECT_GT(report.advert_events, 0);
     end_of_soak = app.Dump();
