@@ -6,6 +6,8 @@
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_flow.h"
 #include "platform/audio_source.h"
+#include "platform/button.h"
+#include "platform/game_object.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "shell/credits.h"
@@ -59,6 +61,8 @@ void Cs_PlayMaLi_UI::SettleShownWin() {
   Need_AddWinScore = 0;
   WinToPointCount1 = 0;
   if (Sound_Eft != nullptr) Sound_Eft->Stop();
+  // Nothing is left to double.
+  if (BTN_BonusX2 != nullptr) BTN_BonusX2->Object().SetActive(false);
   ShowBalance();
   ShowWin(0);
   SaveBalance();
