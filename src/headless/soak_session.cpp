@@ -11,9 +11,7 @@
 #include "headless/script_runner.h"
 #include "headless/soak_actions.h"
 #include "headless/soak_checks.h"
-#include "platform/audio_mixer.h"
 #include "platform/random.h"
-#include "platform/scene.h"
 
 namespace pa {
 namespace {
@@ -119,8 +117,6 @@ class Soak {
       } catch (const std::exception& e) {
         report_.finding = std::string("exception from a frame: ") + e.what();
       }
-      // The clips started are kept for the next dump, which a soak never asks for.
-      app_.GetScene().Audio().TakeStartedClips();
       ++report_.frames;
       ++frames_unwritten_;
       if (report_.finding) break;

@@ -79,11 +79,7 @@ TEST_F(Soak, LongSessionKeepsTheLedgerAndItsReplayReproducesIt) {
   std::istringstream script(replay.str());
   std::ostringstream out, err;
   ASSERT_EQ(RunScriptLines(again, script, out, err), 0) << err.str();
-  auto replayed = nlohmann::ordered_json::parse(out.str());
-  // The sounds are those started since the last dump; the soak never dumped before.
-  end_of_soak.erase("sounds");
-  replayed.erase("sounds");
-  EXPECT_EQ(replayed, end_of_soak);
+  EXPECT_EQ(nlohmann::ordered_json::parse(out.str()), end_of_soak);
 }
 
 TEST_F(Soak, ChecksCatchABalanceChangedOnTheWayToTheLobby) {
