@@ -1,5 +1,7 @@
 #include "odds/parallel.h"
 
+#include <thread>
+
 namespace pa::odds {
 
 int ResolveThreads(int requested) {

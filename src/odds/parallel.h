@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <thread>
 #include <vector>
+
+#include "platform/task_runner.h"
+#if PA_THREADS
+#include <thread>
+#endif
 
 namespace pa::odds {
 
@@ -25,10 +29,15 @@ void ParallelPieces(int threads, std::size_t count, std::size_t piece, Body&& bo
       body(worker, begin, std::min(count, begin + piece));
     }
   };
+#if PA_THREADS
   std::vector<std::thread> helpers;
   for (int w = 1; w < threads; ++w) helpers.emplace_back(work, w);
   work(0);
   for (std::thread& helper : helpers) helper.join();
+#else
+  (void)threads;
+  work(0);
+#endif
 }
 
 }  // namespace pa::odds

@@ -29,7 +29,7 @@ constexpr double kExactMachineReturn = 1.0515406624;
 
 TEST(PokerSimulation, APlainShuffleReturnsTheExactFigureForOneToFiveHands) {
   for (int hands : {1, 5}) {
-    const PokerSimulation s = Simulate(2'000'000, hands, 11, 0, /*steering=*/false);
+    const PokerSimulation s = Simulate(2'000'000, hands, 11, 4, /*steering=*/false);
     ASSERT_FALSE(s.error) << *s.error;
     EXPECT_EQ(s.rounds, 2'000'000);
     EXPECT_EQ(s.hands, 2'000'000 * hands);
@@ -55,7 +55,7 @@ TEST(PokerSimulation, TheSameSeedAndWorkersGiveTheSameFiguresAndLeaveTheRecordsF
 }
 
 TEST(PokerSimulation, SteeringPlantsAllThreeAndPaysMoreThanAPlainShuffle) {
-  const PokerSimulation s = Simulate(300'000, 1, 3, 0);
+  const PokerSimulation s = Simulate(300'000, 1, 3, 4);
   ASSERT_FALSE(s.error);
   for (std::int64_t fired : s.plants) EXPECT_GT(fired, 0);
   EXPECT_GT(s.return_per_hand.low, kExactMachineReturn);
