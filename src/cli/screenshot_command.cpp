@@ -30,8 +30,8 @@ int RunScreenshot(const ScreenshotRequest& request, const DriverOptions& options
   for (std::int64_t frame = app.FramesFor(request.after_seconds); frame > 0; --frame) {
     app.StepFrame();
   }
-  if (!painter.Write(app.Core(), app.App().CameraState(), app.Clock().Elapsed(), request.file,
-                     error)) {
+  if (!painter.Write(app.Core(), app.App().CameraState(), app.Clock().Elapsed(), request.width,
+                     request.height, request.file, error)) {
     err << "pocket-arcade: " << error << "\n";
     return 1;
   }

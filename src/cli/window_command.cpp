@@ -19,17 +19,21 @@ namespace {
 
 const char* const kWindowUsage =
     "usage: pocket-arcade [OPTIONS]\n"
-    "       pocket-arcade --screenshot FILE --after S [SCRIPT] [OPTIONS]\n"
+    "       pocket-arcade --screenshot FILE --after S [--size WxH] [SCRIPT] [OPTIONS]\n"
     "Plays in a window (adverts: --ads auto unless given). With --screenshot, runs the game\n"
     "without a display as 'pocket-arcade script' does (the script is optional) and writes a\n"
-    "PNG of the screen after S more seconds of game clock.\n"
+    "PNG of the screen after S more seconds of game clock, drawn as a window of WxH pixels\n"
+    "(default: the design size).\n"
     "OPTIONS:\n";
 
 constexpr double kLongestWait = 100000;
 
+constexpr int kLargestShot = 4096;
+
 struct ScreenshotArgs {
   std::optional<std::string> file;
   std::optional<std::string> after;
+  std::optional<std::string> size;
 };
 
 // Takes --screenshot and --after out of args; what is left are the game options.
@@ -37,8 +41,11 @@ std::vector<std::string> TakeScreenshotArgs(const std::vector<std::string>& args
                                             ScreenshotArgs& shot, std::string& error) {
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const bool is_file = args[i] == "--screenshot";
-    if (!is_file && args[i] != "--after") {
+    std::optional<std::string>* value = args[i] == "--screenshot" ? &shot.file
+                                        : args[i] == "--after"    ? &shot.after
+                                        : args[i] == "--size"     ? &shot.size
+                                                                  : nullptr;
+    if (value == nullptr) {
       rest.push_back(args[i]);
       continue;
     }
@@ -46,7 +53,7 @@ std::vector<std::string> TakeScreenshotArgs(const std::vector<std::string>& args
       error = args[i] + " needs a value";
       return rest;
     }
-    (is_file ? shot.file : shot.after) = args[++i];
+    *value = args[++i];
   }
   return rest;
 }
@@ -59,6 +66,21 @@ bool ParseSeconds(const std::string& text, double& seconds) {
          seconds <= kLongestWait;
 }
 
+// "WxH", each side a whole number of pixels from 1 to kLargestShot.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const auto side = [](const std::string& part, int& pixels) {
+    if (part.empty() || part.size() > 4 ||
+        part.find_first_not_of("0123456789") != std::string::npos) {
+      return false;
+    }
+    pixels = std::stoi(part);
+    return pixels >= 1 && pixels <= kLargestShot;
+  };
+  return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
+}
+
 int Screenshot(const ScreenshotArgs& shot, const GameOptions& options,
                const std::vector<std::string>& positional, std::ostream& out, std::ostream& err) {
   ScreenshotRequest request;
@@ -69,6 +91,10 @@ int Screenshot(const ScreenshotArgs& shot, const GameOptions& options,
   }
   if (positional.size() > 1) {
     err << "pocket-arcade: one script file at most\n";
+    return 2;
+  }
+  if (shot.size && !ParseSize(*shot.size, request.width, request.height)) {
+    err << "pocket-arcade: --size needs WxH, each from 1 to " << kLargestShot << " pixels\n";
     return 2;
   }
   request.file = *shot.file;

@@ -1,5 +1,6 @@
 #include "pictures/ui_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pictures/paint_kit.h"
@@ -76,18 +77,17 @@ void PaintSoundSwitch(Canvas& canvas, int index, const Rect& frame) {
   }
 }
 
+// Two arrows pointing down, at the ends of the strip: the hint's text sits between them.
 void PaintHintArrow(Canvas& canvas, const Rect& frame) {
-  const Rect f = paint::Square(frame, 0.5f, 0.5f, 1.0f);
-  const Color gold = Hex(0xFFD54F);
-  canvas.Fill(
-      Polygon({At(f, 0.35f, 0.1f), At(f, 0.65f, 0.1f), At(f, 0.65f, 0.5f), At(f, 0.85f, 0.5f),
-               At(f, 0.5f, 0.9f), At(f, 0.15f, 0.5f), At(f, 0.35f, 0.5f)}),
-      Solid(gold));
-  canvas.Fill(Outline(Polygon({At(f, 0.35f, 0.1f), At(f, 0.65f, 0.1f), At(f, 0.65f, 0.5f),
-                               At(f, 0.85f, 0.5f), At(f, 0.5f, 0.9f), At(f, 0.15f, 0.5f),
-                               At(f, 0.35f, 0.5f)}),
-                      Unit(f, 0.04f)),
-              Solid(Hex(0xA66B00)));
+  const float end = std::min(0.5f, frame.size.y / (2 * std::max(frame.size.x, 1.0f)));
+  for (const float u : {end, 1 - end}) {
+    const Rect f = paint::Square(frame, u, 0.5f, 1.0f);
+    const Shape arrow =
+        Polygon({At(f, 0.35f, 0.1f), At(f, 0.65f, 0.1f), At(f, 0.65f, 0.5f), At(f, 0.85f, 0.5f),
+                 At(f, 0.5f, 0.9f), At(f, 0.15f, 0.5f), At(f, 0.35f, 0.5f)});
+    canvas.Fill(arrow, Solid(Hex(0xFFD54F)));
+    canvas.Fill(Outline(arrow, Unit(f, 0.04f)), Solid(Hex(0xA66B00)));
+  }
 }
 
 void PaintPlayMark(Canvas& canvas, const Rect& frame) {

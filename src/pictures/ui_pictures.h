@@ -21,7 +21,7 @@ void PaintDialogBox(Canvas& canvas, const Rect& frame);
 void PaintVeil(Canvas& canvas, const Rect& frame);
 // The sound switch: [0] sound on (a speaker with waves), [1] off (a speaker struck out).
 void PaintSoundSwitch(Canvas& canvas, int index, const Rect& frame);
-// A bouncing-arrow hint pointing down.
+// A hint strip: an arrow pointing down at each end, the hint text between them.
 void PaintHintArrow(Canvas& canvas, const Rect& frame);
 // A small play mark at the left end of a button: the free credits come from a video.
 void PaintPlayMark(Canvas& canvas, const Rect& frame);

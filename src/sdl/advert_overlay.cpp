@@ -19,6 +19,8 @@ struct Words {
   const char* en;
   const char* In(bool chinese) const { return chinese ? zh : en; }
 };
+// The widest a line of the advert card may be, in design pixels (the view is 480 wide).
+constexpr float kLineWidth = 440;
 constexpr Words kTitle{"模擬廣告", "Simulated advert"};
 constexpr Words kNotReal{"這不是真的廣告", "This is not a real advert"};
 constexpr Words kPrimary{"主要廣告網路", "Primary network"};
@@ -37,10 +39,11 @@ constexpr float kBannerShare = 50.0f / 854.0f;
 constexpr Vec2 kButtonSize{280, 56};
 constexpr float kButtonFromBottom = 150;
 
-void FillRect(SDL_Renderer* r, const Rect& rect, SDL_Color c) {
+void FillRect(SceneRenderer& renderer, const Rect& rect, SDL_Color c) {
   const SDL_FRect f{rect.Left(), rect.Bottom(), rect.size.x, rect.size.y};
-  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRectF(r, &f);
+  SDL_SetRenderDrawColor(renderer.Renderer(), c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(renderer.Renderer(), &f);
+  if (DrawLog* log = renderer.Log()) log->pictures.push_back({"advert", f, log->Next()});
 }
 
 Rect ViewArea(const ViewMapping& m) { return m.WindowArea(); }
@@ -114,34 +117,39 @@ void AdvertOverlay::Draw(SceneRenderer& renderer, const ViewMapping& m, bool chi
   const auto h = static_cast<float>(height);
   window_ = {w, h};
   if (const Rect strip = BannerRect(window_); strip.size.y > 0) {
-    FillRect(r, strip, {245, 245, 250, 255});
-    FillRect(r, {{strip.center.x, strip.Bottom() + 1}, {strip.size.x, 2}}, {255, 179, 0, 255});
-    text.DrawLine(kBanner.In(chinese), strip.center, strip.size.y * 0.4f, {60, 60, 80, 255});
+    FillRect(renderer, strip, {245, 245, 250, 255});
+    FillRect(renderer, {{strip.center.x, strip.Bottom() + 1}, {strip.size.x, 2}},
+             {255, 179, 0, 255});
+    text.DrawLine(kBanner.In(chinese), strip.center, strip.size.y * 0.4f, strip.size.x * 0.9f,
+                  {60, 60, 80, 255});
   }
   const auto shown = CurrentAdvert();
   if (!shown) return;
-  FillRect(r, {{w / 2, h / 2}, {w, h}}, {18, 22, 44, 255});
+  FillRect(renderer, {{w / 2, h / 2}, {w, h}}, {18, 22, 44, 255});
   const AdvertOnScreen& ad = shown->advert;
   const SDL_Color white{255, 255, 255, 255};
   const SDL_Color soft{190, 200, 230, 255};
-  text.DrawLine(kTitle.In(chinese), InView(m, 0, 220), 44 * m.scale, {255, 213, 79, 255});
-  text.DrawLine(kNotReal.In(chinese), InView(m, 0, 275), 22 * m.scale, soft);
+  const float line = kLineWidth * m.scale;
+  text.DrawLine(kTitle.In(chinese), InView(m, 0, 220), 44 * m.scale, line, {255, 213, 79, 255});
+  text.DrawLine(kNotReal.In(chinese), InView(m, 0, 275), 22 * m.scale, line, soft);
   text.DrawLine((ad.primary ? kPrimary : kSecondary).In(chinese), InView(m, 0, 340), 24 * m.scale,
-                white);
+                line, white);
   text.DrawLine((ad.rewarded ? kRewarded : kInterstitial).In(chinese), InView(m, 0, 380),
-                20 * m.scale, white);
+                20 * m.scale, line, white);
   const double left = std::max(0.0, ad.watch_seconds - (now_ - shown_since_));
   const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
   text.DrawLine(chinese ? seconds + " " + kEndsIn.zh : seconds + " " + kEndsIn.en,
-                InView(m, 0, 470), 40 * m.scale, white);
+                InView(m, 0, 470), 40 * m.scale, line, white);
   const float done = ad.watch_seconds > 0 ? static_cast<float>(1 - left / ad.watch_seconds) : 1.0f;
   const Vec2 bar = InView(m, 0, 520);
-  FillRect(r, {bar, {300 * m.scale, 12 * m.scale}}, {60, 66, 100, 255});
-  FillRect(r, {{bar.x - 150 * m.scale * (1 - done), bar.y}, {300 * m.scale * done, 12 * m.scale}},
+  FillRect(renderer, {bar, {300 * m.scale, 12 * m.scale}}, {60, 66, 100, 255});
+  FillRect(renderer,
+           {{bar.x - 150 * m.scale * (1 - done), bar.y}, {300 * m.scale * done, 12 * m.scale}},
            {255, 179, 0, 255});
   const Rect button = ButtonRect(m);
-  FillRect(r, button, pressed_ ? SDL_Color{200, 120, 0, 255} : SDL_Color{255, 159, 26, 255});
-  text.DrawLine((ad.rewarded ? kSkip : kClose).In(chinese), button.center, 24 * m.scale, white);
+  FillRect(renderer, button, pressed_ ? SDL_Color{200, 120, 0, 255} : SDL_Color{255, 159, 26, 255});
+  text.DrawLine((ad.rewarded ? kSkip : kClose).In(chinese), button.center, 24 * m.scale,
+                button.size.x * 0.85f, white);
 }
 
 bool AdvertOverlay::PointerDown(Vec2 p, const ViewMapping& m) {

@@ -62,6 +62,7 @@ void SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {
     const Rect rect = WindowRect(object, mapping);
     if (rect.size.x <= 0 || rect.size.y <= 0) continue;
     const SDL_FRect target = ToFRect(rect);
+    if (log_ != nullptr) log_->pictures.push_back({image->GetSprite().sheet, target, log_->Next()});
     const Color& c = image->GetColor();
     if (image->GetSprite().IsNone()) {
       SDL_SetRenderDrawColor(renderer_, ToChannel8(c.r), ToChannel8(c.g), ToChannel8(c.b),

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "sdl/draw_log.h"
 #include "sdl/picture_cache.h"
 #include "sdl/text_painter.h"
 #include "sdl/view_mapping.h"
@@ -26,6 +27,12 @@ class SceneRenderer {
 
   SDL_Renderer* Renderer() const { return renderer_; }
   TextPainter& Text() { return text_; }
+  // Where each text and picture drawn from now on goes (null: nowhere).
+  DrawLog* Log() const { return log_; }
+  void SetLog(DrawLog* log) {
+    log_ = log;
+    text_.SetLog(log);
+  }
 
  private:
   void DrawObject(GameObject& object, const ViewMapping& mapping);
@@ -34,6 +41,7 @@ class SceneRenderer {
   PictureCache pictures_;
   TextPainter text_;
   float last_scale_ = 0;
+  DrawLog* log_ = nullptr;
 };
 
 }  // namespace pa

@@ -11,28 +11,36 @@
 
 namespace pa {
 
+void DrawGameFrame(GameCore& core, const Camera& camera, double now, FontSet& fonts,
+                   OffscreenTarget& target, DrawLog* log) {
+  SceneRenderer drawing(target.Renderer(), fonts);
+  drawing.SetLog(log);
+  AdvertOverlay overlay;
+  AddAdvertScreens(overlay, core.AdNetworks(), core.Config().secondary);
+  overlay.Update(now);
+  const ViewMapping mapping =
+      drawing.Draw(core.GetScene(), camera, overlay.BannerHeight(target.Surface()->h));
+  overlay.Draw(drawing, mapping, GsData::LanguageMode == 0);
+  SDL_RenderPresent(target.Renderer());
+}
+
 bool ScreenshotPainter::Start(std::string& error) {
   if (runtime_.Start({.video = false, .sound = false}, error)) return true;
   error = "cannot draw the screenshot: " + error;
   return false;
 }
 
-bool ScreenshotPainter::Write(GameCore& core, const Camera& camera, double now,
-                              const std::filesystem::path& file, std::string& error) {
-  OffscreenTarget target(camera.design_width, camera.design_height);
+bool ScreenshotPainter::Write(GameCore& core, const Camera& camera, double now, int width,
+                              int height, const std::filesystem::path& file, std::string& error) {
+  const bool design = width <= 0 || height <= 0;
+  OffscreenTarget target(design ? camera.design_width : width,
+                         design ? camera.design_height : height);
   if (!target.Ok()) {
     error = std::string("cannot draw the screenshot: ") + SDL_GetError();
     return false;
   }
   FontSet fonts(std::make_unique<FontconfigFontSource>());
-  SceneRenderer drawing(target.Renderer(), fonts);
-  AdvertOverlay overlay;
-  AddAdvertScreens(overlay, core.AdNetworks(), core.Config().secondary);
-  overlay.Update(now);
-  const ViewMapping mapping =
-      drawing.Draw(core.GetScene(), camera, overlay.BannerHeight(camera.design_height));
-  overlay.Draw(drawing, mapping, GsData::LanguageMode == 0);
-  SDL_RenderPresent(target.Renderer());
+  DrawGameFrame(core, camera, now, fonts, target);
   if (target.SavePng(file, error)) return true;
   error = "cannot write " + file.string() + ": " + error;
   return false;

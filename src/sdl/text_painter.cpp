@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/label.h"
 #include "platform/text_layout.h"
+#include "sdl/draw_log.h"
 #include "sdl/font_set.h"
 #include "sdl/view_mapping.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 // Where the baseline sits in a character's quad, from its top: room below for descenders.
 constexpr float kBaseline = 0.8f;
+// A text that does not fit is drawn smaller down to this share of its size, then squeezed.
+constexpr float kSmallestShare = 0.6f;
 
 SDL_Color ToSdl(const Color32& c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -35,6 +38,33 @@ float LineStart(HorizontalAlign align, float box_left, float box_right, float wi
       break;
   }
   return (box_left + box_right - width) / 2;
+}
+
+// The part of a box a text may fill: clear of a plate's rim and rounded ends.
+SDL_FRect RoomIn(const SDL_FRect& box) {
+  const float side = std::min(box.h * 0.2f, box.w * 0.08f);
+  const float above = box.h * 0.06f;
+  return {box.x + side, box.y + above, box.w - 2 * side, box.h - 2 * above};
+}
+
+SDL_FRect Union(const SDL_FRect& a, const SDL_FRect& b) {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  const float left = std::min(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+// How much smaller a text must be to fit the room: its widest line across, and its ink
+// above and below the room's middle (the lines shrink towards it).
+float FitFactor(const auto& layout, const SDL_FRect& room) {
+  float fit = 1;
+  if (room.w > 0 && layout.widest > room.w) fit = room.w / layout.widest;
+  const SDL_FRect& ink = layout.ink;
+  const float middle = room.y + room.h / 2;
+  const float reach = std::max(middle - ink.y, ink.y + ink.h - middle);
+  if (room.h > 0 && ink.h > 0 && 2 * reach > room.h) fit = std::min(fit, room.h / (2 * reach));
+  return fit;
 }
 
 }  // namespace
@@ -62,6 +92,10 @@ const TextPainter::Glyph& TextPainter::GlyphFor(char32_t cp, int pixels) {
       TTF_GlyphMetrics32(font, cp, &min_x, &max_x, &min_y, &max_y, &advance) == 0) {
     glyph.advance = static_cast<float>(advance);
     glyph.ascent = static_cast<float>(TTF_FontAscent(font));
+    glyph.ink_left = static_cast<float>(min_x);
+    glyph.ink_right = static_cast<float>(max_x);
+    glyph.ink_top = glyph.ascent - static_cast<float>(max_y);
+    glyph.ink_bottom = glyph.ascent - static_cast<float>(min_y);
     if (!IsLayoutBlank(cp)) {
       if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, cp, {255, 255, 255, 255})) {
         glyph.texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -105,62 +139,109 @@ void TextPainter::DrawQuad(const Glyph& glyph, float left, float top, float sque
   SDL_RenderGeometry(renderer_, glyph.texture, vertices, 4, kIndices, 6);
 }
 
-void TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
-  const std::vector<UiVertex>& mesh = label.Mesh();
-  const int pixels =
-      static_cast<int>(std::lround(static_cast<float>(label.FontSize()) * mapping.scale));
-  if (mesh.empty() || pixels < 3) return;
-  const Rect box = label.Object().WorldRect();
-  const Vec2 centre = mapping.ToWindow(box.center);
-  const float half_width = box.size.x * mapping.scale / 2;
+SDL_FRect TextPainter::InkOf(const Glyph& glyph, float left, float top, float squeeze) {
+  return {left + glyph.ink_left * squeeze, top + glyph.ink_top,
+          (glyph.ink_right - glyph.ink_left) * squeeze, glyph.ink_bottom - glyph.ink_top};
+}
+
+float TextPainter::LineWidth(const std::u32string& line, int pixels) {
+  float width = 0;
+  for (const char32_t cp : line) width += GlyphFor(cp, pixels).advance;
+  return width;
+}
+
+TextPainter::Layout TextPainter::LayOut(Label& label, const std::vector<UiVertex>& mesh,
+                                        const ViewMapping& mapping, SDL_FRect room, int pixels,
+                                        float size_ratio) {
+  Layout layout;
+  const float centre_y = room.y + room.h / 2;
+  const float scale = mapping.scale * size_ratio;
   std::size_t quad = 0;
   for (const std::u32string& line : DecodeTextLines(label.Text())) {
-    float width = 0;
-    for (const char32_t cp : line) width += GlyphFor(cp, pixels).advance;
-    const float squeeze = half_width > 0 && width > 2 * half_width ? 2 * half_width / width : 1.0f;
-    float pen = LineStart(label.Alignment().horizontal, centre.x - half_width,
-                          centre.x + half_width, width * squeeze);
+    const float width = LineWidth(line, pixels);
+    layout.widest = std::max(layout.widest, width);
+    const float squeeze = room.w > 0 && width > room.w ? room.w / width : 1.0f;
+    float pen = LineStart(label.Alignment().horizontal, room.x, room.x + room.w, width * squeeze);
     for (const char32_t cp : line) {
       const Glyph& glyph = GlyphFor(cp, pixels);
       if (!IsLayoutBlank(cp)) {
-        if ((quad + 1) * 4 > mesh.size()) return;
+        if ((quad + 1) * 4 > mesh.size()) return layout;
         const UiVertex* q = &mesh[quad * 4];  // bottom left, top left, top right, bottom right
         ++quad;
-        const float quad_top = centre.y - q[1].position.y * mapping.scale;
-        const float quad_height = (q[1].position.y - q[0].position.y) * mapping.scale;
+        const float quad_top = centre_y - q[1].position.y * scale;
+        const float quad_height = (q[1].position.y - q[0].position.y) * scale;
         const float top = quad_top + kBaseline * quad_height - glyph.ascent;
         if (glyph.texture != nullptr && quad_height > 0) {
           const float t0 = std::clamp((top - quad_top) / quad_height, 0.0f, 1.0f);
           const float t1 = std::clamp((top + glyph.height - quad_top) / quad_height, 0.0f, 1.0f);
-          const SDL_Color l[2] = {Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t0),
-                                  Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t1)};
-          const SDL_Color r[2] = {Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t0),
-                                  Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t1)};
-          DrawQuad(glyph, pen, top, squeeze, l, r);
+          layout.glyphs.push_back({&glyph,
+                                   pen,
+                                   top,
+                                   squeeze,
+                                   {Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t0),
+                                    Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t1)},
+                                   {Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t0),
+                                    Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t1)}});
+          layout.ink = Union(layout.ink, InkOf(glyph, pen, top, squeeze));
         }
       }
       pen += glyph.advance * squeeze;
     }
   }
+  return layout;
 }
 
-void TextPainter::DrawLine(std::string_view utf8, Vec2 centre, float pixels, SDL_Color color) {
-  const int size = std::max(3, static_cast<int>(std::lround(pixels)));
+void TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
+  const std::vector<UiVertex>& mesh = label.Mesh();
+  const float full_size = static_cast<float>(label.FontSize()) * mapping.scale;
+  const int pixels = static_cast<int>(std::lround(full_size));
+  if (mesh.empty() || pixels < 3) return;
+  const Rect world = label.Object().WorldRect();
+  const Vec2 centre = mapping.ToWindow(world.center);
+  const Vec2 size{world.size.x * mapping.scale, world.size.y * mapping.scale};
+  const SDL_FRect box{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  const SDL_FRect room = RoomIn(box);
+  Layout layout = LayOut(label, mesh, mapping, room, pixels, 1.0f);
+  if (const float fit = FitFactor(layout, room); fit < 1) {
+    const int smaller = std::max(
+        3, static_cast<int>(std::floor(full_size * std::max(fit, kSmallestShare) * 0.98f)));
+    layout = LayOut(label, mesh, mapping, room, smaller, static_cast<float>(smaller) / full_size);
+  }
+  for (const Placed& p : layout.glyphs) {
+    DrawQuad(*p.glyph, p.left, p.top, p.squeeze, p.left_colors, p.right_colors);
+  }
+  Record(label.Text(), box, layout.ink);
+}
+
+void TextPainter::DrawLine(std::string_view utf8, Vec2 centre, float pixels, float max_width,
+                           SDL_Color color) {
   const std::vector<std::u32string> lines = DecodeTextLines(utf8);
   if (lines.empty()) return;
-  float width = 0;
-  for (const char32_t cp : lines[0]) width += GlyphFor(cp, size).advance;
-  float pen = centre.x - width / 2;
+  int size = std::max(3, static_cast<int>(std::lround(pixels)));
+  if (const float natural = LineWidth(lines[0], size); natural > max_width && natural > 0) {
+    const float share = std::max(max_width / natural, kSmallestShare);
+    size = std::max(3, static_cast<int>(std::floor(pixels * share * 0.98f)));
+  }
+  const float width = LineWidth(lines[0], size);
+  const float squeeze = width > max_width && max_width > 0 ? max_width / width : 1.0f;
+  float pen = centre.x - width * squeeze / 2;
   const float line_top = centre.y - static_cast<float>(size) / 2;
   const SDL_Color colors[2] = {color, color};
+  SDL_FRect ink{0, 0, 0, 0};
   for (const char32_t cp : lines[0]) {
     const Glyph& glyph = GlyphFor(cp, size);
     if (glyph.texture != nullptr) {
-      DrawQuad(glyph, pen, line_top + kBaseline * static_cast<float>(size) - glyph.ascent, 1.0f,
-               colors, colors);
+      const float top = line_top + kBaseline * static_cast<float>(size) - glyph.ascent;
+      DrawQuad(glyph, pen, top, squeeze, colors, colors);
+      ink = Union(ink, InkOf(glyph, pen, top, squeeze));
     }
-    pen += glyph.advance;
+    pen += glyph.advance * squeeze;
   }
+  Record(utf8, {centre.x - max_width / 2, centre.y - pixels, max_width, 2 * pixels}, ink);
+}
+
+void TextPainter::Record(std::string_view text, const SDL_FRect& box, const SDL_FRect& ink) {
+  if (log_ != nullptr) log_->texts.push_back({std::string(text), box, ink, log_->Next()});
 }
 
 }  // namespace pa

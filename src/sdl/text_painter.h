@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -12,12 +14,15 @@ namespace pa {
 
 class FontSet;
 class Label;
+struct DrawLog;
+struct UiVertex;
 struct ViewMapping;
 
 // Draws texts with glyphs rendered once per character and pixel size. A label's glyphs
 // follow its mesh: each character takes the height and the four vertex colours of its quad
 // (so a gradient modifier shows), and the line is spaced by the font's real advances and
-// aligned in the label's rect, squeezed when wider than it.
+// aligned in the label's rect. Every text fits its box with a margin: a text too large is
+// drawn smaller, down to a floor of its size, and beyond that squeezed sideways.
 class TextPainter {
  public:
   TextPainter(SDL_Renderer* renderer, FontSet& fonts);
@@ -26,10 +31,13 @@ class TextPainter {
   TextPainter& operator=(const TextPainter&) = delete;
 
   void DrawLabel(Label& label, const ViewMapping& mapping);
-  // One line centred on a window point, for what the front end draws itself.
-  void DrawLine(std::string_view utf8, Vec2 centre, float pixels, SDL_Color color);
+  // One line centred on a window point, at most max_width wide, for what the front end
+  // draws itself.
+  void DrawLine(std::string_view utf8, Vec2 centre, float pixels, float max_width, SDL_Color color);
   // Drops the glyphs rendered so far (the window's scale changed).
   void Clear();
+  // Where each text drawn from now on goes (null: nowhere).
+  void SetLog(DrawLog* log) { log_ = log; }
 
  private:
   struct Glyph {
@@ -38,14 +46,39 @@ class TextPainter {
     float height = 0;
     float advance = 0;
     float ascent = 0;
+    // The ink: from the pen across, and from the top of the glyph's picture down.
+    float ink_left = 0;
+    float ink_right = 0;
+    float ink_top = 0;
+    float ink_bottom = 0;
+  };
+  // One glyph where it goes, with its quad's colours (top, bottom on each side).
+  struct Placed {
+    const Glyph* glyph;
+    float left;
+    float top;
+    float squeeze;
+    SDL_Color left_colors[2];
+    SDL_Color right_colors[2];
+  };
+  struct Layout {
+    std::vector<Placed> glyphs;
+    float widest = 0;  // the widest line before any squeeze
+    SDL_FRect ink{0, 0, 0, 0};
   };
   const Glyph& GlyphFor(char32_t cp, int pixels);
+  static SDL_FRect InkOf(const Glyph& glyph, float left, float top, float squeeze);
+  float LineWidth(const std::u32string& line, int pixels);
+  Layout LayOut(Label& label, const std::vector<UiVertex>& mesh, const ViewMapping& mapping,
+                SDL_FRect room, int pixels, float size_ratio);
   void DrawQuad(const Glyph& glyph, float left, float top, float squeeze,
                 const SDL_Color (&left_colors)[2], const SDL_Color (&right_colors)[2]);
+  void Record(std::string_view text, const SDL_FRect& box, const SDL_FRect& ink);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  DrawLog* log_ = nullptr;
 };
 
 }  // namespace pa

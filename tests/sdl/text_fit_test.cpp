@@ -1,0 +1,183 @@
+// Every text of every screen, dialog, panel and advert, in both languages and at a phone's
+// size, a small window and a landscape one, drawn as the window draws it: each text stays
+// in its box, and no text runs into another or lies under a picture drawn over it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless/headless_app.h"
+#include "headless/script_runner.h"
+#include "sdl/draw_log.h"
+#include "sdl/font_set.h"
+#include "sdl/fontconfig_font_source.h"
+#include "sdl/offscreen_target.h"
+#include "sdl/screenshot.h"
+#include "sdl_test_support.h"
+#include "shell/language_rule.h"
+
+namespace pa {
+namespace {
+
+// The loading screen's adverts answered, the lobby open with its banner.
+constexpr const char* kToLobby =
+    "frames 2\nad primary init\nad secondary init\nframes 1\n"
+    "ad secondary loaded interstitial\nad secondary loaded rewarded\n"
+    "ad primary loaded rewarded\nad primary loaded interstitial\n"
+    "until loading.Pa ad_03 10\nad secondary completed interstitial\n"
+    "until screen MyGameLobby 1\nframes 1\nad primary loaded banner\nframes 2\n";
+constexpr const char* kLittleMary =
+    "open Prefabs/PlayMaLi_UI\nuntil flows.Cs_PlayMaLi_UI PA_Play 2\n";
+constexpr const char* kPokerBet = "until flows.Play5PK PA_Bet 1\n";
+// Five hands dealt and drawn at 20 a hand.
+constexpr const char* kPokerRound =
+    "until flows.Play5PK PA_Bet 1\npress Fun_Btn_BetAdd\npress Fun_Btn_BetAdd\n"
+    "press Fun_Btn_CardAdd01\npress Fun_Btn_CardAdd02\npress Fun_Btn_CardAdd03\n"
+    "press Fun_Btn_CardAdd04\npress Fun_Btn_DEAL\nuntil flows.Play5PK PA_SltHold 2\n"
+    "press Fun_Btn_CHANGE_DEAL\nframes 90\n";
+constexpr const char* kHelpPages =
+    "press MyBTN_Help\nframes 1\npress MyBTN_HelpNext\nframes 1\npress MyBTN_HelpNext\nframes 1\n";
+
+struct Screen {
+  const char* name;
+  std::string script;
+  std::uint64_t seed = DriverOptions::kDefaultSeed;
+};
+
+std::vector<Screen> Screens() {
+  const std::string lobby = kToLobby;
+  const std::string mary = kLittleMary;
+  std::vector<Screen> screens = {
+      {"loading", "frames 20\n"},
+      {"lobby", lobby},
+      {"secondary rewarded advert", lobby + "press BTN_AdsCoins\nframes 1\n"},
+      {"reward dialog", lobby + "press BTN_AdsCoins\nad secondary completed rewarded\nframes 2\n"},
+      {"primary rewarded advert", lobby + "press BTN_AdsCoins\nad secondary completed rewarded\n"
+                                          "frames 1\npress MyBTN_OK\npress BTN_AdsCoins\n"
+                                          "frames 1\nad primary opened rewarded\nframes 1\n"},
+      {"little mary", mary},
+      {"little mary auto", mary + "press MyBTN_AutoPlay\nframes 40\n"},
+      {"little mary win",
+       mary + "press MyBTN_BetAll\npress MyBTN_Start\n"
+              "until flows.Cs_PlayMaLi_UI PA_Compare 20\n",
+       1},
+      {"little mary quit dialog", mary + "press MyBTN_QuitGame\nframes 2\n"},
+      {"little mary round over", mary + "press MyBTN_QuitGame\npress MyBTN_GO\nframes 10\n"},
+      {"little mary help", mary + kHelpPages},
+  };
+  for (const std::string template_path : {"5PK/Prefabs/Play_5PK_En", "5PK/Prefabs/Play_5PK_Tw"}) {
+    const std::string open = "open " + template_path + "\n";
+    screens.push_back({"poker", open + kPokerBet});
+    screens.push_back({"poker round", open + kPokerRound});
+    screens.push_back({"poker help", open + kPokerBet + kHelpPages});
+    screens.push_back({"compare game", open + kPokerBet +
+                                           "press Fun_Btn_BetAdd\npress Fun_Btn_BetAdd\n"
+                                           "press Fun_Btn_CardAdd01\npress Fun_Btn_CardAdd03\n"
+                                           "press Fun_Btn_DEAL\nuntil flows.Play5PK PA_SltHold 2\n"
+                                           "press Fun_Btn_CHANGE_DEAL\n"
+                                           "until flows.Play5PK PA_WaitShowWin 5\n"
+                                           "press Fun_Btn_Compare\n"
+                                           "until flows.Cs_ComPareUI PA_SltCompare 3\n"});
+  }
+  return screens;
+}
+
+struct WindowSize {
+  int width;
+  int height;
+};
+constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720}};
+
+bool Overlap(const SDL_FRect& a, const SDL_FRect& b, float slack) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x + a.w - slack > b.x &&
+         b.x + b.w - slack > a.x && a.y + a.h - slack > b.y && b.y + b.h - slack > a.y;
+}
+
+bool Inside(const SDL_FRect& ink, const SDL_FRect& box, float slack) {
+  return ink.x >= box.x - slack && ink.y >= box.y - slack &&
+         ink.x + ink.w <= box.x + box.w + slack && ink.y + ink.h <= box.y + box.h + slack;
+}
+
+float Area(const SDL_FRect& r) { return r.w * r.h; }
+
+// A panel drawn later over the whole of a text (a dialog, the compare game over the poker
+// screen) hides it: the text is out of view.
+bool Hidden(const DrawLog::Text& text, const DrawLog& log) {
+  return std::any_of(log.pictures.begin(), log.pictures.end(), [&](const DrawLog::Picture& p) {
+    return p.order > text.order && Inside(text.ink, p.rect, 0) &&
+           Area(p.rect) >= 4 * Area(text.box);
+  });
+}
+
+// What a player would see wrong in one drawn frame: a text out of its box, two texts run
+// together, a picture drawn over part of a text or over a text of its own size, a text
+// across a picture's edge.
+std::vector<std::string> Faults(const DrawLog& log) {
+  constexpr float kSlack = 1.5f;
+  std::vector<const DrawLog::Text*> seen;
+  for (const DrawLog::Text& t : log.texts) {
+    if (t.ink.w > 0 && !Hidden(t, log)) seen.push_back(&t);
+  }
+  std::vector<std::string> faults;
+  for (const DrawLog::Text* t : seen) {
+    // The text's ground: the last picture beneath it that it lies wholly on.
+    std::size_t ground = 0;
+    for (const DrawLog::Picture& p : log.pictures) {
+      if (p.order < t->order && Inside(t->ink, p.rect, kSlack)) ground = std::max(ground, p.order);
+    }
+    if (!Inside(t->ink, t->box, kSlack)) faults.push_back("\"" + t->text + "\" leaves its box");
+    for (const DrawLog::Text* other : seen) {
+      if (other->order > t->order && Overlap(t->ink, other->ink, kSlack)) {
+        faults.push_back("\"" + t->text + "\" runs into \"" + other->text + "\"");
+      }
+    }
+    for (const DrawLog::Picture& p : log.pictures) {
+      if (!Overlap(t->ink, p.rect, kSlack)) continue;
+      if (p.order > t->order) faults.push_back("\"" + t->text + "\" lies under " + p.sheet);
+      if (p.order > ground && p.order < t->order && !Inside(t->ink, p.rect, kSlack)) {
+        faults.push_back("\"" + t->text + "\" runs over the edge of " + p.sheet);
+      }
+    }
+  }
+  return faults;
+}
+
+class TextFit : public test::SdlTest {
+ protected:
+  FontSet fonts_{std::make_unique<FontconfigFontSource>()};
+};
+
+TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
+  for (const char* language : {"en", "zh-TW"}) {
+    for (const Screen& screen : Screens()) {
+      DriverOptions options;
+      options.language = language;
+      options.seed = screen.seed;
+      options.open_loading_screen = true;
+      HeadlessApp app(options);
+      ApplySystemLanguage();
+      std::istringstream script(screen.script);
+      std::ostringstream out;
+      std::ostringstream err;
+      ASSERT_EQ(RunScriptLines(app, script, out, err), 0)
+          << screen.name << " (" << language << "): " << err.str();
+      for (const WindowSize& size : kSizes) {
+        OffscreenTarget target(size.width, size.height);
+        ASSERT_TRUE(target.Ok());
+        DrawLog log;
+        DrawGameFrame(app.Core(), app.App().CameraState(), app.Clock().Elapsed(), fonts_, target,
+                      &log);
+        EXPECT_FALSE(log.texts.empty()) << screen.name;
+        for (const std::string& fault : Faults(log)) {
+          ADD_FAILURE() << screen.name << " (" << language << ", " << size.width << "x"
+                        << size.height << "): " << fault;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pa
