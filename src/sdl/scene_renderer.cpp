@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/image.h"
 #include "platform/label.h"
@@ -13,8 +14,23 @@ namespace {
 
 constexpr SDL_Color kBars{0, 0, 0, 255};
 constexpr SDL_Color kEmptyView{16, 16, 24, 255};
+// A button that cannot be pressed shows its plate this much darker: its dimmed caption
+// still reads on it, and it cannot be taken for a usable one.
+constexpr SDL_Color kDimmedPlate{64, 64, 76, 255};
 
 SDL_FRect ToFRect(const Rect& r) { return {r.Left(), r.Bottom(), r.size.x, r.size.y}; }
+
+bool IsDimmedPlate(const GameObject& object, const Image& image) {
+  const auto* button = object.GetComponent<Button>();
+  return button != nullptr && !button->Interactable() && button->OwnImage() == &image;
+}
+
+SDL_Color Multiply(const Color& c, const SDL_Color& by) {
+  const auto times = [](float channel, Uint8 share) {
+    return ToChannel8(channel * static_cast<float>(share) / 255.0f);
+  };
+  return {times(c.r, by.r), times(c.g, by.g), times(c.b, by.b), ToChannel8(c.a)};
+}
 
 // An object's rect in window pixels.
 Rect WindowRect(const GameObject& object, const ViewMapping& m) {
@@ -64,9 +80,10 @@ void SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {
     const SDL_FRect target = ToFRect(rect);
     if (log_ != nullptr) log_->pictures.push_back({image->GetSprite().sheet, target, log_->Next()});
     const Color& c = image->GetColor();
+    const SDL_Color tint =
+        Multiply(c, IsDimmedPlate(object, *image) ? kDimmedPlate : SDL_Color{255, 255, 255, 255});
     if (image->GetSprite().IsNone()) {
-      SDL_SetRenderDrawColor(renderer_, ToChannel8(c.r), ToChannel8(c.g), ToChannel8(c.b),
-                             ToChannel8(c.a));
+      SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
       SDL_RenderFillRectF(renderer_, &target);
       continue;
     }
@@ -79,8 +96,8 @@ void SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {
     // Whole pixels, the size the picture was painted at: copied without scaling.
     const SDL_FRect whole{std::round(target.x), std::round(target.y), std::round(target.w),
                           std::round(target.h)};
-    SDL_SetTextureColorMod(texture, ToChannel8(c.r), ToChannel8(c.g), ToChannel8(c.b));
-    SDL_SetTextureAlphaMod(texture, ToChannel8(c.a));
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_RenderCopyF(renderer_, texture, nullptr, &whole);
   }
   for (Component* component : object.Components()) {

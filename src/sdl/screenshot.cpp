@@ -11,8 +11,8 @@
 
 namespace pa {
 
-void DrawGameFrame(GameCore& core, const Camera& camera, double now, FontSet& fonts,
-                   OffscreenTarget& target, DrawLog* log) {
+ViewMapping DrawGameFrame(GameCore& core, const Camera& camera, double now, FontSet& fonts,
+                          OffscreenTarget& target, DrawLog* log) {
   SceneRenderer drawing(target.Renderer(), fonts);
   drawing.SetLog(log);
   AdvertOverlay overlay;
@@ -22,6 +22,7 @@ void DrawGameFrame(GameCore& core, const Camera& camera, double now, FontSet& fo
       drawing.Draw(core.GetScene(), camera, overlay.BannerHeight(target.Surface()->h));
   overlay.Draw(drawing, mapping, GsData::LanguageMode == 0);
   SDL_RenderPresent(target.Renderer());
+  return mapping;
 }
 
 bool ScreenshotPainter::Start(std::string& error) {

@@ -5,6 +5,7 @@
 
 #include "sdl/draw_log.h"
 #include "sdl/sdl_runtime.h"
+#include "sdl/view_mapping.h"
 
 namespace pa {
 
@@ -15,9 +16,9 @@ struct Camera;
 
 // Draws a running game into target as the window draws it (the simulated adverts over the
 // scene); now is the game clock, for the adverts' countdowns. Each text and picture drawn
-// goes into log when one is given.
-void DrawGameFrame(GameCore& core, const Camera& camera, double now, FontSet& fonts,
-                   OffscreenTarget& target, DrawLog* log = nullptr);
+// goes into log when one is given. Returns the view's mapping.
+ViewMapping DrawGameFrame(GameCore& core, const Camera& camera, double now, FontSet& fonts,
+                          OffscreenTarget& target, DrawLog* log = nullptr);
 
 // Draws a running game without a display into a PNG file, at a window size (0 x 0: the
 // camera's design size).

@@ -18,7 +18,16 @@ constexpr float kBaseline = 0.8f;
 // A text that does not fit is drawn smaller down to this share of its size, then squeezed.
 constexpr float kSmallestShare = 0.6f;
 
-SDL_Color ToSdl(const Color32& c) { return {c.r, c.g, c.b, c.a}; }
+// A text's alpha is the share of its light that shows (a dimmed caption at 0.3 gives 0.3 of
+// its light, as the eye sees it): the renderer blends sRGB values, so the share is turned
+// into the coverage that gives that much light over a dark ground.
+Uint8 LightShare(Uint8 alpha) {
+  if (alpha == 0 || alpha == 255) return alpha;
+  return static_cast<Uint8>(
+      std::lround(255.0f * std::pow(static_cast<float>(alpha) / 255.0f, 1.0f / 2.2f)));
+}
+
+SDL_Color ToSdl(const Color32& c) { return {c.r, c.g, c.b, LightShare(c.a)}; }
 
 SDL_Color Lerp(const SDL_Color& a, const SDL_Color& b, float t) {
   const auto mix = [t](Uint8 x, Uint8 y) {

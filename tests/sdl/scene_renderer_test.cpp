@@ -69,7 +69,8 @@ TEST_F(SceneRendererTest, DisabledButtonShowsItsCaptionDimmed) {
   Draw();
   const int disabled = InkIn(caption).brightest;
   EXPECT_GT(usable, 200);
-  EXPECT_NEAR(disabled, usable * 0.3, 20) << "the caption is drawn at alpha 0.3";
+  // Alpha 0.3 gives 0.3 of the caption's light, about 0.58 of its sRGB value over black.
+  EXPECT_NEAR(disabled, usable * 0.58, 20) << "the caption is drawn at 0.3 of its light";
   button->SetUsable(true);
   Draw();
   EXPECT_EQ(InkIn(caption).brightest, usable);
