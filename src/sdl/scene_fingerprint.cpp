@@ -1,5 +1,6 @@
 #include "sdl/scene_fingerprint.h"
 
+#include "platform/button.h"
 #include "platform/image.h"
 #include "platform/label.h"
 #include "platform/scene.h"
@@ -23,6 +24,8 @@ std::uint64_t SceneFingerprint(Scene& scene) {
         const Sprite& sprite = image->GetSprite();
         f.AddBytes(sprite.sheet.data(), sprite.sheet.size()).Add(sprite.index);
         f.Add(image->GetColor()).Add(image->Enabled());
+      } else if (const auto* button = dynamic_cast<const Button*>(component)) {
+        f.Add(button->Interactable());  // a dimmed plate
       } else if (auto* label = dynamic_cast<Label*>(component)) {
         f.AddBytes(label->Text().data(), label->Text().size()).Add(label->FontSize());
         f.Add(label->Alignment());

@@ -8,8 +8,9 @@ namespace pa {
 class Scene;
 
 // A hash of everything the renderer draws of a scene: each active object's place and size,
-// its images (sprite, colour, enabled) and its labels (text, size, alignment and mesh). The
-// window redraws only when it changes, so a still screen costs next to nothing.
+// its images (sprite, colour, enabled), whether its button can be pressed and its labels (text,
+// size, alignment and mesh). The window redraws only when it changes, so a still screen costs next
+// to nothing.
 std::uint64_t SceneFingerprint(Scene& scene);
 
 // Adds a value to a running FNV-1a hash.
