@@ -13,26 +13,31 @@ Fingerprint& Fingerprint::AddBytes(const void* data, std::size_t size) {
   return *this;
 }
 
+std::uint64_t ObjectFingerprint(GameObject& object) {
+  Fingerprint f;
+  const Rect rect = object.WorldRect();
+  f.Add(object.Id()).Add(rect.center.x).Add(rect.center.y).Add(rect.size.x).Add(rect.size.y);
+  for (Component* component : object.Components()) {
+    if (const auto* image = dynamic_cast<const Image*>(component)) {
+      const Sprite& sprite = image->GetSprite();
+      f.AddBytes(sprite.sheet.data(), sprite.sheet.size()).Add(sprite.index);
+      f.Add(image->GetColor()).Add(image->Enabled());
+    } else if (const auto* button = dynamic_cast<const Button*>(component)) {
+      f.Add(button->Interactable());  // a dimmed plate
+    } else if (auto* label = dynamic_cast<Label*>(component)) {
+      f.AddBytes(label->Text().data(), label->Text().size()).Add(label->FontSize());
+      f.Add(label->Alignment());
+      const std::vector<UiVertex>& mesh = label->Mesh();
+      for (const UiVertex& v : mesh) f.Add(v.position).Add(v.color);
+    }
+  }
+  return f.Value();
+}
+
 std::uint64_t SceneFingerprint(Scene& scene) {
   Fingerprint f;
   for (GameObject* object : scene.DrawOrder()) {
-    if (!object->ActiveInHierarchy()) continue;
-    const Rect rect = object->WorldRect();
-    f.Add(object->Id()).Add(rect.center.x).Add(rect.center.y).Add(rect.size.x).Add(rect.size.y);
-    for (Component* component : object->Components()) {
-      if (const auto* image = dynamic_cast<const Image*>(component)) {
-        const Sprite& sprite = image->GetSprite();
-        f.AddBytes(sprite.sheet.data(), sprite.sheet.size()).Add(sprite.index);
-        f.Add(image->GetColor()).Add(image->Enabled());
-      } else if (const auto* button = dynamic_cast<const Button*>(component)) {
-        f.Add(button->Interactable());  // a dimmed plate
-      } else if (auto* label = dynamic_cast<Label*>(component)) {
-        f.AddBytes(label->Text().data(), label->Text().size()).Add(label->FontSize());
-        f.Add(label->Alignment());
-        const std::vector<UiVertex>& mesh = label->Mesh();
-        for (const UiVertex& v : mesh) f.Add(v.position).Add(v.color);
-      }
-    }
+    if (object->ActiveInHierarchy()) f.Add(ObjectFingerprint(*object));
   }
   return f.Value();
 }

@@ -5,7 +5,12 @@
 
 namespace pa {
 
+class GameObject;
 class Scene;
+
+// A hash of how one object looks: its place and size, its images, whether its button can be
+// pressed, and its labels.
+std::uint64_t ObjectFingerprint(GameObject& object);
 
 // A hash of everything the renderer draws of a scene: each active object's place and size,
 // its images (sprite, colour, enabled), whether its button can be pressed and its labels (text,

@@ -1,5 +1,6 @@
 #include "sdl/scene_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/button.h"
@@ -8,6 +9,7 @@
 #include "platform/label.h"
 #include "platform/scene.h"
 #include "sdl/font_set.h"
+#include "sdl/scene_fingerprint.h"
 
 namespace pa {
 namespace {
@@ -19,6 +21,22 @@ constexpr SDL_Color kEmptyView{16, 16, 24, 255};
 constexpr SDL_Color kDimmedPlate{64, 64, 76, 255};
 
 SDL_FRect ToFRect(const Rect& r) { return {r.Left(), r.Bottom(), r.size.x, r.size.y}; }
+
+// The whole pixels a rect touches, and a pixel more for smoothed edges.
+SDL_Rect PixelBounds(const SDL_FRect& r) {
+  if (r.w <= 0 || r.h <= 0) return {0, 0, 0, 0};
+  const int left = static_cast<int>(std::floor(r.x)) - 1;
+  const int top = static_cast<int>(std::floor(r.y)) - 1;
+  return {left, top, static_cast<int>(std::ceil(r.x + r.w)) + 1 - left,
+          static_cast<int>(std::ceil(r.y + r.h)) + 1 - top};
+}
+SDL_Rect PixelBounds(const Rect& r) { return PixelBounds(ToFRect(r)); }
+
+SDL_FRect UnionF(const SDL_FRect& a, const SDL_FRect& b) {
+  const float left = std::min(a.x, b.x);
+  const float top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
 
 bool IsDimmedPlate(const GameObject& object, const Image& image) {
   const auto* button = object.GetComponent<Button>();
@@ -43,6 +61,21 @@ Rect WindowRect(const GameObject& object, const ViewMapping& m) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), pictures_(renderer, fonts), text_(renderer, fonts) {}
 
+SceneRenderer::~SceneRenderer() {
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+}
+
+SDL_Texture* SceneRenderer::Canvas(int width, int height) {
+  if (canvas_ != nullptr && width == canvas_width_ && height == canvas_height_) return canvas_;
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              std::max(width, 1), std::max(height, 1));
+  canvas_width_ = width;
+  canvas_height_ = height;
+  regions_.Reset();
+  return canvas_;
+}
+
 ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserved_bottom) {
   int width = 0;
   int height = 0;
@@ -53,25 +86,63 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
     text_.Clear();
     pictures_.Clear();
     last_scale_ = mapping.scale;
+    regions_.Reset();
   }
+  SDL_Texture* canvas = Canvas(width, height);
+  // Drawn into a log, every object is drawn and noted.
+  if (canvas == nullptr || log_ != nullptr) regions_.Reset();
+  SDL_SetRenderTarget(renderer_, canvas);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
   const SDL_FRect view = ToFRect(mapping.WindowArea());
-  SDL_SetRenderDrawColor(renderer_, kEmptyView.r, kEmptyView.g, kEmptyView.b, kEmptyView.a);
-  SDL_RenderFillRectF(renderer_, &view);
-  // Nothing is drawn on the bars.
   const SDL_Rect clip{static_cast<int>(view.x), static_cast<int>(view.y),
                       static_cast<int>(view.w + 0.5f), static_cast<int>(view.h + 0.5f)};
-  SDL_RenderSetClipRect(renderer_, &clip);
+  std::vector<GameObject*> objects;
   for (GameObject* object : scene.DrawOrder()) {
-    if (object->ActiveInHierarchy()) DrawObject(*object, mapping);
+    if (object->ActiveInHierarchy()) objects.push_back(object);
   }
+  DrawChanged(objects, mapping, clip);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (canvas != nullptr) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, canvas, nullptr, nullptr);
+  }
   return mapping;
 }
 
-void SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {
+void SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
+                                const SDL_Rect& view) {
+  regions_.Begin();
+  std::uint64_t previous = 0;
+  for (GameObject* object : objects) {
+    // The object drawn before it is part of how it looks: a change of order redraws it.
+    const std::uint64_t hash = Fingerprint().Add(ObjectFingerprint(*object)).Add(previous).Value();
+    previous = object->Id();
+    regions_.Note(object->Id(), hash, PixelBounds(WindowRect(*object, mapping)));
+  }
+  const std::vector<SDL_Rect> changed = regions_.Changed(view);
+  const bool whole = changed.size() == 1 && SDL_RectEquals(&changed[0], &view);
+  if (whole) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderClear(renderer_);
+  }
+  for (const SDL_Rect& area : changed) {
+    // Nothing is drawn on the bars.
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawColor(renderer_, kEmptyView.r, kEmptyView.g, kEmptyView.b, kEmptyView.a);
+    SDL_RenderFillRect(renderer_, &area);
+    for (GameObject* object : objects) {
+      const SDL_Rect bounds = regions_.Bounds(object->Id());
+      if (whole || SDL_HasIntersection(&bounds, &area)) {
+        regions_.Grow(object->Id(), DrawObject(*object, mapping));
+      }
+    }
+  }
+}
+
+SDL_Rect SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {
+  SDL_FRect covered{0, 0, 0, 0};
   for (Component* component : object.Components()) {
     const auto* image = dynamic_cast<const Image*>(component);
     if (image == nullptr || !image->Enabled() || image->Alpha() <= 0) continue;
@@ -101,8 +172,12 @@ void SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {
     SDL_RenderCopyF(renderer_, texture, nullptr, &whole);
   }
   for (Component* component : object.Components()) {
-    if (auto* label = dynamic_cast<Label*>(component)) text_.DrawLabel(*label, mapping);
+    if (auto* label = dynamic_cast<Label*>(component)) {
+      const SDL_FRect ink = text_.DrawLabel(*label, mapping);
+      if (ink.w > 0 && ink.h > 0) covered = covered.w > 0 ? UnionF(covered, ink) : ink;
+    }
   }
+  return PixelBounds(covered);
 }
 
 }  // namespace pa

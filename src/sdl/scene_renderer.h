@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "sdl/draw_log.h"
 #include "sdl/picture_cache.h"
+#include "sdl/redraw_regions.h"
 #include "sdl/text_painter.h"
 #include "sdl/view_mapping.h"
 
@@ -16,10 +19,15 @@ struct Camera;
 
 // Draws a scene's UI model as the camera shows it, scaled into the renderer's output with
 // its aspect kept: every active object in drawing order, its images (sprite or plain
-// colour, tinted, with alpha; a disabled image is not drawn) and then its labels.
+// colour, tinted, with alpha; a disabled image is not drawn) and then its labels. The
+// picture is kept between drawings and only the parts where objects changed are drawn
+// again, then copied to the output whole.
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, FontSet& fonts);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Clears the output (bars black) and draws the scene above the bottom reserved pixels
   // of the output; returns the mapping it used.
@@ -35,12 +43,22 @@ class SceneRenderer {
   }
 
  private:
-  void DrawObject(GameObject& object, const ViewMapping& mapping);
+  // The picture kept between drawings, made again when the output's size changed; null
+  // when the renderer cannot draw into one (then every drawing is whole).
+  SDL_Texture* Canvas(int width, int height);
+  void DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
+                   const SDL_Rect& view);
+  // Returns the window pixels it covered, its text's ink included.
+  SDL_Rect DrawObject(GameObject& object, const ViewMapping& mapping);
 
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextPainter text_;
   float last_scale_ = 0;
+  SDL_Texture* canvas_ = nullptr;
+  int canvas_width_ = 0;
+  int canvas_height_ = 0;
+  RedrawRegions regions_;
   DrawLog* log_ = nullptr;
 };
 

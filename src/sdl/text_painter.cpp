@@ -200,11 +200,11 @@ TextPainter::Layout TextPainter::LayOut(Label& label, const std::vector<UiVertex
   return layout;
 }
 
-void TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
+SDL_FRect TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
   const std::vector<UiVertex>& mesh = label.Mesh();
   const float full_size = static_cast<float>(label.FontSize()) * mapping.scale;
   const int pixels = static_cast<int>(std::lround(full_size));
-  if (mesh.empty() || pixels < 3) return;
+  if (mesh.empty() || pixels < 3) return {0, 0, 0, 0};
   const Rect world = label.Object().WorldRect();
   const Vec2 centre = mapping.ToWindow(world.center);
   const Vec2 size{world.size.x * mapping.scale, world.size.y * mapping.scale};
@@ -220,6 +220,7 @@ void TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
     DrawQuad(*p.glyph, p.left, p.top, p.squeeze, p.left_colors, p.right_colors);
   }
   Record(label.Text(), box, layout.ink);
+  return layout.ink;
 }
 
 void TextPainter::DrawLine(std::string_view utf8, Vec2 centre, float pixels, float max_width,

@@ -30,7 +30,8 @@ class TextPainter {
   TextPainter(const TextPainter&) = delete;
   TextPainter& operator=(const TextPainter&) = delete;
 
-  void DrawLabel(Label& label, const ViewMapping& mapping);
+  // Returns the rect its glyphs' ink covers (0 x 0: nothing drawn).
+  SDL_FRect DrawLabel(Label& label, const ViewMapping& mapping);
   // One line centred on a window point, at most max_width wide, for what the front end
   // draws itself.
   void DrawLine(std::string_view utf8, Vec2 centre, float pixels, float max_width, SDL_Color color);

@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "headless/headless_app.h"
+#include "little_mary/cs_play_ma_li_ui.h"
+#include "sdl/font_set.h"
+#include "sdl/fontconfig_font_source.h"
+#include "sdl/offscreen_target.h"
+#include "sdl/scene_fingerprint.h"
+#include "sdl/scene_renderer.h"
+#include "sdl/sdl_runtime.h"
+
+namespace {
+
+// One frame of the Little Mary screen left idle (its lamps chasing), drawn as the window
+// draws it into SDL's software renderer at the design size: the scene's frame, its
+// fingerprint, and a drawing when the fingerprint changed. "drawn" is the share of frames
+// that needed one.
+void BM_LittleMaryIdleDrawnFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  pa::SdlRuntime runtime;
+  std::string error;
+  if (!runtime.Start({.video = false, .sound = false}, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  pa::HeadlessApp app(pa::DriverOptions{});
+  app.GetScene().Instantiate(pa::Cs_PlayMaLi_UI::kTemplatePath);
+  pa::OffscreenTarget target(480, 854);
+  pa::FontSet fonts(std::make_unique<pa::FontconfigFontSource>());
+  pa::SceneRenderer drawing(target.Renderer(), fonts);
+  const pa::Camera& camera = app.App().CameraState();
+  std::uint64_t drawn = 0;
+  double redraws = 0;
+  for (int i = 0; i < 120; ++i) {  // past the opening, the caches warm
+    app.StepFrame();
+    drawing.Draw(app.GetScene(), camera);
+  }
+  for (auto _ : state) {
+    app.StepFrame();
+    const std::uint64_t now = pa::SceneFingerprint(app.GetScene());
+    if (now != drawn) {
+      drawn = now;
+      drawing.Draw(app.GetScene(), camera);
+      ++redraws;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["drawn"] = redraws / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LittleMaryIdleDrawnFrame);
+
+}  // namespace

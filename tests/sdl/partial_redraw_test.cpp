@@ -1,0 +1,62 @@
+// Drawing only what changed gives the very picture a whole drawing gives, frame after frame
+// of a screen that changes in many small places (Little Mary's lamps chasing, then a round).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+#include "headless/headless_app.h"
+#include "headless/script_runner.h"
+#include "sdl/font_set.h"
+#include "sdl/fontconfig_font_source.h"
+#include "sdl/offscreen_target.h"
+#include "sdl/scene_renderer.h"
+#include "sdl_test_support.h"
+
+namespace pa {
+namespace {
+
+class PartialRedraw : public test::SdlTest {
+ protected:
+  // The pixels where the two pictures differ.
+  static int Differences(const OffscreenTarget& a, const OffscreenTarget& b) {
+    int differ = 0;
+    for (int y = 0; y < a.Surface()->h; ++y) {
+      for (int x = 0; x < a.Surface()->w; ++x) {
+        const SDL_Color p = a.PixelAt(x, y);
+        const SDL_Color q = b.PixelAt(x, y);
+        differ += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+      }
+    }
+    return differ;
+  }
+
+  FontSet fonts_{std::make_unique<FontconfigFontSource>()};
+};
+
+TEST_F(PartialRedraw, KeepsThePictureAWholeDrawingGives) {
+  DriverOptions options;
+  options.seed = 1;
+  HeadlessApp app(options);
+  std::istringstream script(
+      "open Prefabs/PlayMaLi_UI\nuntil flows.Cs_PlayMaLi_UI PA_Play 2\nframes 30\n"
+      "press MyBTN_BetAll\npress MyBTN_Start\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunScriptLines(app, script, out, err), 0) << err.str();
+  const Camera& camera = app.App().CameraState();
+  OffscreenTarget kept(480, 854);
+  SceneRenderer kept_drawing(kept.Renderer(), fonts_);
+  for (int frame = 1; frame <= 240; ++frame) {
+    app.StepFrame();
+    kept_drawing.Draw(app.GetScene(), camera);
+    if (frame % 20 != 0) continue;
+    OffscreenTarget whole(480, 854);
+    SceneRenderer whole_drawing(whole.Renderer(), fonts_);
+    whole_drawing.Draw(app.GetScene(), camera);
+    ASSERT_EQ(Differences(kept, whole), 0) << "frame " << frame;
+  }
+}
+
+}  // namespace
+}  // namespace pa
