@@ -94,10 +94,14 @@ Rect AdvertOverlay::ButtonRect(const ViewMapping& m) const {
           {kButtonSize.x * m.scale, kButtonSize.y * m.scale}};
 }
 
+float AdvertOverlay::ReservedHeight(int window_height) {
+  return std::round(static_cast<float>(window_height) * kBannerShare);
+}
+
 float AdvertOverlay::BannerHeight(int window_height) const {
   const bool visible = std::any_of(screens_.begin(), screens_.end(),
                                    [](const auto& s) { return s->BannerVisible(); });
-  return visible ? std::round(static_cast<float>(window_height) * kBannerShare) : 0.0f;
+  return visible ? ReservedHeight(window_height) : 0.0f;
 }
 
 Rect AdvertOverlay::BannerRect(Vec2 window) const {

@@ -44,6 +44,9 @@ class AdvertOverlay {
   void Draw(SceneRenderer& renderer, const ViewMapping& mapping, bool chinese);
   // The window pixels the banner takes at the bottom (0 without a banner).
   float BannerHeight(int window_height) const;
+  // The strip kept for the banner at the bottom whether one shows or not, so the game does
+  // not move when one loads.
+  static float ReservedHeight(int window_height);
   // A pointer event at a window point; true when the overlay took it.
   bool PointerDown(Vec2 window_point, const ViewMapping& mapping);
   bool PointerUp(Vec2 window_point, const ViewMapping& mapping);

@@ -15,6 +15,8 @@ namespace pa {
 namespace {
 
 constexpr SDL_Color kBars{0, 0, 0, 255};
+// The backdrop beside the view is shaded so the game itself stands out.
+constexpr Uint8 kBesideShade = 140;
 constexpr SDL_Color kEmptyView{16, 16, 24, 255};
 // A button that cannot be pressed shows its plate this much darker: its dimmed caption
 // still reads on it, and it cannot be taken for a usable one.
@@ -54,6 +56,18 @@ SDL_Color Multiply(const Color& c, const SDL_Color& by) {
 Rect WindowRect(const GameObject& object, const ViewMapping& m) {
   const Rect world = object.WorldRect();
   return {m.ToWindow(world.center), {world.size.x * m.scale, world.size.y * m.scale}};
+}
+
+// The screen's backdrop: the first shown picture that covers the whole view.
+GameObject* FindBackdrop(const std::vector<GameObject*>& objects, const ViewMapping& m) {
+  const Rect area = m.WindowArea();
+  for (GameObject* object : objects) {
+    const auto* image = object->GetComponent<Image>();
+    if (image == nullptr || !image->Enabled() || image->GetSprite().IsNone()) continue;
+    const Rect rect = WindowRect(*object, m);
+    if (rect.size.x >= area.size.x - 1 && rect.size.y >= area.size.y - 1) return object;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -100,7 +114,11 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
   for (GameObject* object : scene.DrawOrder()) {
     if (object->ActiveInHierarchy()) objects.push_back(object);
   }
-  DrawChanged(objects, mapping, clip);
+  GameObject* backdrop = FindBackdrop(objects, mapping);
+  const std::uint64_t backdrop_look = backdrop != nullptr ? ObjectFingerprint(*backdrop) : 0;
+  if (backdrop_look != backdrop_) regions_.Reset();
+  backdrop_ = backdrop_look;
+  DrawChanged(objects, mapping, clip, backdrop);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (canvas != nullptr) {
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -111,7 +129,7 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
 }
 
 void SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
-                                const SDL_Rect& view) {
+                                const SDL_Rect& view, GameObject* backdrop) {
   regions_.Begin();
   std::uint64_t previous = 0;
   for (GameObject* object : objects) {
@@ -126,6 +144,7 @@ void SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const V
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(renderer_);
+    if (backdrop != nullptr) FillBeside(*backdrop, mapping);
   }
   for (const SDL_Rect& area : changed) {
     // Nothing is drawn on the bars.
@@ -139,6 +158,26 @@ void SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const V
       }
     }
   }
+}
+
+void SceneRenderer::FillBeside(GameObject& backdrop, const ViewMapping& mapping) {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  const Rect rect = WindowRect(backdrop, mapping);
+  const float cover =
+      std::max(static_cast<float>(width) / rect.size.x, static_cast<float>(height) / rect.size.y);
+  const Vec2 size{std::round(rect.size.x * cover), std::round(rect.size.y * cover)};
+  if (size.x <= rect.size.x + 1 && size.y <= rect.size.y + 1) return;  // no room beside
+  const auto* image = backdrop.GetComponent<Image>();
+  SDL_Texture* texture = pictures_.Get(image->GetSprite(), size.x, size.y).texture;
+  if (texture == nullptr) return;
+  const SDL_FRect target{std::round((static_cast<float>(width) - size.x) / 2),
+                         std::round((static_cast<float>(height) - size.y) / 2), size.x, size.y};
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, kBesideShade, kBesideShade, kBesideShade);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
 
 SDL_Rect SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {

@@ -18,7 +18,8 @@ class Scene;
 struct Camera;
 
 // Draws a scene's UI model as the camera shows it, scaled into the renderer's output with
-// its aspect kept: every active object in drawing order, its images (sprite or plain
+// its aspect kept (the screen's backdrop, its first picture covering the whole view, goes on
+// beside it): every active object in drawing order, its images (sprite or plain
 // colour, tinted, with alpha; a disabled image is not drawn) and then its labels. The
 // picture is kept between drawings and only the parts where objects changed are drawn
 // again, then copied to the output whole.
@@ -47,7 +48,9 @@ class SceneRenderer {
   // when the renderer cannot draw into one (then every drawing is whole).
   SDL_Texture* Canvas(int width, int height);
   void DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
-                   const SDL_Rect& view);
+                   const SDL_Rect& view, GameObject* backdrop);
+  // Beside the view, the window shows the screen's backdrop, darker, rather than black bars.
+  void FillBeside(GameObject& backdrop, const ViewMapping& mapping);
   // Returns the window pixels it covered, its text's ink included.
   SDL_Rect DrawObject(GameObject& object, const ViewMapping& mapping);
 
@@ -59,6 +62,7 @@ class SceneRenderer {
   int canvas_width_ = 0;
   int canvas_height_ = 0;
   RedrawRegions regions_;
+  std::uint64_t backdrop_ = 0;  // how the backdrop looked when the bars were last drawn
   DrawLog* log_ = nullptr;
 };
 

@@ -19,7 +19,7 @@ ViewMapping DrawGameFrame(GameCore& core, const Camera& camera, double now, Font
   AddAdvertScreens(overlay, core.AdNetworks(), core.Config().secondary);
   overlay.Update(now);
   const ViewMapping mapping =
-      drawing.Draw(core.GetScene(), camera, overlay.BannerHeight(target.Surface()->h));
+      drawing.Draw(core.GetScene(), camera, AdvertOverlay::ReservedHeight(target.Surface()->h));
   overlay.Draw(drawing, mapping, GsData::LanguageMode == 0);
   SDL_RenderPresent(target.Renderer());
   return mapping;

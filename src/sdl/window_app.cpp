@@ -100,7 +100,8 @@ bool WindowApp::CreateWindow(std::string& error) {
   int out_w = 0;
   int out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  mapping_ = ViewMapping::Fit(app_.CameraState(), out_w, out_h);
+  mapping_ = ViewMapping::Fit(app_.CameraState(), out_w,
+                              out_h - static_cast<int>(AdvertOverlay::ReservedHeight(out_h)));
   if (options_.open_start_screen) core_->OpenStartScreen();
   return true;
 }
@@ -178,7 +179,7 @@ void WindowApp::Draw() {
   if (!redraw_ && f.Value() == drawn_) return;
   redraw_ = false;
   drawn_ = f.Value();
-  mapping_ = drawing_->Draw(core_->GetScene(), camera, overlay_.BannerHeight(height));
+  mapping_ = drawing_->Draw(core_->GetScene(), camera, AdvertOverlay::ReservedHeight(height));
   overlay_.Draw(*drawing_, mapping_, GsData::LanguageMode == 0);
   SDL_RenderPresent(renderer_);
 }
