@@ -57,6 +57,8 @@ std::vector<Screen> Screens() {
       {"primary rewarded advert", lobby + "press BTN_AdsCoins\nad secondary completed rewarded\n"
                                           "frames 1\npress MyBTN_OK\npress BTN_AdsCoins\n"
                                           "frames 1\nad primary opened rewarded\nframes 1\n"},
+      {"statistics", lobby + "press BTN_Stats\nframes 2\n"},
+      {"statistics reset", lobby + "press BTN_Stats\nframes 2\npress BTN_StatsReset\nframes 2\n"},
       {"little mary", mary},
       {"little mary auto", mary + "press MyBTN_AutoPlay\nframes 40\n"},
       {"little mary win",
