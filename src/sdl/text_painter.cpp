@@ -52,7 +52,7 @@ float LineStart(HorizontalAlign align, float box_left, float box_right, float wi
 // The part of a box a text may fill: clear of a plate's rim and rounded ends.
 SDL_FRect RoomIn(const SDL_FRect& box) {
   const float side = std::min(box.h * 0.2f, box.w * 0.08f);
-  const float above = box.h * 0.06f;
+  const float above = box.h * 0.02f;
   return {box.x + side, box.y + above, box.w - 2 * side, box.h - 2 * above};
 }
 
@@ -64,16 +64,22 @@ SDL_FRect Union(const SDL_FRect& a, const SDL_FRect& b) {
   return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
 }
 
-// How much smaller a text must be to fit the room: its widest line across, and its ink
-// above and below the room's middle (the lines shrink towards it).
+// How much smaller a text must be to fit the room: its widest line across, its ink's
+// height up and down (a text taller than the room is centred in it).
 float FitFactor(const auto& layout, const SDL_FRect& room) {
   float fit = 1;
   if (room.w > 0 && layout.widest > room.w) fit = room.w / layout.widest;
-  const SDL_FRect& ink = layout.ink;
-  const float middle = room.y + room.h / 2;
-  const float reach = std::max(middle - ink.y, ink.y + ink.h - middle);
-  if (room.h > 0 && ink.h > 0 && 2 * reach > room.h) fit = std::min(fit, room.h / (2 * reach));
+  if (room.h > 0 && layout.ink.h > room.h) fit = std::min(fit, room.h / layout.ink.h);
   return fit;
+}
+
+// A text whose ink leaves the room above or below is moved to the room's middle.
+void CentreInRoom(auto& layout, const SDL_FRect& room) {
+  auto& ink = layout.ink;
+  if (ink.h <= 0 || (ink.y >= room.y && ink.y + ink.h <= room.y + room.h)) return;
+  const float shift = (room.y + room.h / 2) - (ink.y + ink.h / 2);
+  ink.y += shift;
+  for (auto& glyph : layout.glyphs) glyph.top += shift;
 }
 
 }  // namespace
@@ -216,6 +222,7 @@ SDL_FRect TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
         3, static_cast<int>(std::floor(full_size * std::max(fit, kSmallestShare) * 0.98f)));
     layout = LayOut(label, mesh, mapping, room, smaller, static_cast<float>(smaller) / full_size);
   }
+  CentreInRoom(layout, room);
   for (const Placed& p : layout.glyphs) {
     DrawQuad(*p.glyph, p.left, p.top, p.squeeze, p.left_colors, p.right_colors);
   }
