@@ -2,6 +2,7 @@
 
 #include "app/core_dump.h"
 #include "app/game_content.h"
+#include "app/odds_figures_cache.h"
 #include "app/start_screen.h"
 #include "shell/settings_keys.h"
 
@@ -22,6 +23,7 @@ GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
       config_(ConfigOf(options)),
       ad_networks_(options.ads) {
   SetActiveOdds(config_.config.odds);  // before the records start from it
+  odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());  // before the records start
   ResetProcessRecords();
   store_.Load(keys::Types());
   scene_ = std::make_unique<Scene>();

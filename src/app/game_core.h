@@ -16,6 +16,7 @@ namespace pa {
 class AppServices;
 class Clock;
 class GameObject;
+class OddsFiguresCache;
 
 // The whole game without its front end: the services (over the front end's clock and
 // application services), the configuration, the simulated advert networks, the scene with
@@ -55,6 +56,7 @@ class GameCore {
   std::unique_ptr<Scene> scene_;     // after the services: its components use them to the end
   std::unique_ptr<PointerInput> pointer_;
   DumpSections sections_;
+  std::unique_ptr<OddsFiguresCache> odds_figures_;  // the help pages' odds, worked out on demand
 };
 
 }  // namespace pa

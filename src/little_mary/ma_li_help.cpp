@@ -9,6 +9,9 @@
 #include "little_mary/ma_li_help_texts.h"
 #include "little_mary/ma_li_texts.h"
 #include "shell/help_keys_page.h"
+#include "shell/help_texts.h"
+#include "shell/odds_config.h"
+#include "shell/odds_figures.h"
 
 namespace pa {
 namespace {
@@ -99,10 +102,11 @@ HelpPage PaysPage() {
   page.rows.push_back({{text::kLampCountNote.Get(), "", ""}});
   page.rows.push_back({});
   page.rows.push_back({{text::kRatesIntro.Get(), "", ""}});
-  page.rows.push_back({{RateRow(M::Rate1) + text::kRatesPay.Get() +
+  const LittleMaryOdds& pays = ActiveOdds().little_mary;
+  page.rows.push_back({{RateRow(pays.big_2_4_pays) + text::kRatesPay.Get() +
                             JoinNames(SymbolsMovedBy(true), text::kListComma),
                         "", ""}});
-  page.rows.push_back({{RateRow(M::Rate2) + text::kRatesPay.Get() +
+  page.rows.push_back({{RateRow(pays.big_5_7_pays) + text::kRatesPay.Get() +
                             JoinNames(SymbolsMovedBy(false), text::kListComma),
                         "", ""}});
   return page;
@@ -122,6 +126,33 @@ std::vector<std::int32_t> SendingSymbols() {
 }
 
 HelpRow Line(std::string sentence) { return {{std::move(sentence), "", ""}}; }
+
+constexpr int kShareDecimals = 4;
+constexpr int kReturnDecimals = 4;
+
+// The long-run chances of each kind of result and the return, from the active odds table.
+HelpPage ChancesPage() {
+  HelpPage page{text::kChancesTitle.Get(), {}};
+  const LittleMaryFigures figures = AskLittleMaryFigures();
+  if (figures.state != FiguresState::kReady) {
+    page.working = figures.state == FiguresState::kWorking;
+    page.rows.push_back(Line(page.working ? help_text::kFiguresWorking.Get()
+                                          : help_text::kFiguresUnavailable.Get()));
+    return page;
+  }
+  for (std::size_t kind = 0; kind < figures.kind_share.size(); ++kind) {
+    page.rows.push_back({{text::kKindNames[kind].Get(), "",
+                          PercentText(figures.kind_share[kind], kShareDecimals)}});
+  }
+  page.rows.push_back({});
+  page.rows.push_back(
+      {{text::kWinShare.Get(), "", PercentText(figures.win_share, kShareDecimals)}});
+  page.rows.push_back(
+      {{text::kReturn.Get(), "", DecimalText(figures.return_per_credit, kReturnDecimals)}});
+  page.rows.push_back({});
+  for (const BilingualText& note : text::kChancesNotes) page.rows.push_back(Line(note.Get()));
+  return page;
+}
 
 HelpPage BonusPage() {
   constexpr std::int32_t kHalf = kSymbols / 2;
@@ -153,6 +184,6 @@ HelpPage BonusPage() {
 
 }  // namespace
 
-HelpPages MaLiHelpPages() { return {PaysPage(), BonusPage(), KeysHelpPage()}; }
+HelpPages MaLiHelpPages() { return {PaysPage(), BonusPage(), ChancesPage(), KeysHelpPage()}; }
 
 }  // namespace pa

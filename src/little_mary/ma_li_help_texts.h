@@ -40,4 +40,15 @@ inline constexpr BilingualText kGamble3{"猜錯贏分歸零。可再猜，或按
 inline constexpr BilingualText kBonusX2{"看影片 得分x2：有影片時可讓贏分加倍。",
                                         "WATCH AD WIN x2 doubles a win when offered."};
 
+inline constexpr BilingualText kChancesTitle{"機率與長期回報", "CHANCES, LONG-RUN RETURN"};
+// Big bar, small bar, train, ordinary: the kinds of result a run draws.
+inline constexpr BilingualText kKindNames[] = {
+    {"大 BAR", "Big bar"}, {"小 BAR", "Small bar"}, {"火車", "Train"}, {"一般燈", "Ordinary"}};
+inline constexpr BilingualText kWinShare{"有賠分的一局", "A run that pays"};
+inline constexpr BilingualText kReturn{"每押 1 分回報", "Return per credit"};
+inline constexpr BilingualText kChancesNotes[] = {
+    {"長期平均，每個符號各押 1 分，", "In the long run, one credit on every symbol,"},
+    {"含送燈與再來一次，不含比大小。", "with send lights and free runs, no gamble."},
+};
+
 }  // namespace pa::mali_help_text

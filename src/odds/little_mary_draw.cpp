@@ -124,6 +124,10 @@ std::optional<std::string> ReadKind(WalkSource& source, const Countdowns& state,
       M::R_OnceMore = 0;
       pay[symbol] += tree.Probability() * static_cast<double>(WinOfDrawnResult(bet));
     }
+    M::R_OnceMore = 0;
+    LittleMaryStakes every{};
+    every.fill(1);
+    if (WinOfDrawnResult(every) > 0) draw.pays_all_staked[kind] += tree.Probability();
     if (M::R_OnceMore == kOnceMoreKeepsLow) draw.once_more_low[kind] += tree.Probability();
     if (M::R_OnceMore == kOnceMoreKeepsHigh) draw.once_more_high[kind] += tree.Probability();
   });

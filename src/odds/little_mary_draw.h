@@ -42,6 +42,7 @@ struct LittleMaryDraw {
   std::array<std::array<double, kSymbols>, kResultKinds> pay{};  // per credit on a symbol
   std::array<double, kResultKinds> once_more_low{};              // a free run on symbols 1..4
   std::array<double, kResultKinds> once_more_high{};             // a free run on symbols 5..8
+  std::array<double, kResultKinds> pays_all_staked{};  // pays something, a credit on each symbol
 };
 
 // Reads the draw off the rule code; an error when the code does not draw as a countdown

@@ -245,4 +245,14 @@ LittleMaryReturn LittleMaryChain::Evaluate(const LittleMaryStakes& stakes) const
   return result;
 }
 
+double LittleMaryChain::PayingShareAllStaked() const {
+  LittleMaryStakes every{};
+  every.fill(1);
+  const LittleMaryReturn all = Evaluate(every);
+  double share = 0;
+  for (std::size_t k = 0; k < kResultKinds; ++k)
+    share += all.kind_share[k] * draw_.pays_all_staked[k];
+  return share;
+}
+
 }  // namespace pa::odds

@@ -31,6 +31,8 @@ class LittleMaryChain {
   const std::optional<std::string>& Error() const { return error_; }
   // The return for a stake pattern (at least one credit staked).
   LittleMaryReturn Evaluate(const LittleMaryStakes& stakes) const;
+  // The long-run share of draws that pay something with a credit on every symbol.
+  double PayingShareAllStaked() const;
 
   int Iterations() const { return iterations_; }
   double Residual() const { return residual_; }  // the last pass's change of the law, L1

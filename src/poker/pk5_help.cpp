@@ -7,6 +7,8 @@
 #include "poker/pk5_help_texts.h"
 #include "shell/gs_data.h"
 #include "shell/help_keys_page.h"
+#include "shell/help_texts.h"
+#include "shell/odds_figures.h"
 
 namespace pa {
 namespace {
@@ -15,8 +17,12 @@ namespace text = pk5_help_text;
 
 HelpRow Line(std::string sentence) { return {{std::move(sentence), "", ""}}; }
 
+const auto& HandNames() {
+  return GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+}
+
 HelpPage PaytablePage(const PayTable& rates) {
-  const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+  const auto& names = HandNames();
   HelpPage page{text::kPaytableTitle.Get(), {}};
   // Best hand first, as the machine's own paytable reads.
   for (std::size_t type = rates.size(); type >= 1; --type) {
@@ -25,6 +31,30 @@ HelpPage PaytablePage(const PayTable& rates) {
   page.rows.push_back({});
   page.rows.push_back(Line(text::kLowestPair1.Get()));
   page.rows.push_back(Line(text::kLowestPair2.Get()));
+  return page;
+}
+
+constexpr int kChanceDecimals = 4;
+
+// The chance of each final hand under the best holds from a shuffled deck, and the return.
+HelpPage ChancesPage() {
+  HelpPage page{text::kChancesTitle.Get(), {}};
+  const PokerFigures figures = AskPokerFigures();
+  if (figures.state != FiguresState::kReady) {
+    page.working = figures.state == FiguresState::kWorking;
+    page.rows.push_back(Line(page.working ? help_text::kFiguresWorking.Get()
+                                          : help_text::kFiguresUnavailable.Get()));
+    return page;
+  }
+  const auto& names = HandNames();
+  for (std::size_t type = figures.type_chance.size(); type-- > 0;) {
+    page.rows.push_back(
+        {{std::string(names[type]), "", PercentText(figures.type_chance[type], kChanceDecimals)}});
+  }
+  page.rows.push_back({});
+  page.rows.push_back({{text::kReturn.Get(), "", figures.return_text}});
+  page.rows.push_back({});
+  for (const BilingualText& note : text::kChancesNotes) page.rows.push_back(Line(note.Get()));
   return page;
 }
 
@@ -42,7 +72,7 @@ HelpPage PlayPage() {
 }  // namespace
 
 HelpPages Pk5HelpPages(const PayTable& rates) {
-  return {PaytablePage(rates), PlayPage(), KeysHelpPage()};
+  return {PaytablePage(rates), ChancesPage(), PlayPage(), KeysHelpPage()};
 }
 
 }  // namespace pa

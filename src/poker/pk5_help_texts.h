@@ -10,6 +10,13 @@ inline constexpr BilingualText kLowestPair1{"大一對(7↑)：一對 7、8、9�
                                             "7Pair or Better: a pair of 7s, 8s, 9s, 10s,"};
 inline constexpr BilingualText kLowestPair2{"J、Q、K 或 A。", "Jacks, Queens, Kings or Aces."};
 
+inline constexpr BilingualText kChancesTitle{"各牌型機率與回報", "CHANCES, RETURN"};
+inline constexpr BilingualText kReturn{"每押 1 分回報", "Return per unit bet"};
+inline constexpr BilingualText kChancesNotes[] = {
+    {"每手一副洗好的牌、最佳保留，", "One hand from a shuffled deck, best holds,"},
+    {"長期平均，不含比倍。", "in the long run, no double."},
+};
+
 inline constexpr BilingualText kPlayTitle{"玩法與比倍", "HOW TO PLAY, DOUBLE"};
 inline constexpr BilingualText kPlayLines[] = {
     {"加注 / 減注：設定每手押注；", "BET + / BET - set the bet per hand;"},

@@ -36,6 +36,13 @@ void Cs_HelpPanel::MyBTN_HelpPrev() {
   ShowPage();
 }
 
+void Cs_HelpPanel::OnFrame() {
+  if (page_ >= PageCount() || !pages_[static_cast<std::size_t>(page_)].working || !MakePages)
+    return;
+  pages_ = MakePages();
+  ShowPage();
+}
+
 void Cs_HelpPanel::ShowPage() {
   const HelpPage* page = page_ < PageCount() ? &pages_[static_cast<std::size_t>(page_)] : nullptr;
   if (Txt_HelpTitle != nullptr) Txt_HelpTitle->SetText(page != nullptr ? page->title : "");

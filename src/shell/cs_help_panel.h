@@ -37,6 +37,9 @@ class Cs_HelpPanel final : public Component {
   void MyBTN_HelpNext();
   void MyBTN_HelpPrev();
 
+  // Remakes the shown page while its figures are being worked out, so they show once ready.
+  void OnFrame() override;
+
   int PageIndex() const { return page_; }
   int PageCount() const { return static_cast<int>(pages_.size()); }
 

@@ -15,6 +15,7 @@ struct HelpRow {
 struct HelpPage {
   std::string title;
   std::vector<HelpRow> rows;
+  bool working = false;  // its figures are still being worked out: the panel asks again
 };
 
 using HelpPages = std::vector<HelpPage>;

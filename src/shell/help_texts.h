@@ -9,6 +9,10 @@ namespace pa::help_text {
 inline constexpr BilingualText kHelpButton{"說明", "HELP"};
 inline constexpr BilingualText kClose{"關閉", "CLOSE"};
 inline constexpr BilingualText kKeysTitle{"按鍵", "KEYS"};
+// While the odds figures are being worked out, and when these rules have none.
+inline constexpr BilingualText kFiguresWorking{"計算中…", "Working it out…"};
+inline constexpr BilingualText kFiguresUnavailable{"這組規則無法算出機率。",
+                                                   "No figures for these rules."};
 
 // The keyboard, the same on both machines.
 struct KeyLine {

@@ -8,12 +8,13 @@
 #include "little_mary/ma_li_help.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
-#include "platform/text_layout.h"
 #include "poker/pk5_help.h"
 #include "poker/play_5pk.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_help_panel.h"
 #include "shell/gs_data.h"
+#include "shell/odds_config.h"
+#include "support/label_width.h"
 #include "support/screen_harness.h"
 
 namespace pa {
@@ -38,16 +39,6 @@ class HelpPanels : public test::ScreenHarness, public ::testing::WithParamInterf
     return *panel;
   }
 
-  // The width the label's text takes as the screen lays it out.
-  static float TextWidth(Label& label) {
-    const std::vector<UiVertex> mesh = label.Mesh();
-    if (mesh.empty()) return 0;
-    const auto [lo, hi] = std::minmax_element(
-        mesh.begin(), mesh.end(),
-        [](const UiVertex& a, const UiVertex& b) { return a.position.x < b.position.x; });
-    return hi->position.x - lo->position.x;
-  }
-
   GameObject* root_ = nullptr;
 };
 
@@ -59,7 +50,7 @@ TEST_P(HelpPanels, OpensModalTurnsItsPagesAndCloses) {
   EXPECT_FALSE(Press(GetParam().covered));
   EXPECT_FALSE(Press("MyBTN_Help"));
   EXPECT_EQ(panel.PageIndex(), 0);
-  EXPECT_EQ(panel.Txt_HelpPage->Text(), "1 / 3");
+  EXPECT_EQ(panel.Txt_HelpPage->Text(), "1 / 4");
   EXPECT_FALSE(Press("MyBTN_HelpPrev"));  // shown dim on the first page
 
   for (int page = 0; page < panel.PageCount(); ++page) {
@@ -68,7 +59,7 @@ TEST_P(HelpPanels, OpensModalTurnsItsPagesAndCloses) {
     for (const auto& row : panel.Txt_HelpCells) {
       for (Label* cell : row) {
         if (!Shown(&cell->Object())) continue;
-        EXPECT_LE(TextWidth(*cell), cell->Object().Size().x) << cell->Text();
+        EXPECT_LE(test::LaidOutTextWidth(*cell), cell->Object().Size().x) << cell->Text();
       }
     }
     if (page + 1 < panel.PageCount()) {
@@ -126,6 +117,20 @@ TEST(HelpPages, PaysAreReadFromTheMachinesTables) {
   };
   EXPECT_TRUE(has_line("×10 ×15 ×20 → big Orange, Mango, Bell"));
   EXPECT_TRUE(has_line("×20 ×30 ×40 → big Melon, Star, 77"));
+
+  // A tuned table shows its own pays.
+  OddsConfig tuned;
+  tuned.little_mary.big_2_4_pays = {12, 16, 24};
+  tuned.little_mary.big_bar_pay = 300;
+  SetActiveOdds(tuned);
+  const HelpPage tuned_mali = MaLiHelpPages().front();
+  SetActiveOdds(OddsConfig{});
+  EXPECT_TRUE(std::any_of(tuned_mali.rows.begin(), tuned_mali.rows.end(), [](const HelpRow& r) {
+    return r.cells[0] == "×12 ×16 ×24 → big Orange, Mango, Bell";
+  }));
+  EXPECT_TRUE(std::any_of(tuned_mali.rows.begin(), tuned_mali.rows.end(), [](const HelpRow& r) {
+    return r.cells == std::array<std::string, 3>{"BAR", "×300 (1)", "×100 (1)"};
+  }));
 
   const HelpPage poker = Pk5HelpPages({1, 2, 3, 4, 5, 7, 10, 20, 250}).front();
   EXPECT_EQ(poker.rows.front().cells[0], "Royal Flush");

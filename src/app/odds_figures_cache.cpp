@@ -1,0 +1,136 @@
+#include "app/odds_figures_cache.h"
+
+#include <utility>
+#include <vector>
+
+#include "odds/draw_poker_exact.h"
+#include "odds/little_mary_exact.h"
+#include "platform/task_runner.h"
+
+namespace pa {
+namespace {
+
+constexpr int kSolverThreads = 1;  // the game keeps the other cores
+constexpr int kReturnDecimals = 10;
+
+// Figures already worked out in this process, by the part of the table they depend on.
+// Read and written on the main thread only.
+template <class Key, class Figures>
+struct KnownFigures {
+  std::vector<std::pair<Key, Figures>> entries;
+  const Figures* Find(const Key& key) const {
+    for (const auto& [k, figures] : entries) {
+      if (k == key) return &figures;
+    }
+    return nullptr;
+  }
+};
+
+KnownFigures<LittleMaryOdds, LittleMaryFigures>& KnownLittleMary() {
+  static KnownFigures<LittleMaryOdds, LittleMaryFigures> known;
+  return known;
+}
+
+KnownFigures<PayTable, PokerFigures>& KnownPoker() {
+  static KnownFigures<PayTable, PokerFigures> known;
+  return known;
+}
+
+LittleMaryFigures SolveLittleMary(const odds::LittleMaryDraw& draw) {
+  const odds::LittleMaryChain chain(draw);
+  LittleMaryFigures figures;
+  if (chain.Error()) return figures;  // unavailable
+  odds::LittleMaryStakes every{};
+  every.fill(1);
+  const odds::LittleMaryReturn all = chain.Evaluate(every);
+  figures.state = FiguresState::kReady;
+  for (std::size_t k = 0; k < figures.kind_share.size(); ++k)
+    figures.kind_share[k] = all.kind_share[k];
+  figures.win_share = chain.PayingShareAllStaked();
+  figures.return_per_credit = all.return_per_credit;
+  return figures;
+}
+
+PokerFigures SolvePoker(const PayTable& paytable) {
+  odds::PokerRule rule;
+  rule.rates = paytable;
+  const odds::DrawPokerExact exact = odds::SolveDrawPoker(rule, kSolverThreads);
+  PokerFigures figures;
+  figures.state = FiguresState::kReady;
+  for (int type = 0; type < odds::kHandTypes; ++type) {
+    figures.type_chance[static_cast<std::size_t>(type)] = exact.TypeProbability(type);
+  }
+  figures.return_text = exact.ReturnText(kReturnDecimals);
+  return figures;
+}
+
+}  // namespace
+
+// What the runner's thread reads and writes; the main thread reads the results only once the
+// runner is idle.
+struct OddsFiguresCache::Work {
+  std::optional<odds::LittleMaryDraw> draw;  // none: already known, or unreadable
+  std::optional<LittleMaryFigures> little_mary;
+  std::optional<PokerFigures> poker;
+};
+
+OddsFiguresCache::OddsFiguresCache(const OddsConfig& odds)
+    : odds_(odds), work_(std::make_unique<Work>()) {
+  if (KnownLittleMary().Find(odds_.little_mary) == nullptr) {
+    odds::LittleMaryDrawOrError read = odds::ReadLittleMaryDraw();
+    if (read.error) {
+      KnownLittleMary().entries.emplace_back(odds_.little_mary, LittleMaryFigures{});
+    } else {
+      work_->draw = std::move(read.draw);
+    }
+  }
+  runner_ = MakeTaskRunner([this] { return RunNext(); });
+  SetOddsFiguresSource(this);
+}
+
+OddsFiguresCache::~OddsFiguresCache() {
+  SetOddsFiguresSource(nullptr);
+  runner_.reset();
+}
+
+bool OddsFiguresCache::RunNext() {
+  if (little_mary_wanted_ && work_->draw && !work_->little_mary) {
+    work_->little_mary = SolveLittleMary(*work_->draw);
+  } else if (poker_wanted_ && !work_->poker) {
+    work_->poker = SolvePoker(odds_.poker.paytable);
+  }
+  const bool little_mary_left = little_mary_wanted_ && work_->draw && !work_->little_mary;
+  const bool poker_left = poker_wanted_ && !work_->poker;
+  return little_mary_left || poker_left;
+}
+
+bool OddsFiguresCache::Settled(std::atomic<bool>& wanted) {
+  if (!wanted.exchange(true)) {
+    runner_->Wake();
+    return false;
+  }
+  if (runner_->Busy()) runner_->RunSlice();
+  return !runner_->Busy();
+}
+
+LittleMaryFigures OddsFiguresCache::LittleMary() {
+  auto& known = KnownLittleMary();
+  if (const LittleMaryFigures* figures = known.Find(odds_.little_mary)) return *figures;
+  LittleMaryFigures working;
+  working.state = FiguresState::kWorking;
+  if (!Settled(little_mary_wanted_) || !work_->little_mary) return working;
+  known.entries.emplace_back(odds_.little_mary, *work_->little_mary);
+  return *work_->little_mary;
+}
+
+PokerFigures OddsFiguresCache::Poker() {
+  auto& known = KnownPoker();
+  if (const PokerFigures* figures = known.Find(odds_.poker.paytable)) return *figures;
+  PokerFigures working;
+  working.state = FiguresState::kWorking;
+  if (!Settled(poker_wanted_) || !work_->poker) return working;
+  known.entries.emplace_back(odds_.poker.paytable, *work_->poker);
+  return *work_->poker;
+}
+
+}  // namespace pa
