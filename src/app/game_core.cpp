@@ -23,7 +23,7 @@ GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
       config_(ConfigOf(options)),
       ad_networks_(options.ads) {
   SetActiveOdds(config_.config.odds);  // before the records start from it
-  odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());  // before the records start
+  odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
   ResetProcessRecords();
   store_.Load(keys::Types());
   scene_ = std::make_unique<Scene>();

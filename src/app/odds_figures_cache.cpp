@@ -69,21 +69,13 @@ PokerFigures SolvePoker(const PayTable& paytable) {
 // What the runner's thread reads and writes; the main thread reads the results only once the
 // runner is idle.
 struct OddsFiguresCache::Work {
-  std::optional<odds::LittleMaryDraw> draw;  // none: already known, or unreadable
+  std::optional<odds::LittleMaryDraw> draw;  // set before the solve is wanted
   std::optional<LittleMaryFigures> little_mary;
   std::optional<PokerFigures> poker;
 };
 
 OddsFiguresCache::OddsFiguresCache(const OddsConfig& odds)
     : odds_(odds), work_(std::make_unique<Work>()) {
-  if (KnownLittleMary().Find(odds_.little_mary) == nullptr) {
-    odds::LittleMaryDrawOrError read = odds::ReadLittleMaryDraw();
-    if (read.error) {
-      KnownLittleMary().entries.emplace_back(odds_.little_mary, LittleMaryFigures{});
-    } else {
-      work_->draw = std::move(read.draw);
-    }
-  }
   runner_ = MakeTaskRunner([this] { return RunNext(); });
   SetOddsFiguresSource(this);
 }
@@ -94,12 +86,12 @@ OddsFiguresCache::~OddsFiguresCache() {
 }
 
 bool OddsFiguresCache::RunNext() {
-  if (little_mary_wanted_ && work_->draw && !work_->little_mary) {
+  if (little_mary_wanted_ && !work_->little_mary) {
     work_->little_mary = SolveLittleMary(*work_->draw);
   } else if (poker_wanted_ && !work_->poker) {
     work_->poker = SolvePoker(odds_.poker.paytable);
   }
-  const bool little_mary_left = little_mary_wanted_ && work_->draw && !work_->little_mary;
+  const bool little_mary_left = little_mary_wanted_ && !work_->little_mary;
   const bool poker_left = poker_wanted_ && !work_->poker;
   return little_mary_left || poker_left;
 }
@@ -113,11 +105,27 @@ bool OddsFiguresCache::Settled(std::atomic<bool>& wanted) {
   return !runner_->Busy();
 }
 
+bool OddsFiguresCache::DrawRead() {
+  if (work_->draw) return true;
+  if (draw_asks_++ == 0) return false;
+  odds::LittleMaryDrawOrError read = odds::ReadLittleMaryDraw();
+  if (read.error) {
+    KnownLittleMary().entries.emplace_back(odds_.little_mary, LittleMaryFigures{});
+    return false;
+  }
+  work_->draw = std::move(read.draw);
+  return true;
+}
+
 LittleMaryFigures OddsFiguresCache::LittleMary() {
   auto& known = KnownLittleMary();
   if (const LittleMaryFigures* figures = known.Find(odds_.little_mary)) return *figures;
   LittleMaryFigures working;
   working.state = FiguresState::kWorking;
+  if (!DrawRead()) {
+    const LittleMaryFigures* unreadable = known.Find(odds_.little_mary);
+    return unreadable != nullptr ? *unreadable : working;
+  }
   if (!Settled(little_mary_wanted_) || !work_->little_mary) return working;
   known.entries.emplace_back(odds_.little_mary, *work_->little_mary);
   return *work_->little_mary;

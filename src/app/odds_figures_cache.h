@@ -13,12 +13,13 @@ class TaskRunner;
 
 // Works out the help pages' odds figures from the active odds table with the workbench's
 // solvers, on the background runner, once per table in the process: nothing is done until a
-// help page asks. Without threads the runner's slices run from the asks, so a page shows that
-// it is working before the one long slice runs.
+// help page asks, and every ask returns at once the first time, so the page shows that it is
+// working before any long step. Without threads the runner's slices run from the asks.
+// Reading the Little Mary draw off the rule code runs the machine's own records, so it is done
+// on this thread (at an ask); only the solve that follows goes to the runner.
 class OddsFiguresCache final : public OddsFiguresSource {
  public:
-  // Reads the Little Mary draw off the rule code now: it runs the machine's records, so it
-  // must come before they start. Installs itself as the help pages' source.
+  // Installs itself as the help pages' source.
   explicit OddsFiguresCache(const OddsConfig& odds);
   ~OddsFiguresCache() override;
   OddsFiguresCache(const OddsFiguresCache&) = delete;
@@ -32,9 +33,13 @@ class OddsFiguresCache final : public OddsFiguresSource {
   bool RunNext();
   // Starts the work or runs a slice of it; whether its results may be read now.
   bool Settled(std::atomic<bool>& wanted);
+  // Reads the draw on the second ask, so that the first shows the page working; whether it
+  // is there to solve (not yet, or the rules have none).
+  bool DrawRead();
 
   OddsConfig odds_;
   std::unique_ptr<Work> work_;
+  int draw_asks_ = 0;
   std::atomic<bool> little_mary_wanted_{false};
   std::atomic<bool> poker_wanted_{false};
   std::unique_ptr<TaskRunner> runner_;  // last: it stops before the work goes

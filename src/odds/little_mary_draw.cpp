@@ -172,16 +172,32 @@ std::optional<std::string> Read(WalkSource& source, LittleMaryDraw& draw) {
   return std::nullopt;
 }
 
+// The machine's records as they were, put back when it goes: the rules are read by running
+// them, and the game may have the machine open meanwhile.
+struct KeptRecords {
+  using TrainLamps = M::TrainLamps;
+#define PA_KEEP_RECORD(type, name, start) type name = M::name;
+#define PA_PUT_BACK_RECORD(type, name, start) M::name = name;
+  PA_MALI_DATA01_DUMPED_FIELDS(PA_KEEP_RECORD)
+  PA_MALI_DATA01_OTHER_FIELDS(PA_KEEP_RECORD)
+  ~KeptRecords() {
+    PA_MALI_DATA01_DUMPED_FIELDS(PA_PUT_BACK_RECORD)
+    PA_MALI_DATA01_OTHER_FIELDS(PA_PUT_BACK_RECORD)
+  }
+#undef PA_PUT_BACK_RECORD
+#undef PA_KEEP_RECORD
+};
+
 }  // namespace
 
 LittleMaryDrawOrError ReadLittleMaryDraw() {
   LittleMaryDrawOrError result;
+  const KeptRecords kept;
   WalkSource source;
   SettingsStore store;  // in memory: reading the rules never touches the player's settings
   ScopedServices services({nullptr, &source, &store, nullptr});
   M::reset();
   result.error = Read(source, result.draw);
-  M::reset();
   return result;
 }
 

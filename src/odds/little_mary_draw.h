@@ -46,7 +46,8 @@ struct LittleMaryDraw {
 };
 
 // Reads the draw off the rule code; an error when the code does not draw as a countdown
-// machine does (no value found for a kind of result, ...).
+// machine does (no value found for a kind of result, ...). The machine's records are left as
+// they were.
 struct LittleMaryDrawOrError {
   LittleMaryDraw draw;
   std::optional<std::string> error;

@@ -41,6 +41,32 @@ TEST(LittleMaryDraw, ReadsTheStatedChancesAndWhenEachCountdownForcesItsResult) {
   EXPECT_EQ(draw.once_more_low[kTrain] + draw.once_more_high[kBigBar], 0);
 }
 
+// With a credit on every symbol only a once-more lamp pays nothing.
+TEST(LittleMaryDraw, EveryDrawPaysWithEverySymbolStakedButOnAOnceMoreLamp) {
+  const LittleMaryDraw& draw = Chain().Draw();
+  for (const ResultKind kind : {kBigBar, kSmallBar, kTrain}) {
+    EXPECT_NEAR(draw.pays_all_staked[kind], 1, 1e-9) << kResultKindNames[kind];
+  }
+  EXPECT_NEAR(draw.pays_all_staked[kOrdinary],
+              1 - draw.once_more_low[kOrdinary] - draw.once_more_high[kOrdinary], 1e-9);
+  EXPECT_GT(Chain().PayingShareAllStaked(), 0.98);
+  EXPECT_LT(Chain().PayingShareAllStaked(), 1);
+}
+
+// The game may have the machine open while its help reads the rules.
+TEST(LittleMaryDraw, ReadingTheRulesLeavesTheMachinesRecordsAsTheyWere) {
+  MaLiData01::MyCoins = 4321;
+  MaLiData01::Bar500_Cnt = 3;
+  MaLiData01::R_LightNum = 17;
+  MaLiData01::SendLight_N = {2, 5};
+  EXPECT_FALSE(ReadLittleMaryDraw().error);
+  EXPECT_EQ(MaLiData01::MyCoins, 4321);
+  EXPECT_EQ(MaLiData01::Bar500_Cnt, 3);
+  EXPECT_EQ(MaLiData01::R_LightNum, 17);
+  EXPECT_EQ(MaLiData01::SendLight_N, (std::vector<std::int32_t>{2, 5}));
+  MaLiData01::reset();
+}
+
 TEST(LittleMaryExact, SharesAndPartsAddUpAndTheLawSettled) {
   EXPECT_LT(Chain().Residual(), 1e-14);
   LittleMaryStakes ones;
