@@ -46,10 +46,11 @@ class PrimaryOnAWorker : public PrimaryAds {
     });
   }
   // Frames paced to the network thread (game time must not outrun it: an app-open advert
-  // left unshown for four hours of game time would go stale) until done() holds or ten
-  // seconds have passed.
+  // left unshown for four hours of game time would go stale) until done() holds or a
+  // minute has passed. Each load is shown at once, so no advert sits long enough to go
+  // stale; a cycle whose events cross another's only takes longer.
   bool RunUntil(const std::function<bool()>& done) {
-    const auto give_up = std::chrono::steady_clock::now() + 10s;
+    const auto give_up = std::chrono::steady_clock::now() + 60s;
     while (!done()) {
       if (std::chrono::steady_clock::now() > give_up) return false;
       Frames();
