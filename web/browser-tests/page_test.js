@@ -1,9 +1,10 @@
 // The built page in a real browser, played as a player plays it: the loading screen, the
 // lobby, a Little Mary round and a poker hand, tapped with a finger where their buttons are
 // drawn, in both languages of the browser; the balance kept in IndexedDB across a reload and
-// a browser restart; the free-credit video; a stored file that cannot be read; an offline
-// start from the service worker's cache. PA_WEB_SITE names the built site folder,
-// PA_WEB_OUT where the screenshots go, PA_WEB_USED_CHARACTERS the characters the game shows.
+// a browser restart; the free-credit video; a stored file that cannot be read; the
+// manifest and its painted icons; an offline start from the service worker's cache.
+// PA_WEB_SITE names the built site folder, PA_WEB_OUT where the screenshots go,
+// PA_WEB_USED_CHARACTERS the characters the game shows.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
@@ -12,6 +13,7 @@ import path from 'node:path';
 
 import { launchBrowser } from './browser.js';
 import { openGame } from './game_page.js';
+import { readPng } from './png_pixels.js';
 import { serveFolder } from './static_server.js';
 
 const SITE = process.env.PA_WEB_SITE;
@@ -196,12 +198,26 @@ test('a stored settings file that cannot be read is kept aside and the page stil
     }
   });
 
-test('a second visit starts offline from the service worker cache', async () => {
+test('the page installs with its painted icons and starts offline on a second visit', async () => {
   const browser = await launchBrowser(await newProfile());
   try {
     const game = await openGame(browser, server.url);
     await game.load();
     await game.waitForLobby();
+    const session = await game.page.createCDPSession();
+    const manifest = await session.send('Page.getAppManifest');
+    assert.deepEqual(manifest.errors, []);
+    const declared = JSON.parse(manifest.data);
+    assert.equal(declared.name, 'Pocket Arcade');
+    assert.equal(declared.display, 'standalone');
+    assert.equal(declared.orientation, 'portrait');
+    assert.deepEqual(declared.icons.map((i) => i.sizes), ['192x192', '512x512']);
+    for (const icon of declared.icons) {
+      const size = Number(icon.sizes.split('x')[0]);
+      const png = readPng(await readFile(path.join(SITE, icon.src)));
+      assert.deepEqual([png.width, png.height], [size, size]);
+      assert.equal(png.rgba(2, 2)[3], 255, 'full bleed, opaque');
+    }
     const cached = await game.page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       const names = await caches.keys();
@@ -212,7 +228,7 @@ test('a second visit starts offline from the service worker cache', async () => 
     assert.equal(cached.names.length, 1);
     assert.match(cached.names[0], /^pocket-arcade-[0-9a-f]{16}$/);
     for (const file of ['/', '/index.html', '/pocket-arcade.js', '/pocket-arcade.wasm',
-      '/pocket-arcade.data']) {
+      '/pocket-arcade.data', '/icons/icon-192.png', '/icons/icon-512.png']) {
       assert.ok(cached.kept.includes(file), `${file} not cached: ${cached.kept}`);
     }
     await game.page.setOfflineMode(true);
