@@ -154,6 +154,37 @@ for (const language of ['zh-TW', 'en']) {
   });
 }
 
+test('hiding the tab counts in a win on show and stores it, as leaving the app does', async () => {
+  const profile = await newProfile();
+  const browser = await launchBrowser(profile);
+  try {
+    const game = await openGame(browser, `${server.url}?seed=1`);
+    await game.load();
+    await game.waitForLobby();
+    await game.tap('BTN_PlayDuVi01');
+    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
+    await game.tap('MyBTN_BetAll');
+    await game.tap('MyBTN_Start');
+    const shown = await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Compare', 30000);
+    const staked = await storedBalance(game);
+    assert.ok(staked < 1000, `the stake is stored: ${staked}`);
+    // Another tab in front hides this one.
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await game.page.waitForFunction(() => document.visibilityState === 'hidden');
+    const settled = await storedBalance(game);
+    assert.ok(settled > staked, `the win on show was not counted in: ${settled} (${JSON.stringify(shown.labels)})`);
+    await other.close();
+    await game.page.bringToFront();
+    await game.load(() => game.page.reload({ waitUntil: 'load' }));
+    await game.waitForLobby();
+    assert.equal((await game.dump()).store.DuVi01_Credit, settled, 'stored in IndexedDB');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
 test('every character the game can show has a glyph in the shipped fonts', async () => {
   assert.ok(USED_CHARACTERS, 'PA_WEB_USED_CHARACTERS must name the list of characters');
   const text = await readFile(USED_CHARACTERS, 'utf8');
