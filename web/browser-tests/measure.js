@@ -72,7 +72,8 @@ async function autoplay(server) {
     await game.waitForLobby();
     await game.tap('BTN_PlayDuVi01');
     await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
-    await game.tap('MyBTN_BetAll');
+    // The smallest stake, so that auto-play goes on for the whole stretch.
+    await game.tap('MyBTN_Bet_0');
     await game.tap('MyBTN_AutoPlay');
     const session = await game.page.createCDPSession();
     await session.send('Performance.enable');
@@ -99,8 +100,8 @@ async function autoplay(server) {
     const memory = await game.page.evaluate(() => ({
       wasm: Module.HEAP8.length, js: performance.memory?.usedJSHeapSize ?? 0 }));
     const dump = await game.dump();
-    console.log(`  after ${autoplaySeconds} s of auto-play (${dump.flows.Cs_PlayMaLi_UI}, balance ` +
-      `${dump.credits.MaLiData01.MyCoins}): wasm memory ${(memory.wasm / 1048576).toFixed(1)} MB, ` +
+    console.log(`  after ${autoplaySeconds} s of auto-play (${dump.flows.Cs_PlayMaLi_UI}, frame ` +
+      `${dump.frame}, balance ${dump.credits.MaLiData01.MyCoins}): wasm memory ${(memory.wasm / 1048576).toFixed(1)} MB, ` +
       `JS heap ${(memory.js / 1048576).toFixed(1)} MB, errors ${game.errors.length}`);
   } finally {
     await browser.close();
