@@ -93,7 +93,7 @@ void AddHandlers(const std::vector<KeyBinding>& bindings, std::string_view key,
 }  // namespace
 
 bool IsKeyName(std::string_view key) {
-  return std::ranges::find(kKeyNames, key) != kKeyNames.end();
+  return std::find(kKeyNames.begin(), kKeyNames.end(), key) != kKeyNames.end();
 }
 
 std::vector<std::string> HandlersForKey(std::string_view screen, std::string_view key) {

@@ -84,7 +84,7 @@ PressProblem PressAsPlayer(Scene& scene, PointerInput& pointer, const std::strin
   return std::nullopt;
 }
 
-PressProblem TapAsPlayer(Scene& scene, PointerInput& pointer, const std::string& name) {
+PressProblem FindShownObject(Scene& scene, const std::string& name, const GameObject*& target) {
   GameObject* screen = scene.CurrentScreen();
   if (screen == nullptr) return "no screen is open";
   std::string base;
@@ -93,8 +93,14 @@ PressProblem TapAsPlayer(Scene& scene, PointerInput& pointer, const std::string&
   std::vector<GameObject*> named;
   CollectNamed(screen, base, named);
   if (index >= named.size()) return "no object " + name + " on the screen";
-  const GameObject* target = named[index];
+  target = named[index];
   if (!target->ActiveInHierarchy()) return "object " + name + " is hidden";
+  return std::nullopt;
+}
+
+PressProblem TapAsPlayer(Scene& scene, PointerInput& pointer, const std::string& name) {
+  const GameObject* target = nullptr;
+  if (auto problem = FindShownObject(scene, name, target)) return problem;
   const Vec2 centre = target->WorldPosition();
   pointer.Down(centre);
   pointer.Up(centre);

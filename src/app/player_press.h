@@ -7,6 +7,7 @@
 namespace pa {
 
 class Button;
+class GameObject;
 class PointerInput;
 class Scene;
 
@@ -23,6 +24,9 @@ PressProblem FindShownButtons(Scene& scene, const std::string& handler,
 PressProblem FindPressableButton(Scene& scene, const std::string& handler, Button*& target);
 // A click (down and up) at the centre of that button.
 PressProblem PressAsPlayer(Scene& scene, PointerInput& pointer, const std::string& handler);
+// The shown object of the current screen named name, or "name[i]" for the i-th of that name
+// (in the order of the screen's tree).
+PressProblem FindShownObject(Scene& scene, const std::string& name, const GameObject*& target);
 // A finger's press and release at the centre of the shown object of the current screen
 // named name, or "name[i]" for the i-th of that name (in the order of the screen's tree).
 // Whatever the pointer meets there takes it, as it would take a player's finger.

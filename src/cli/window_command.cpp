@@ -12,6 +12,7 @@
 #include "cli/screenshot_command.h"
 #include "cli/script_command.h"
 #include "platform/terminal_text.h"
+#include "sdl/fontconfig_font_source.h"
 #include "sdl/window_app.h"
 
 namespace pa::cli {
@@ -124,7 +125,7 @@ int Window(const GameOptions& options, std::ostream& err) {
   FolderLock lock;
   if (!HoldDataFolder(ResolveDataDir(options), lock, err)) return 1;
   std::string error;
-  auto app = WindowApp::Open(window, error);
+  auto app = WindowApp::Open(window, std::make_unique<FontconfigFontSource>(), error);
   if (!app) {
     err << "pocket-arcade: no window can be opened here (" << error << ").\n"
         << "Without a display, play the game headless with 'pocket-arcade script FILE'"

@@ -22,8 +22,10 @@ std::string AudioDriversToTry(const std::vector<std::string>& available, bool ha
   static constexpr std::array<std::string_view, 2> kOnTheCard = {"alsa", "sndio"};
   std::string list;
   for (const std::string& driver : available) {
-    if (std::ranges::find(kNoSound, driver) != kNoSound.end()) continue;
-    if (!has_alsa_card && std::ranges::find(kOnTheCard, driver) != kOnTheCard.end()) continue;
+    if (std::find(kNoSound.begin(), kNoSound.end(), driver) != kNoSound.end()) continue;
+    if (!has_alsa_card &&
+        std::find(kOnTheCard.begin(), kOnTheCard.end(), driver) != kOnTheCard.end())
+      continue;
     if (!list.empty()) list += ',';
     list += driver;
   }

@@ -4,7 +4,30 @@
 
 #include "platform/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace pa {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// In a new tab that cannot reach back into the game's page; web links only, never script.
+// clang-format off
+EM_JS(int, OpenWebLinkInNewTab, (const char* url_text), {
+  var url;
+  try { url = new URL(UTF8ToString(url_text)); } catch (e) { return -1; }
+  if (url.protocol !== 'https:' && url.protocol !== 'http:') return -1;
+  window.open(url.href, '_blank', 'noopener,noreferrer');
+  return 0;
+});
+// clang-format on
+int OpenLink(const std::string& url) { return OpenWebLinkInNewTab(url.c_str()); }
+#else
+int OpenLink(const std::string& url) { return SDL_OpenURL(url.c_str()); }
+#endif
+
+}  // namespace
 
 void SdlAppServices::SetResolution(int width, int height, bool /*full_screen*/) {
   camera_.design_width = width;
@@ -18,7 +41,7 @@ std::string SdlAppServices::SystemLanguage() const {
 }
 
 void SdlAppServices::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) {
+  if (OpenLink(url) != 0) {
     Log::Error("window: cannot open the link " + url + ": " + SDL_GetError());
   }
 }

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__  // a page has no installed fonts to find
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -76,7 +78,9 @@ SdlRuntime::~SdlRuntime() {
   if (image_) IMG_Quit();
   if (ttf_) {
     TTF_Quit();
+#ifndef __EMSCRIPTEN__
     FcFini();  // the font finder's configuration and caches
+#endif
   }
   if (sdl_) SDL_Quit();
 }

@@ -6,7 +6,6 @@
 #include "app/key_input.h"
 #include "platform/log.h"
 #include "sdl/advert_screens.h"
-#include "sdl/fontconfig_font_source.h"
 #include "sdl/key_names.h"
 #include "sdl/scene_fingerprint.h"
 #include "shell/gs_data.h"
@@ -52,20 +51,22 @@ double SecondsSince(std::uint64_t counter) {
 
 }  // namespace
 
-std::unique_ptr<WindowApp> WindowApp::Open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<WindowApp> WindowApp::Open(const WindowOptions& options,
+                                           std::unique_ptr<FontSource> fonts, std::string& error) {
   auto runtime = std::make_unique<SdlRuntime>();
   if (!runtime->Start({}, error)) return nullptr;
-  std::unique_ptr<WindowApp> app(new WindowApp(options, std::move(runtime)));
+  std::unique_ptr<WindowApp> app(new WindowApp(options, std::move(runtime), std::move(fonts)));
   if (!app->CreateWindow(error)) return nullptr;
   return app;
 }
 
-WindowApp::WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime)
+WindowApp::WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime,
+                     std::unique_ptr<FontSource> fonts)
     : options_(options),
       runtime_(std::move(runtime)),
       opened_at_(SDL_GetPerformanceCounter()),
       app_(options.language),
-      fonts_(std::make_unique<FontconfigFontSource>()) {}
+      fonts_(std::move(fonts)) {}
 
 bool WindowApp::CreateWindow(std::string& error) {
   int width = options_.width;
@@ -207,14 +208,9 @@ void WindowApp::HandleEvent(const SDL_Event& event) {
       break;
     }
     case SDL_FINGERDOWN:
-    case SDL_FINGERUP: {
-      int out_w = 1;
-      int out_h = 1;
-      SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-      Pointer(event.type == SDL_FINGERDOWN, {event.tfinger.x * static_cast<float>(out_w),
-                                             event.tfinger.y * static_cast<float>(out_h)});
+    case SDL_FINGERUP:
+      Finger(event.tfinger, event.type == SDL_FINGERDOWN);
       break;
-    }
     case SDL_KEYDOWN:
       if (event.key.repeat == 0) Key(KeyNameOf(event.key.keysym.sym));
       break;
@@ -251,6 +247,20 @@ void WindowApp::Key(std::string_view name) {
   if (auto problem = PressKey(core_->GetScene(), core_->Pointer(), std::string(name))) {
     Log::Info("window: " + *problem);
   }
+}
+
+void WindowApp::Finger(const SDL_TouchFingerEvent& finger, bool down) {
+  if (down) {
+    if (finger_) return;
+    finger_ = finger.fingerId;
+  } else {
+    if (finger_ != finger.fingerId) return;
+    finger_.reset();
+  }
+  int out_w = 1;
+  int out_h = 1;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  Pointer(down, {finger.x * static_cast<float>(out_w), finger.y * static_cast<float>(out_h)});
 }
 
 void WindowApp::Pointer(bool down, Vec2 window_point) {

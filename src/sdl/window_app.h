@@ -40,7 +40,9 @@ struct WindowOptions {
 class WindowApp {
  public:
   // Null, with the reason in error, when SDL or the window cannot start (no display).
-  static std::unique_ptr<WindowApp> Open(const WindowOptions& options, std::string& error);
+  // Texts are drawn with the fonts of fonts (installed ones, or files shipped with a page).
+  static std::unique_ptr<WindowApp> Open(const WindowOptions& options,
+                                         std::unique_ptr<FontSource> fonts, std::string& error);
   ~WindowApp();
   WindowApp(const WindowApp&) = delete;
   WindowApp& operator=(const WindowApp&) = delete;
@@ -53,12 +55,19 @@ class WindowApp {
   // Ends the scene (its components' destroy hooks run) and saves what is unsaved. Once.
   void Close();
 
+  // The app went to the background (a phone's home button, a browser tab hidden or closed)
+  // or came back: the primary network's app-state event; going saves at once, since the
+  // system may end a background app without a word.
+  void ChangeAppState(bool foreground);
+
+  GameCore& Core() { return *core_; }
   Scene& GetScene() { return core_->GetScene(); }
   SDL_Window* Window() const { return window_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   const SettingsStore& Store() const { return core_->Store(); }
   const AudioBridge* Audio() const { return audio_.get(); }
   AdvertOverlay& Adverts() { return overlay_; }
+  FontSet& Fonts() { return fonts_; }
   SimulatedAdNetworks& AdNetworks() { return core_->AdNetworks(); }
   // The view of the last frame drawn.
   const ViewMapping& Mapping() const { return mapping_; }
@@ -66,14 +75,14 @@ class WindowApp {
   double FirstFrameSeconds() const { return first_frame_seconds_; }
 
  private:
-  WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime);
+  WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime,
+            std::unique_ptr<FontSource> fonts);
   bool CreateWindow(std::string& error);
   void Pointer(bool down, Vec2 window_point);
+  // A finger's press or release; only the first finger down points, until it is lifted.
+  void Finger(const SDL_TouchFingerEvent& finger, bool down);
   // A key by the game's name for it, pressed as a player would press its button.
   void Key(std::string_view name);
-  // The window lost or regained the focus (or, on a phone, the app went to or came back
-  // from the background): the primary network's app-state event.
-  void ChangeAppState(bool foreground);
   void Draw();
 
   WindowOptions options_;
@@ -93,6 +102,7 @@ class WindowApp {
   double first_frame_seconds_ = 0;
   std::uint64_t drawn_ = 0;  // the fingerprint of what is on screen
   bool redraw_ = true;
+  std::optional<SDL_FingerID> finger_;  // the finger that points
   bool in_foreground_ = true;
   bool closed_ = false;
   bool quit_ = false;

@@ -19,10 +19,10 @@ namespace {
 using Format = PrimaryAdFormat;
 using namespace std::chrono_literals;
 
-constexpr int kCycles = 25;
-
 // Real concurrency: only where the build has threads.
 #if PA_THREADS
+constexpr int kCycles = 25;
+
 class PrimaryOnAWorker : public PrimaryAds {
  protected:
   PrimaryOnAWorker() : PrimaryAds(AdSimulation::Manual, AdEventThread::Worker) {}

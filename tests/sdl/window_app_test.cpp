@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "platform/ui_factory.h"
 #include "poker/play_5pk.h"
+#include "sdl/fontconfig_font_source.h"
 #include "sdl_test_support.h"
 #include "shell/gs_data.h"
 
@@ -43,7 +44,7 @@ class WindowAppTest : public ::testing::Test {
     options.width = width;
     options.height = height;
     std::string error;
-    auto app = WindowApp::Open(options, error);
+    auto app = WindowApp::Open(options, std::make_unique<FontconfigFontSource>(), error);
     EXPECT_NE(app, nullptr) << error;
     return app;
   }
@@ -111,6 +112,53 @@ TEST_F(WindowAppTest, ClicksHitButtonsWhereTheScaledCameraDrawsThem) {
     Click(*app, on_button);
     EXPECT_EQ(presses, 2);
   }
+}
+
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID id, const ViewMapping& m, Vec2 design, int out_w,
+                      int out_h) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = id;
+  const Vec2 at = m.ToWindow(design);
+  event.tfinger.x = at.x / static_cast<float>(out_w);
+  event.tfinger.y = at.y / static_cast<float>(out_h);
+  return event;
+}
+
+// One finger points: a second finger laid on a button while the first is down presses
+// nothing, and the mouse events SDL makes of touches are not a second press.
+TEST_F(WindowAppTest, OnlyTheFirstFingerPoints) {
+  auto app = Open(240, 427);
+  ASSERT_NE(app, nullptr);
+  Scene& scene = app->GetScene();
+  int presses = 0;
+  MakeButton(scene, nullptr, "Btn", {{100, 120}, {80, 40}}, {}, "GO", 20)->Bind("Go", [&] {
+    ++presses;
+  });
+  app->Frame();
+  const ViewMapping& m = app->Mapping();
+  const Vec2 away{400, 700};
+  const Vec2 button{100, 120};
+  for (const SDL_Event& event : {FingerEvent(SDL_FINGERDOWN, 1, m, away, 240, 427),
+                                 FingerEvent(SDL_FINGERDOWN, 2, m, button, 240, 427),
+                                 FingerEvent(SDL_FINGERUP, 2, m, button, 240, 427),
+                                 FingerEvent(SDL_FINGERUP, 1, m, away, 240, 427)}) {
+    app->HandleEvent(event);
+  }
+  EXPECT_EQ(presses, 0) << "the second finger pressed";
+  app->HandleEvent(FingerEvent(SDL_FINGERDOWN, 2, m, button, 240, 427));
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event mouse{};
+    mouse.type = type;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    const Vec2 at = m.ToWindow(button);
+    mouse.button.x = static_cast<Sint32>(at.x);
+    mouse.button.y = static_cast<Sint32>(at.y);
+    app->HandleEvent(mouse);
+  }
+  app->HandleEvent(FingerEvent(SDL_FINGERUP, 2, m, button, 240, 427));
+  EXPECT_EQ(presses, 1);
 }
 
 std::filesystem::file_time_type Stamp(const std::filesystem::path& file, ino_t& inode) {

@@ -6,17 +6,15 @@
 // takes over, and stays the way browser tests reach the game's state.
 #include <emscripten.h>
 
-#include <array>
-#include <charconv>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
 #include "web/file_change_watch.h"
+#include "web/page_context.h"
 #include "web/save_folder.h"
 
 namespace {
@@ -32,14 +30,6 @@ struct Driver {
 Driver driver;
 
 // clang-format off
-EM_JS(void, BrowserLanguageInto, (char* text, int size), {
-  stringToUTF8(navigator.language || "en", text, size);
-});
-
-EM_JS(void, SeedParameterInto, (char* text, int size), {
-  stringToUTF8(new URLSearchParams(location.search).get("seed") || "", text, size);
-});
-
 EM_JS(void, PublishDriver, (int loaded), {
   window.paDriver = {
     saveLoaded: !!loaded,
@@ -57,20 +47,6 @@ EM_JS(void, PublishInUse, (), {
 });
 // clang-format on
 
-// A short text from the page (cut at 63 bytes: a language tag or a number).
-std::string PageText(void (*into)(char*, int)) {
-  std::array<char, 64> text{};
-  into(text.data(), static_cast<int>(text.size()));
-  return text.data();
-}
-
-std::optional<std::uint64_t> SeedOf(const std::string& text) {
-  std::uint64_t seed = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
-  return seed;
-}
-
 void Start(pa::web::SaveFolderState state) {
   if (state == pa::web::SaveFolderState::InUse) {
     PublishInUse();
@@ -81,8 +57,8 @@ void Start(pa::web::SaveFolderState state) {
   // Without the stored folder the game still runs, in memory, so nothing stored is
   // overwritten by a fresh start.
   if (loaded) options.settings_file = kSettingsFile;
-  options.language = PageText(BrowserLanguageInto);
-  options.seed = SeedOf(PageText(SeedParameterInto)).value_or(options.seed);
+  options.language = pa::web::BrowserLanguage();
+  options.seed = pa::web::SeedOf(pa::web::AddressParameter("seed")).value_or(options.seed);
   options.open_loading_screen = true;
   driver.app = std::make_unique<pa::HeadlessApp>(options);
   driver.settings = std::make_unique<pa::web::FileChangeWatch>(kSettingsFile);

@@ -3,7 +3,7 @@
 #
 # Icons: the build writes the home-screen icons, drawn by the game's own painters, as
 # SITE/icons/icon-<size>.png before this step; every such file is listed in the manifest
-# and kept for offline start. Until then the manifest has none.
+# and kept for offline start. A build without them has a manifest without icons.
 
 set(files index.html manifest.webmanifest ${PROGRAM}.js ${PROGRAM}.wasm)
 if(EXISTS "${SITE}/${PROGRAM}.data")

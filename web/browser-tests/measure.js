@@ -1,0 +1,125 @@
+// Measures the built page, as a benchmark does (not a test: it prints figures and checks
+// nothing): the transfer size of the site's files, the time from navigation to the first
+// drawn frame and to a usable lobby on loopback (also with 4x CPU slowdown and a 9 Mbit/s
+// link), the frame time and script time a frame of Little Mary's auto-play, and the tab's
+// memory after a stretch of auto-play.
+// Usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS]
+import { readdir, readFile, mkdtemp, rm } from 'node:fs/promises';
+import { gzipSync } from 'node:zlib';
+import os from 'node:os';
+import path from 'node:path';
+
+import { launchBrowser } from './browser.js';
+import { openGame } from './game_page.js';
+import { serveFolder } from './static_server.js';
+
+const site = process.argv[2];
+const autoplaySeconds = Number(process.argv[3] || 60);
+if (!site) {
+  console.error('usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS]');
+  process.exit(2);
+}
+
+async function transferSizes() {
+  let raw = 0, gzip = 0;
+  for (const name of (await readdir(site)).sort()) {
+    if (!/\.(js|wasm|data|html|webmanifest)$/.test(name)) continue;
+    const bytes = await readFile(path.join(site, name));
+    const packed = gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length;
+    gzip += packed;
+    console.log(`  ${name.padEnd(24)} ${String(bytes.length).padStart(9)} B  ${String(packed).padStart(9)} B gzip`);
+  }
+  console.log(`  ${'all'.padEnd(24)} ${String(raw).padStart(9)} B  ${String(gzip).padStart(9)} B gzip`);
+}
+
+// Navigation start to the first frame the game drew, and to the lobby with nothing over it.
+async function startTimes(server, label, conditions) {
+  const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-measure-'));
+  const browser = await launchBrowser(profile);
+  try {
+    const game = await openGame(browser, server.url);
+    const session = await game.page.createCDPSession();
+    await session.send('Network.enable');
+    await session.send('Network.setCacheDisabled', { cacheDisabled: true });
+    if (conditions.cpu) await session.send('Emulation.setCPUThrottlingRate', { rate: conditions.cpu });
+    if (conditions.bitsPerSecond) {
+      await session.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+        downloadThroughput: conditions.bitsPerSecond / 8, uploadThroughput: conditions.bitsPerSecond / 8 });
+    }
+    await game.load();
+    const firstFrame = await game.page.evaluate(() => new Promise((done) => {
+      (function look() {
+        if (window.paGame.dump().frame >= 1) done(performance.now());
+        else requestAnimationFrame(look);
+      })();
+    }));
+    await game.waitForLobby(120000);
+    const lobby = await game.page.evaluate(() => performance.now());
+    console.log(`  ${label.padEnd(28)} first frame ${(firstFrame / 1000).toFixed(2)} s, usable lobby ${(lobby / 1000).toFixed(2)} s`);
+  } finally {
+    await browser.close();
+    await rm(profile, { recursive: true, force: true });
+  }
+}
+
+async function autoplay(server) {
+  const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-measure-'));
+  const browser = await launchBrowser(profile);
+  try {
+    const game = await openGame(browser, `${server.url}?seed=1`);
+    await game.load();
+    await game.waitForLobby();
+    await game.tap('BTN_PlayDuVi01');
+    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
+    // The smallest stake, so that auto-play goes on for the whole stretch.
+    await game.tap('MyBTN_Bet_0');
+    await game.tap('MyBTN_AutoPlay');
+    const session = await game.page.createCDPSession();
+    await session.send('Performance.enable');
+    const metric = async () => Object.fromEntries(
+      (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    const window = 10;
+    const before = await metric();
+    const frames = await game.page.evaluate((seconds) => new Promise((done) => {
+      const times = [];
+      const end = performance.now() + seconds * 1000;
+      (function frame(t) {
+        times.push(t);
+        if (t < end) requestAnimationFrame(frame);
+        else done(times);
+      })(performance.now());
+    }), window);
+    const after = await metric();
+    const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
+    const script = (after.ScriptDuration - before.ScriptDuration) * 1000 / gaps.length;
+    console.log(`  ${gaps.length} frames in ${window} s: ${(gaps.length / window).toFixed(1)} frames/s, ` +
+      `median ${gaps[gaps.length >> 1].toFixed(2)} ms, 99th ${gaps[Math.floor(gaps.length * 0.99)].toFixed(2)} ms, ` +
+      `script ${script.toFixed(2)} ms a frame`);
+    await new Promise((r) => setTimeout(r, Math.max(0, autoplaySeconds - window) * 1000));
+    const memory = await game.page.evaluate(() => ({
+      wasm: Module.HEAP8.length, js: performance.memory?.usedJSHeapSize ?? 0 }));
+    const dump = await game.dump();
+    console.log(`  after ${autoplaySeconds} s of auto-play (${dump.flows.Cs_PlayMaLi_UI}, frame ` +
+      `${dump.frame}, balance ${dump.credits.MaLiData01.MyCoins}): wasm memory ${(memory.wasm / 1048576).toFixed(1)} MB, ` +
+      `JS heap ${(memory.js / 1048576).toFixed(1)} MB, errors ${game.errors.length}`);
+  } finally {
+    await browser.close();
+    await rm(profile, { recursive: true, force: true });
+  }
+}
+
+const server = await serveFolder(site);
+try {
+  console.log('transfer sizes');
+  await transferSizes();
+  console.log('start (loopback, no cache)');
+  await startTimes(server, 'loopback', {});
+  await startTimes(server, '4x CPU slowdown', { cpu: 4 });
+  await startTimes(server, '9 Mbit/s', { bitsPerSecond: 9e6 });
+  await startTimes(server, '4x CPU and 9 Mbit/s', { cpu: 4, bitsPerSecond: 9e6 });
+  console.log('Little Mary auto-play');
+  await autoplay(server);
+} finally {
+  await server.close();
+}
