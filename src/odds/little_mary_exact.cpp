@@ -19,8 +19,6 @@ constexpr int kMostFreeRunRounds = 100;         // each round shrinks the change
 
 enum Mode { kPaid, kFreeLow, kFreeHigh, kModes };
 
-constexpr std::array<double, kResultKinds> kEveryKind = {1, 1, 1, 1};
-
 double StakeOn(const LittleMaryStakes& stakes, std::size_t from, std::size_t to) {
   double sum = 0;
   for (std::size_t i = from; i < to; ++i) sum += stakes[i];

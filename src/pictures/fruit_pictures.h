@@ -8,8 +8,8 @@ class Canvas;
 class GlyphSource;
 
 // The Little Mary machine's pictures, each painted into a frame of the canvas (pixels, y
-// down). Symbols are lamp types 1 to 10: apple, orange, lemon, grapes, cherries,
-// watermelon, strawberry, BAR, and the two once-more lamps.
+// down). Symbols are lamp types 1 to 10: apple, orange, mango, bell, watermelon, star, 77,
+// BAR, and the two once-more lamps.
 void PaintSymbol(Canvas& canvas, GlyphSource& glyphs, int type, const Rect& frame);
 // The lit lamp behind a ring symbol: [0] a paid run (warm yellow), [1] a once-more run (green).
 void PaintRunLight(Canvas& canvas, int index, const Rect& frame);
