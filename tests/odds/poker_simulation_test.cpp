@@ -54,6 +54,44 @@ TEST(PokerSimulation, TheSameSeedAndWorkersGiveTheSameFiguresAndLeaveTheRecordsF
   EXPECT_EQ(PK5_Data::WinType_Cnt[3], 0);
 }
 
+// Figures of fixed seeds, as the machine's deal and holds gave them: a faster simulation
+// must play exactly the same rounds.
+TEST(PokerSimulation, FixedSeedsKeepTheirFigures) {
+  struct Case {
+    int hands;
+    std::uint64_t seed;
+    int threads;
+    bool steering;
+    std::int64_t pay;
+    std::array<std::int64_t, kHandTypes> final_type;
+    std::array<std::int64_t, kPlants> plants;
+  };
+  const Case cases[] = {
+      {1,
+       21,
+       1,
+       true,
+       52784,
+       {15074, 12895, 4885, 2712, 2117, 1743, 450, 99, 23, 2},
+       {1690, 2529, 269}},
+      {5,
+       22,
+       3,
+       true,
+       234730,
+       {78979, 67428, 24681, 13893, 6913, 5449, 2142, 457, 50, 8},
+       {1081, 1709, 0}},
+      {2, 23, 2, false, 84216, {32857, 27724, 10279, 5964, 1108, 984, 890, 182, 7, 5}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const PokerSimulation s = Simulate(40'000, c.hands, c.seed, c.threads, c.steering);
+    ASSERT_FALSE(s.error) << *s.error;
+    EXPECT_EQ(s.pay, c.pay) << c.seed;
+    EXPECT_EQ(s.final_type, c.final_type) << c.seed;
+    EXPECT_EQ(s.plants, c.plants) << c.seed;
+  }
+}
+
 TEST(PokerSimulation, SteeringPlantsAllThreeAndPaysMoreThanAPlainShuffle) {
   const PokerSimulation s = Simulate(300'000, 1, 3, 4);
   ASSERT_FALSE(s.error);
