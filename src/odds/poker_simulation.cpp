@@ -19,36 +19,20 @@ namespace pa::odds {
 namespace {
 
 constexpr int kBatchesPerWorker = 64;
-constexpr int kShuffleDraws = 51;  // Fisher-Yates over 52 cards
 
-// Forwards to the simulation's generator and notes the range of the first draw after the
-// shuffle: each plant starts with a draw of its own (a suit 1..4, one of 10 straights, one
-// of 8 pair ranks), so that draw tells which plant, if any, the deal got.
-class PlantWatch final : public RandomSource {
- public:
-  PlantWatch(std::uint64_t seed, std::uint64_t stream) : random_(seed, stream) {}
-  void StartDeal() {
-    draws_ = 0;
-    after_shuffle_ = {0, 0};
-  }
-  std::optional<Plant> PlantOfDeal() const {
-    if (draws_ <= kShuffleDraws) return std::nullopt;
-    if (after_shuffle_ == std::pair{1, 5}) return Plant::kFlush;
-    if (after_shuffle_ == std::pair{0, static_cast<int>(PK5_Data::Pa5.size())}) {
+// The plant a deal got, by the hand type the machine planted.
+std::optional<Plant> PlantOfType(int planted) {
+  switch (planted) {
+    case 5:
+      return Plant::kFlush;
+    case 4:
       return Plant::kStraight;
-    }
-    return Plant::kHighPair;
+    case 1:
+      return Plant::kHighPair;
+    default:
+      return std::nullopt;
   }
-  int Range(int lo, int hi) override {
-    if (++draws_ == kShuffleDraws + 1) after_shuffle_ = {lo, hi};
-    return random_.Range(lo, hi);
-  }
-
- private:
-  Pcg32Random random_;
-  int draws_ = 0;
-  std::pair<int, int> after_shuffle_{0, 0};
-};
+}
 
 struct Tally {
   std::int64_t rounds = 0;
@@ -87,16 +71,19 @@ int HoldPlaces(const HoldTable& holds, std::span<const CARDINFO, 25> cards) {
 class Machine {
  public:
   Machine(const PokerSimulationRequest& request, const HoldTable& holds, int worker)
-      : request_(request), holds_(holds), watch_(request.seed, static_cast<std::uint64_t>(worker)) {
+      : request_(request),
+        holds_(holds),
+        random_(request.seed, static_cast<std::uint64_t>(worker)) {
     for (int t = 0; t < kHandTypes; ++t)
       pays_[static_cast<std::size_t>(t)] = PayOf(request.rule, t);
     for (int h = 0; h < request.hands; ++h) in_play_[static_cast<std::size_t>(h)] = true;
+    PK5_Data::InitCard(ordered_);
   }
 
   // Plays the rounds with the machine's records fresh, into tally's batch.
   void Play(std::int64_t rounds, Tally& tally) {
     SettingsStore store;  // in memory: a simulation never touches the player's settings
-    ScopedServices services({nullptr, &watch_, &store, nullptr});
+    ScopedServices services({nullptr, &random_, &store, nullptr});
     PK5_Data::reset();
     if (!request_.steering) {
       PK5_Data::Next_Pa1 = PK5_Data::Next_Pa4 = PK5_Data::Next_Pa5 =
@@ -114,10 +101,13 @@ class Machine {
   // play shows hand 0's held cards, and the draw fills the free places in order, each place
   // across the hands in play, from the deck's next cards.
   void PlayRound(Tally& tally, std::size_t batch) {
-    PK5_Data::InitCard(deck_);
-    watch_.StartDeal();
-    PK5_Data::RandomCard(deck_);
-    if (const auto plant = watch_.PlantOfDeal()) ++tally.plants[static_cast<std::size_t>(*plant)];
+    // InitCard's deck, kept from the start: this deck's records carry nothing else. Then the
+    // screen's RandomCard in its two steps, the shuffle drawing from the generator itself
+    // rather than through the service, and the plants from the same generator.
+    deck_ = ordered_;
+    PK5_Data::ShuffleCards(deck_, random_);
+    if (const auto plant = PlantOfType(PK5_Data::PlantDue(deck_)))
+      ++tally.plants[static_cast<std::size_t>(*plant)];
 
     std::copy_n(deck_.begin(), 5, hands_.begin());
     const int held = HoldPlaces(holds_, hands_);
@@ -129,7 +119,7 @@ class Machine {
             keep ? hands_[static_cast<std::size_t>(place)] : deck_[next++];
       }
     }
-    const std::array<int, 5> types = PK5_Data::UpdateWinTypeCnt(hands_, in_play_);
+    const std::array<int, 5> types = PK5_Data::CountWinTypes(hands_, in_play_);
     std::int64_t pay = 0;
     for (int h = 0; h < request_.hands; ++h) {
       const int type = TypeUnderRule(types[static_cast<std::size_t>(h)], h);
@@ -154,9 +144,10 @@ class Machine {
 
   const PokerSimulationRequest& request_;
   const HoldTable& holds_;
-  PlantWatch watch_;
+  Pcg32Random random_;
   std::array<std::int64_t, kHandTypes> pays_{};
   std::array<bool, 5> in_play_{};
+  std::array<CARDINFO, 52> ordered_{};
   std::array<CARDINFO, 52> deck_{};
   std::array<CARDINFO, 25> hands_{};
 };

@@ -10,6 +10,9 @@ struct LogState {
   LogLevel print_level = LogLevel::Off;
   bool capturing = false;
   std::vector<Log::Line> lines;
+  // The lowest level that goes anywhere, kept beside the two above for a check without the
+  // lock; Off when nothing listens.
+  std::atomic<LogLevel> heard{LogLevel::Off};
 };
 
 LogState& State() {
@@ -17,12 +20,23 @@ LogState& State() {
   return state;
 }
 
+// Called with the lock held, after either setting changed.
+void UpdateListening() {
+  LogState& s = State();
+  s.heard.store(s.capturing ? LogLevel::Info : s.print_level, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
+bool Log::Listening(LogLevel level) {
+  return level >= State().heard.load(std::memory_order_relaxed) && level != LogLevel::Off;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
+  if (!Listening(level)) return;
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (level >= s.print_level && s.print_level != LogLevel::Off) {
@@ -35,17 +49,20 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::SetPrintLevel(LogLevel level) {
   std::lock_guard lock(State().mutex);
   State().print_level = level;
+  UpdateListening();
 }
 
 void Log::StartCapture() {
   std::lock_guard lock(State().mutex);
   State().capturing = true;
   State().lines.clear();
+  UpdateListening();
 }
 
 void Log::StopCapture() {
   std::lock_guard lock(State().mutex);
   State().capturing = false;
+  UpdateListening();
 }
 
 std::vector<Log::Line> Log::Captured() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class Log {
 
   static void Info(std::string_view text);
   static void Error(std::string_view text);
+  // Whether a line at this level goes anywhere (printed or captured), so a caller in a hot
+  // loop can skip building its text. Takes no lock.
+  static bool Listening(LogLevel level);
 
   static void SetPrintLevel(LogLevel level);
   static void StartCapture();

@@ -28,6 +28,13 @@ bool ParseCounter(std::string_view piece, std::int32_t& value) {
 
 std::array<int, 5> PK5_Data::UpdateWinTypeCnt(std::span<const CARDINFO, 25> hands,
                                               const std::array<bool, 5>& in_play) {
+  const std::array<int, 5> types = CountWinTypes(hands, in_play);
+  SaveMy5PK_Type();
+  return types;
+}
+
+std::array<int, 5> PK5_Data::CountWinTypes(std::span<const CARDINFO, 25> hands,
+                                           const std::array<bool, 5>& in_play) {
   // A stored counter can be anywhere in the 32-bit range, so it stops at the top.
   for (int t = 0; t <= 8; ++t) WinType_Cnt[t] = AddCredits(WinType_Cnt[t], 1);
 
@@ -45,8 +52,6 @@ std::array<int, 5> PK5_Data::UpdateWinTypeCnt(std::span<const CARDINFO, 25> hand
   }
   if (round_sum > 0) WinType_Cnt[0] = 0;
   WinType_Cnt[9] = AddCredits(WinType_Cnt[9], 1);
-
-  SaveMy5PK_Type();
   return types;
 }
 

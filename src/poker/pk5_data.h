@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "platform/record_fields.h"
 #include "poker/cardinfo.h"
@@ -98,8 +99,22 @@ class PK5_Data {
   static bool FindPa1(int p1p2, std::span<const CARDINFO> pa);  // a pair of A or 7..K
 
   // Shuffles a deck built by InitCard and plants at most one flush, straight or high pair
-  // at the top when the counters have reached their thresholds.
+  // at the top when the counters have reached their thresholds: ShuffleCards with the game's
+  // random source, then PlantDue.
   static void RandomCard(std::span<CARDINFO, 52> AllPa);
+  // Fisher-Yates: each position takes a card drawn from those not yet placed, so every order
+  // of the deck is equally likely. A template, so that a caller holding a concrete generator
+  // (the workbench playing millions of rounds) draws without a virtual call.
+  template <class Random>
+  static void ShuffleCards(std::span<CARDINFO, 52> AllPa, Random& random) {
+    for (int i = static_cast<int>(AllPa.size()) - 1; i > 0; --i) {
+      std::swap(AllPa[static_cast<std::size_t>(i)],
+                AllPa[static_cast<std::size_t>(random.Range(0, i + 1))]);
+    }
+  }
+  // The plant whose counter has reached its threshold, if any, with the game's random
+  // source; returns the hand type planted (5 flush, 4 straight, 1 high pair), 0 for none.
+  static int PlantDue(std::span<CARDINFO, 52> AllPa);
   static void Get_RandomPa1(std::span<CARDINFO, 52> AllPa);
   static void Get_RandomPa4(std::span<CARDINFO, 52> AllPa);
   static void Get_RandomPa5(std::span<CARDINFO, 52> AllPa);
@@ -109,6 +124,10 @@ class PK5_Data {
   // and returns the type of each hand, kNotInPlay for the others.
   static std::array<int, 5> UpdateWinTypeCnt(std::span<const CARDINFO, 25> hands,
                                              const std::array<bool, 5>& in_play);
+  // The same update without storing the counters, for the workbench's rounds, which never
+  // reach the player's settings.
+  static std::array<int, 5> CountWinTypes(std::span<const CARDINFO, 25> hands,
+                                          const std::array<bool, 5>& in_play);
 
   // The counters in the settings store under "My5PK_Type".
   static void SaveMy5PK_Type();

@@ -28,6 +28,12 @@ std::int32_t Redraw(RandomSource& random, const OddsRange& range) {
   return random.Range(range.lo, range.hi + 1);
 }
 
+// A plant's line, built only when something hears it: the workbench runs plants by the million.
+template <class MakeLine>
+void LogPlant(MakeLine make_line) {
+  if (Log::Listening(LogLevel::Info)) Log::Info(make_line());
+}
+
 int NextPosition(int position) { return position + 1 == kDeckSize ? 0 : position + 1; }
 
 CARDINFO& At(Deck deck, int position) { return deck[static_cast<std::size_t>(position)]; }
@@ -51,7 +57,7 @@ void MixPositions(std::array<int, 5>& positions, RandomSource& random) {
     auto& here = positions[static_cast<std::size_t>(idx)];
     auto& there = positions[static_cast<std::size_t>(q)];
     std::swap(here, there);
-    Log::Info(std::to_string(here) + "," + std::to_string(there));
+    LogPlant([&] { return std::to_string(here) + "," + std::to_string(there); });
   }
 }
 
@@ -72,28 +78,32 @@ void PK5_Data::InitCard(std::span<CARDINFO, 52> AllPa) {
 }
 
 void PK5_Data::RandomCard(std::span<CARDINFO, 52> AllPa) {
-  // Fisher-Yates: each position takes a card drawn from those not yet placed, so every
-  // order of the deck is equally likely.
-  RandomSource& random = GameRandom();
-  for (int i = kDeckSize - 1; i > 0; --i) {
-    std::swap(At(AllPa, i), At(AllPa, random.Range(0, i + 1)));
-  }
+  ShuffleCards(AllPa, GameRandom());
+  PlantDue(AllPa);
+}
 
+int PK5_Data::PlantDue(std::span<CARDINFO, 52> AllPa) {
   if (WinType_Cnt[5] >= Next_Pa5) {
     Log::Info("AI Pa5 !!");
     Get_RandomPa5(AllPa);
-  } else if (WinType_Cnt[4] >= Next_Pa4) {
+    return 5;
+  }
+  if (WinType_Cnt[4] >= Next_Pa4) {
     Log::Info("AI Pa4 !!");
     Get_RandomPa4(AllPa);
-  } else if (WinType_Cnt[0] >= Next_Pa1) {
-    Get_RandomPa1(AllPa);
+    return 4;
   }
+  if (WinType_Cnt[0] >= Next_Pa1) {
+    Get_RandomPa1(AllPa);
+    return 1;
+  }
+  return 0;
 }
 
 void PK5_Data::Get_RandomPa1(std::span<CARDINFO, 52> AllPa) {
   RandomSource& random = GameRandom();
   const int v = kHighPairRanks[static_cast<std::size_t>(random.Range(0, 8))];
-  Log::Info("AI Pa1:" + std::to_string(v));
+  LogPlant([&] { return "AI Pa1:" + std::to_string(v); });
 
   std::array<int, 2> found = {kNotFound, kNotFound};
   std::size_t count = 0;
@@ -124,7 +134,7 @@ void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
       }
       a = NextPosition(a);
     }
-    Log::Info(std::to_string(idx) + " cPa:" + std::to_string(wanted));
+    LogPlant([&] { return std::to_string(idx) + " cPa:" + std::to_string(wanted); });
   }
 
   MixPositions(found, random);
