@@ -1,7 +1,10 @@
-// The tuner's workbench on the poker machine: the exact return on one core and on all.
+// The tuner's workbench on the poker machine: the exact return on one core, on all, and in
+// steps; the simulated rounds.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "odds/draw_poker_exact.h"
@@ -24,6 +27,28 @@ BENCHMARK(BM_ExactPokerReturn)
     ->Arg(static_cast<int>(std::thread::hardware_concurrency()))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The same solve in steps on one thread, as a page without threads runs it between frames:
+// the longest step is how long such a page stops drawing.
+void BM_ExactPokerReturnInSteps(benchmark::State& state) {
+  double longest = 0;
+  std::int64_t steps = 0;
+  for (auto _ : state) {
+    pa::odds::DrawPokerSolve solve({});
+    steps = 0;
+    for (bool more = true; more; ++steps) {
+      const auto start = std::chrono::steady_clock::now();
+      more = solve.Step();
+      const std::chrono::duration<double, std::milli> took =
+          std::chrono::steady_clock::now() - start;
+      longest = std::max(longest, took.count());
+    }
+    benchmark::DoNotOptimize(solve.Result().pay);
+  }
+  state.counters["longest_step_ms"] = longest;
+  state.counters["steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_ExactPokerReturnInSteps)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Rounds of the machine's own deal with the best holds; the hold table is made once.
 void BM_SimulatePokerRounds(benchmark::State& state) {

@@ -10,7 +10,6 @@
 namespace pa {
 namespace {
 
-constexpr int kSolverThreads = 1;  // the game keeps the other cores
 constexpr int kReturnDecimals = 10;
 
 // Figures already worked out in this process, by the part of the table they depend on.
@@ -51,10 +50,13 @@ LittleMaryFigures SolveLittleMary(const odds::LittleMaryDraw& draw) {
   return figures;
 }
 
-PokerFigures SolvePoker(const PayTable& paytable) {
+odds::PokerRule RuleOf(const PayTable& paytable) {
   odds::PokerRule rule;
   rule.rates = paytable;
-  const odds::DrawPokerExact exact = odds::SolveDrawPoker(rule, kSolverThreads);
+  return rule;
+}
+
+PokerFigures PokerFiguresOf(const odds::DrawPokerExact& exact) {
   PokerFigures figures;
   figures.state = FiguresState::kReady;
   for (int type = 0; type < odds::kHandTypes; ++type) {
@@ -71,6 +73,9 @@ PokerFigures SolvePoker(const PayTable& paytable) {
 struct OddsFiguresCache::Work {
   std::optional<odds::LittleMaryDraw> draw;  // set before the solve is wanted
   std::optional<LittleMaryFigures> little_mary;
+  // On one thread in steps, a slice each: the game keeps the other cores, and without
+  // threads the frames go on between the steps.
+  std::optional<odds::DrawPokerSolve> poker_solve;
   std::optional<PokerFigures> poker;
 };
 
@@ -89,7 +94,11 @@ bool OddsFiguresCache::RunNext() {
   if (little_mary_wanted_ && !work_->little_mary) {
     work_->little_mary = SolveLittleMary(*work_->draw);
   } else if (poker_wanted_ && !work_->poker) {
-    work_->poker = SolvePoker(odds_.poker.paytable);
+    if (!work_->poker_solve) work_->poker_solve.emplace(RuleOf(odds_.poker.paytable));
+    if (!work_->poker_solve->Step()) {
+      work_->poker = PokerFiguresOf(work_->poker_solve->Result());
+      work_->poker_solve.reset();
+    }
   }
   const bool little_mary_left = little_mary_wanted_ && !work_->little_mary;
   const bool poker_left = poker_wanted_ && !work_->poker;

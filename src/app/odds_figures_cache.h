@@ -14,7 +14,9 @@ class TaskRunner;
 // Works out the help pages' odds figures from the active odds table with the workbench's
 // solvers, on the background runner, once per table in the process: nothing is done until a
 // help page asks, and every ask returns at once the first time, so the page shows that it is
-// working before any long step. Without threads the runner's slices run from the asks.
+// working before any long step. Without threads the runner's slices run from the asks; the
+// poker solve goes in steps of a few hundredths of a second, one a slice, so the page keeps
+// drawing meanwhile.
 // Reading the Little Mary draw off the rule code runs the machine's own records, so it is done
 // on this thread (at an ask); only the solve that follows goes to the runner.
 class OddsFiguresCache final : public OddsFiguresSource {

@@ -13,14 +13,17 @@ namespace {
 // the least of their class gives each class once.
 void Extend(std::array<int, 5>& cards, int placed, int top_suit, std::vector<DealClass>& out) {
   if (placed == kHandCards) {
-    bool least = true;
-    std::vector<std::array<int, 5>> images;
+    // Kept in place: this runs for every candidate, and the solve that needs it may be
+    // sliced between frames.
+    std::array<std::array<int, 5>, 24> images;
+    std::size_t distinct = 0;
     for (const auto& perm : SuitRenamings()) {
       const auto image = RenameSuits(cards, perm);
-      if (image < cards) least = false;
-      if (std::find(images.begin(), images.end(), image) == images.end()) images.push_back(image);
+      if (image < cards) return;  // not the least of its class
+      const auto seen = images.begin() + static_cast<std::ptrdiff_t>(distinct);
+      if (std::find(images.begin(), seen, image) == seen) images[distinct++] = image;
     }
-    if (least) out.push_back({cards, static_cast<std::int32_t>(images.size())});
+    out.push_back({cards, static_cast<std::int32_t>(distinct)});
     return;
   }
   const int last = placed == 0 ? -1 : cards[static_cast<std::size_t>(placed - 1)];
@@ -57,11 +60,17 @@ std::array<int, 5> RenameSuits(const std::array<int, 5>& cards, const std::array
   return renamed;
 }
 
+void AddDealClassesFrom(int rank, std::vector<DealClass>& classes) {
+  // A least deal's lowest card has the first suit.
+  std::array<int, 5> cards{};
+  cards[0] = rank * 4;
+  Extend(cards, 1, 0, classes);
+}
+
 std::vector<DealClass> DealClasses() {
   std::vector<DealClass> classes;
-  classes.reserve(134459);
-  std::array<int, 5> cards{};
-  Extend(cards, 0, -1, classes);
+  classes.reserve(kDealClassCount);
+  for (int rank = 0; rank < kRanks; ++rank) AddDealClassesFrom(rank, classes);
   return classes;
 }
 

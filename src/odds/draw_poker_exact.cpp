@@ -1,18 +1,22 @@
 #include "odds/draw_poker_exact.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <span>
 
 #include "odds/card_index.h"
-#include "odds/deal_classes.h"
 #include "odds/parallel.h"
-#include "odds/subset_type_counts.h"
 
 namespace pa::odds {
 namespace {
 
 constexpr int kHolds = 32;
 constexpr int kUnseen = kDeckCards - kHandCards;
+// A step's work in the stepped solve, each about the same time (see the benchmark of its
+// longest step).
+constexpr std::int64_t kFourCardSetsPerStep = 10000;
+constexpr std::size_t kDealClassesPerStep = 8192;
 
 std::int64_t DrawsTo(int held) { return Choose(kUnseen, kHandCards - held); }
 
@@ -84,6 +88,24 @@ void Add(DrawPokerExact& into, const DrawPokerExact& part) {
     into.deals_by_held[k] += part.deals_by_held[k];
 }
 
+// Adds the deals of the classes, each played with its best hold, into part.
+void AddDeals(DrawPokerExact& part, const SubsetTypeCounts& subsets, const PokerRule& rule,
+              std::span<const DealClass> classes) {
+  for (const DealClass& deal : classes) {
+    const BestHold best = ChooseHold(subsets, rule, deal.cards);
+    const int held = std::popcount(static_cast<unsigned>(best.mask));
+    const std::int64_t weight = deal.deals * (kDrawWeight / DrawsTo(held));
+    for (int t = 0; t < kHandTypes; ++t) {
+      const std::int64_t n = best.draws[static_cast<std::size_t>(t)];
+      const std::int64_t pay = PayOf(rule, t);
+      part.final_type[static_cast<std::size_t>(t)] += weight * n;
+      part.pay += Int128{weight} * n * pay;
+      part.pay_squared += Int128{weight} * n * pay * pay;
+    }
+    part.deals_by_held[static_cast<std::size_t>(held)] += deal.deals;
+  }
+}
+
 double Ratio(Int128 part) { return static_cast<double>(part) / static_cast<double>(kTotalWeight); }
 
 }  // namespace
@@ -131,26 +153,56 @@ DrawPokerExact SolveDrawPoker(const PokerRule& rule, int threads) {
   const std::vector<DealClass> classes = DealClasses();
   std::vector<DrawPokerExact> parts(static_cast<std::size_t>(threads));
   ParallelPieces(threads, classes.size(), 512, [&](int worker, std::size_t begin, std::size_t end) {
-    DrawPokerExact& part = parts[static_cast<std::size_t>(worker)];
-    for (std::size_t i = begin; i < end; ++i) {
-      const DealClass& deal = classes[i];
-      const BestHold best = ChooseHold(subsets, rule, deal.cards);
-      const int held = std::popcount(static_cast<unsigned>(best.mask));
-      const std::int64_t weight = deal.deals * (kDrawWeight / DrawsTo(held));
-      for (int t = 0; t < kHandTypes; ++t) {
-        const std::int64_t n = best.draws[static_cast<std::size_t>(t)];
-        const std::int64_t pay = PayOf(rule, t);
-        part.final_type[static_cast<std::size_t>(t)] += weight * n;
-        part.pay += Int128{weight} * n * pay;
-        part.pay_squared += Int128{weight} * n * pay * pay;
-      }
-      part.deals_by_held[static_cast<std::size_t>(held)] += deal.deals;
-    }
+    AddDeals(parts[static_cast<std::size_t>(worker)], subsets, rule,
+             std::span(classes).subspan(begin, end - begin));
   });
   DrawPokerExact result;
   result.rule = rule;
   for (const DrawPokerExact& part : parts) Add(result, part);
   return result;
+}
+
+DrawPokerSolve::DrawPokerSolve(const PokerRule& rule) : subsets_(rule) { result_.rule = rule; }
+
+bool DrawPokerSolve::Step() {
+  switch (stage_) {
+    case Stage::kDealClasses:
+      if (next_rank_ == 0) classes_.reserve(kDealClassCount);
+      AddDealClassesFrom(next_rank_++, classes_);
+      if (next_rank_ == kRanks) stage_ = Stage::kFourCardSets;
+      break;
+    case Stage::kFourCardSets:
+      if (!CountNextTops()) stage_ = Stage::kSubsetSums;
+      break;
+    case Stage::kSubsetSums:
+      subsets_.SumDown();
+      stage_ = Stage::kDeals;
+      break;
+    case Stage::kDeals:
+      if (!SolveNextDeals()) stage_ = Stage::kDone;
+      break;
+    case Stage::kDone:
+      break;
+  }
+  return stage_ != Stage::kDone;
+}
+
+// Tops from the highest, as many as make about one step's work: a top's sets number C(top, 3).
+bool DrawPokerSolve::CountNextTops() {
+  std::int64_t sets = 0;
+  while (next_top_ >= SubsetTypeCounts::kLowestTop && sets < kFourCardSetsPerStep) {
+    subsets_.CountFourCardSets(next_top_);
+    sets += Choose(next_top_, 3);
+    --next_top_;
+  }
+  return next_top_ >= SubsetTypeCounts::kLowestTop;
+}
+
+bool DrawPokerSolve::SolveNextDeals() {
+  const std::size_t count = std::min(kDealClassesPerStep, classes_.size() - next_class_);
+  AddDeals(result_, subsets_, result_.rule, std::span(classes_).subspan(next_class_, count));
+  next_class_ += count;
+  return next_class_ < classes_.size();
 }
 
 HoldTable BestHolds(const PokerRule& rule, int threads) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "odds/deal_classes.h"
 #include "odds/poker_rule.h"
+#include "odds/subset_type_counts.h"
 #include "odds/wide_int.h"
 
 namespace pa::odds {
@@ -38,6 +40,29 @@ struct DrawPokerExact {
 
 // threads 0: every core.
 DrawPokerExact SolveDrawPoker(const PokerRule& rule, int threads);
+
+// The same solve on this thread in steps of bounded work, so that a caller without threads
+// keeps drawing frames between them. Its figures are SolveDrawPoker's.
+class DrawPokerSolve {
+ public:
+  explicit DrawPokerSolve(const PokerRule& rule);
+  // Does the next piece of work; false once the figures are whole.
+  bool Step();
+  const DrawPokerExact& Result() const { return result_; }
+
+ private:
+  enum class Stage { kDealClasses, kFourCardSets, kSubsetSums, kDeals, kDone };
+  bool CountNextTops();
+  bool SolveNextDeals();
+
+  Stage stage_ = Stage::kDealClasses;
+  int next_rank_ = 0;
+  int next_top_ = SubsetTypeCounts::kHighestTop;
+  std::size_t next_class_ = 0;
+  SubsetTypeCounts subsets_;
+  std::vector<DealClass> classes_;
+  DrawPokerExact result_;
+};
 
 // The best hold of every deal, for playing: indexed by the colex number of the deal's five
 // ascending cards, bit i set when the i-th of them is held.

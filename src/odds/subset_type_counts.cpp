@@ -48,7 +48,7 @@ void ForEachSetTopped(int top, Visit&& visit) {
 // Sums over the one-card extensions of every K-card set; each hand containing the set is met
 // 5 - K times that way.
 template <std::size_t K, class Bigger, class Smaller>
-void SumDown(const std::vector<Bigger>& bigger, std::vector<Smaller>& smaller) {
+void SumDownTo(const std::vector<Bigger>& bigger, std::vector<Smaller>& smaller) {
   const auto add = [&](const std::array<int, K>& set) {
     TypeCounts sum{};
     for (int card = 0; card < kDeckCards; ++card) {
@@ -69,23 +69,35 @@ void SumDown(const std::vector<Bigger>& bigger, std::vector<Smaller>& smaller) {
 
 }  // namespace
 
-SubsetTypeCounts::SubsetTypeCounts(const PokerRule& rule, int threads) {
-  // Four-card sets: classify the 48 hands completing each. The sets topped by one card have
-  // neighbouring numbers, so the workers write apart.
-  four_.assign(static_cast<std::size_t>(Choose(kDeckCards, 4)), {});
-  ParallelPieces(threads, kDeckCards - 3, 1, [&](int, std::size_t begin, std::size_t) {
-    const int top = kDeckCards - 1 - static_cast<int>(begin);  // the largest first
-    ForEachSetTopped<4>(top, [&](const std::array<int, 4>& set) {
-      auto& counts = four_[static_cast<std::size_t>(SetIndex(set))];
-      for (int card = 0; card < kDeckCards; ++card) {
-        if (Holds(set, card)) continue;
-        ++counts[static_cast<std::size_t>(HandTypeOf(rule, With(set, card)))];
-      }
-    });
+SubsetTypeCounts::SubsetTypeCounts(const PokerRule& rule, int threads) : SubsetTypeCounts(rule) {
+  // The largest tops first: they have the most sets.
+  ParallelPieces(threads, kHighestTop - kLowestTop + 1, 1,
+                 [&](int, std::size_t begin, std::size_t) {
+                   CountFourCardSets(kHighestTop - static_cast<int>(begin));
+                 });
+  SumDown();
+}
+
+SubsetTypeCounts::SubsetTypeCounts(const PokerRule& rule)
+    : rule_(rule), four_(static_cast<std::size_t>(Choose(kDeckCards, 4))) {}
+
+void SubsetTypeCounts::CountFourCardSets(int top) {
+  // Classify the 48 hands completing each set. The sets topped by one card have neighbouring
+  // numbers, so steps of different tops write apart.
+  ForEachSetTopped<4>(top, [&](const std::array<int, 4>& set) {
+    auto& counts = four_[static_cast<std::size_t>(SetIndex(set))];
+    for (int card = 0; card < kDeckCards; ++card) {
+      if (Holds(set, card)) continue;
+      ++counts[static_cast<std::size_t>(HandTypeOf(rule_, With(set, card)))];
+    }
   });
-  SumDown<3>(four_, three_);
-  SumDown<2>(three_, two_);
-  SumDown<1>(two_, one_);
+}
+
+void SubsetTypeCounts::SumDown() {
+  SumDownTo<3>(four_, three_);
+  SumDownTo<2>(three_, two_);
+  SumDownTo<1>(two_, one_);
+  none_ = {};
   for (int card = 0; card < kDeckCards; ++card) {
     for (int t = 0; t < kHandTypes; ++t) {
       none_[static_cast<std::size_t>(t)] +=

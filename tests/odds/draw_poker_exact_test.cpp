@@ -26,6 +26,13 @@ TEST(DealClasses, EveryDealOnceUpToSuits) {
   std::int64_t deals = 0;
   for (const DealClass& c : classes) deals += c.deals;
   EXPECT_EQ(deals, kDealCount);
+  std::vector<DealClass> by_rank;
+  for (int rank = 0; rank < kRanks; ++rank) AddDealClassesFrom(rank, by_rank);
+  ASSERT_EQ(by_rank.size(), classes.size());
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    ASSERT_EQ(by_rank[i].cards, classes[i].cards) << i;
+    ASSERT_EQ(by_rank[i].deals, classes[i].deals) << i;
+  }
 }
 
 TEST(PokerRule, ALowerOrHigherLowestPairMovesOnlySinglePairs) {
@@ -81,6 +88,25 @@ TEST(DrawPokerExact, OneThreadGivesTheSameCountsAsMany) {
   EXPECT_EQ(one.final_type, Machine().final_type);
   EXPECT_TRUE(one.pay == Machine().pay && one.pay_squared == Machine().pay_squared);
   EXPECT_EQ(one.deals_by_held, Machine().deals_by_held);
+}
+
+// The solve in steps (a page without threads runs one a frame) counts what the threaded one
+// does, under a rule other than the machine's so that the rule reaches every step.
+TEST(DrawPokerExact, TheSolveInStepsGivesTheSameCountsAsTheThreadedOne) {
+  PokerRule rule;
+  rule.rates = {1, 2, 3, 4, 6, 9, 25, 50, 800};
+  rule.pair_from = 11;
+  DrawPokerSolve solve(rule);
+  int steps = 1;
+  while (solve.Step()) ++steps;
+  EXPECT_GT(steps, 1);
+  EXPECT_FALSE(solve.Step());  // done stays done, figures untouched
+  const DrawPokerExact& stepped = solve.Result();
+  const DrawPokerExact threaded = SolveDrawPoker(rule, 4);
+  EXPECT_EQ(stepped.final_type, threaded.final_type);
+  EXPECT_TRUE(stepped.pay == threaded.pay && stepped.pay_squared == threaded.pay_squared);
+  EXPECT_EQ(stepped.deals_by_held, threaded.deals_by_held);
+  EXPECT_EQ(stepped.ReturnText(10), "0.9954390437");
 }
 
 TEST(DrawPokerExact, ATableThatPaysNothingReturnsZero) {
