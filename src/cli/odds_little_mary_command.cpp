@@ -7,6 +7,7 @@
 #include <random>
 
 #include "cli/odds_config_option.h"
+#include "cli/odds_interval_json.h"
 #include "cli/odds_little_mary_exact.h"
 #include "cli/odds_option_reader.h"
 #include "cli/odds_printf.h"
@@ -167,10 +168,6 @@ void PrintRounds(const odds::LittleMaryRounds& r, std::ostream& out) {
     Printf(out, "%-10s %9.4f%%  %9.4f%% .. %9.4f%%\n", odds::kResultKindNames[k], 100 * share.mean,
            100 * share.low, 100 * share.high);
   }
-}
-
-nlohmann::ordered_json IntervalJson(const odds::Interval& interval) {
-  return {{"mean", interval.mean}, {"low95", interval.low}, {"high95", interval.high}};
 }
 
 nlohmann::ordered_json RoundsJson(const odds::LittleMaryRounds& r) {

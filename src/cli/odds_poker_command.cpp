@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/odds_config_option.h"
+#include "cli/odds_interval_json.h"
 #include "cli/odds_option_reader.h"
 #include "cli/odds_printf.h"
 #include "odds/draw_poker_exact.h"
@@ -156,9 +157,7 @@ nlohmann::ordered_json SimulationJson(const odds::PokerSimulation& s) {
   json["seed"] = r.seed;
   json["threads"] = r.threads;
   json["steering"] = r.steering;
-  json["return_per_hand"] = {{"mean", s.return_per_hand.mean},
-                             {"low95", s.return_per_hand.low},
-                             {"high95", s.return_per_hand.high}};
+  json["return_per_hand"] = IntervalJson(s.return_per_hand);
   nlohmann::ordered_json plants;
   for (int p = 0; p < odds::kPlants; ++p)
     plants[kPlantNames[static_cast<std::size_t>(p)]] = s.plants[static_cast<std::size_t>(p)];
