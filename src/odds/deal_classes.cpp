@@ -13,17 +13,15 @@ namespace {
 // the least of their class gives each class once.
 void Extend(std::array<int, 5>& cards, int placed, int top_suit, std::vector<DealClass>& out) {
   if (placed == kHandCards) {
-    // Kept in place: this runs for every candidate, and the solve that needs it may be
-    // sliced between frames.
-    std::array<std::array<int, 5>, 24> images;
-    std::size_t distinct = 0;
+    // The class holds as many deals as there are renamings over those that leave the deal
+    // as it is (orbit and stabiliser).
+    int unchanged = 0;
     for (const auto& perm : SuitRenamings()) {
       const auto image = RenameSuits(cards, perm);
       if (image < cards) return;  // not the least of its class
-      const auto seen = images.begin() + static_cast<std::ptrdiff_t>(distinct);
-      if (std::find(images.begin(), seen, image) == seen) images[distinct++] = image;
+      if (image == cards) ++unchanged;
     }
-    out.push_back({cards, static_cast<std::int32_t>(distinct)});
+    out.push_back({cards, static_cast<std::int32_t>(SuitRenamings().size()) / unchanged});
     return;
   }
   const int last = placed == 0 ? -1 : cards[static_cast<std::size_t>(placed - 1)];
