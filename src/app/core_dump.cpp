@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/settings_store.h"
 #include "shell/gs_data.h"
+#include "shell/side_content.h"
 
 namespace pa {
 namespace {
@@ -41,6 +42,19 @@ Json StoreFile(const SettingsStore& store) {
   return parsed.is_discarded() ? Json(nullptr) : Json(parsed);
 }
 
+// What the screen shows beside the game in a landscape window; null when nothing.
+Json Beside(const Scene& scene) {
+  const SideContent side = SideContentOf(scene);
+  if (side.Empty()) return nullptr;
+  Json rows = Json::array();
+  Json lit = Json::array();
+  for (std::size_t i = 0; i < side.rows.size(); ++i) {
+    rows.push_back(side.rows[i].cells);
+    if (side.rows[i].lit) lit.push_back(i);
+  }
+  return Json{{"title", side.title}, {"rows", rows}, {"lit", lit}};
+}
+
 }  // namespace
 
 void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, const Clock& clock) {
@@ -54,6 +68,7 @@ void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, con
   sections.Set("dialog", [](Scene&) { return Json(nullptr); });
   sections.Set("labels", [](Scene& scene) { return DumpLabels(scene.CurrentScreen()); });
   sections.Set("buttons", [](Scene& scene) { return DumpButtons(scene.CurrentScreen()); });
+  sections.Set("beside", [](Scene& scene) { return Beside(scene); });
   sections.Set("mailboxes", [](Scene&) { return Mailboxes(); });
   sections.Set("sounds", [](Scene& scene) { return Json(scene.Audio().StartedClips()); });
   sections.Set("sounds_dropped", [](Scene& scene) { return Json(scene.Audio().DroppedClips()); });

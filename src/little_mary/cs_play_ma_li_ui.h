@@ -10,6 +10,7 @@
 #include "platform/record_fields.h"
 #include "platform/sprite_library.h"
 #include "shell/leaving_settlement.h"
+#include "shell/side_content.h"
 
 namespace pa {
 
@@ -26,7 +27,7 @@ class Label;
 // lamps and the send lights, hands a win to the big/small gamble, counts it into the balance,
 // runs free once-more rounds and auto-play, and leaves for the lobby through the round-over
 // panel and an advert. It advances its static play flow once per frame.
-class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving {
+class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public OffersSideContent {
  public:
   static constexpr int kBetSlots = 8;
   static constexpr std::string_view kTemplatePath = "Prefabs/PlayMaLi_UI";
@@ -130,6 +131,9 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving {
   // Leaving: the win on show is counted in and stored before the screen goes.
   void SettleShownWin() override;
   void StoreSettledBalance() override;
+
+  // Beside the game: what each lamp kind pays and what the multiplier rows move.
+  SideContent BesideGame() const override;
 
   // How long an advert wait lasts when the advert never reports its end.
   static constexpr float kAdvertWaitLimit = 60.0f;

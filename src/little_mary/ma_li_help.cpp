@@ -93,7 +93,9 @@ std::vector<std::int32_t> SymbolsMovedBy(bool first_row) {
   return symbols;
 }
 
-HelpPage PaysPage() {
+}  // namespace
+
+HelpPage MaLiPaysPage() {
   HelpPage page{text::kPaysTitle.Get(), {}};
   page.rows.push_back({{"", text::kBigLamp.Get(), text::kSmallLamp.Get()}});
   for (std::int32_t symbol = 1; symbol <= kSymbols; ++symbol) {
@@ -111,6 +113,8 @@ HelpPage PaysPage() {
                         "", ""}});
   return page;
 }
+
+namespace {
 
 // The symbols whose lamps send lights, in the order the light meets them, each once.
 std::vector<std::int32_t> SendingSymbols() {
@@ -184,6 +188,6 @@ HelpPage BonusPage() {
 
 }  // namespace
 
-HelpPages MaLiHelpPages() { return {PaysPage(), BonusPage(), ChancesPage(), KeysHelpPage()}; }
+HelpPages MaLiHelpPages() { return {MaLiPaysPage(), BonusPage(), ChancesPage(), KeysHelpPage()}; }
 
 }  // namespace pa

@@ -21,7 +21,9 @@ const auto& HandNames() {
   return GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
 }
 
-HelpPage PaytablePage(const PayTable& rates) {
+}  // namespace
+
+HelpPage Pk5PaytablePage(const PayTable& rates) {
   const auto& names = HandNames();
   HelpPage page{text::kPaytableTitle.Get(), {}};
   // Best hand first, as the machine's own paytable reads.
@@ -33,6 +35,8 @@ HelpPage PaytablePage(const PayTable& rates) {
   page.rows.push_back(Line(text::kLowestPair2.Get()));
   return page;
 }
+
+namespace {
 
 constexpr int kChanceDecimals = 4;
 
@@ -72,7 +76,7 @@ HelpPage PlayPage() {
 }  // namespace
 
 HelpPages Pk5HelpPages(const PayTable& rates) {
-  return {PaytablePage(rates), ChancesPage(), PlayPage(), KeysHelpPage()};
+  return {Pk5PaytablePage(rates), ChancesPage(), PlayPage(), KeysHelpPage()};
 }
 
 }  // namespace pa

@@ -6,6 +6,8 @@ namespace pa::pk5_help_text {
 
 inline constexpr BilingualText kPaytableTitle{"賠率表（每手押注的倍數）",
                                               "PAYTABLE (× the bet per hand)"};
+// Heads the column of what each hand pays at the bet per hand: prefix + the bet.
+inline constexpr BilingualText kPaysAtBet{"押注 ", "BET "};
 inline constexpr BilingualText kLowestPair1{"大一對(7↑)：一對 7、8、9、10、",
                                             "7Pair or Better: a pair of 7s, 8s, 9s, 10s,"};
 inline constexpr BilingualText kLowestPair2{"J、Q、K 或 A。", "Jacks, Queens, Kings or Aces."};

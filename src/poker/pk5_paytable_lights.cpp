@@ -23,13 +23,15 @@ bool ResultShown() {
 
 }  // namespace
 
+bool PaytableRowWon(const Play5PK& ui, int type) {
+  return ResultShown() && std::find(ui.WinType.begin(), ui.WinType.end(),
+                                    static_cast<std::int32_t>(type)) != ui.WinType.end();
+}
+
 void Pk5PaytableLights::OnFrame() {
-  const bool shown = ResultShown();
   for (std::size_t row = 0; row < Img_PayLit.size(); ++row) {
     if (Img_PayLit[row] == nullptr) continue;
-    const bool lit = shown && PlayUI != nullptr &&
-                     std::find(PlayUI->WinType.begin(), PlayUI->WinType.end(),
-                               static_cast<std::int32_t>(row + 1)) != PlayUI->WinType.end();
+    const bool lit = PlayUI != nullptr && PaytableRowWon(*PlayUI, static_cast<int>(row + 1));
     Img_PayLit[row]->Object().SetActive(lit);
   }
 }

@@ -10,6 +10,10 @@ namespace pa {
 class Image;
 class Play5PK;
 
+// Whether the paytable row of a hand type (1..9) is lit: the type won this round and the
+// round's result is on show.
+bool PaytableRowWon(const Play5PK& ui, int type);
+
 // Lights the paytable row of every hand type that won this round, from the result until the
 // next round starts. It only watches the poker screen.
 class Pk5PaytableLights final : public Component {

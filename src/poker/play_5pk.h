@@ -15,6 +15,7 @@
 #include "poker/pk5_flow.h"
 #include "shell/leaving_settlement.h"
 #include "shell/odds_config.h"
+#include "shell/side_content.h"
 
 namespace pa {
 
@@ -30,7 +31,7 @@ class Label;
 // holds of hand 0 copied into every other hand, a paytable per hand type, the count-up of
 // wins, the hand-off to the compare game, advert breaks and free-credit rewards. Its state
 // is the static play flow, advanced once per frame.
-class Play5PK final : public Component, public SettlesOnLeaving {
+class Play5PK final : public Component, public SettlesOnLeaving, public OffersSideContent {
  public:
   std::string_view TypeName() const override { return "Play5PK"; }
 
@@ -183,6 +184,10 @@ class Play5PK final : public Component, public SettlesOnLeaving {
   // and stored before the screen goes.
   void SettleShownWin() override;
   void StoreSettledBalance() override;
+
+  // Beside the game: the paytable, what each hand type pays at the bet per hand once a bet
+  // is made, and the hand types that won the round on show lit.
+  SideContent BesideGame() const override;
 
  private:
   // The steps of the play flow, one per state that has one.

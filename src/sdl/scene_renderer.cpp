@@ -90,7 +90,8 @@ SDL_Texture* SceneRenderer::Canvas(int width, int height) {
   return canvas_;
 }
 
-ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserved_bottom) {
+ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserved_bottom,
+                                const SideContent& beside) {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -118,7 +119,8 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
   const std::uint64_t backdrop_look = backdrop != nullptr ? ObjectFingerprint(*backdrop) : 0;
   if (backdrop_look != backdrop_) regions_.Reset();
   backdrop_ = backdrop_look;
-  DrawChanged(objects, mapping, clip, backdrop);
+  const bool whole = DrawChanged(objects, mapping, clip, backdrop);
+  DrawBeside(beside, backdrop, mapping, height - static_cast<int>(reserved_bottom), whole);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (canvas != nullptr) {
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -128,7 +130,7 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
   return mapping;
 }
 
-void SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
+bool SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
                                 const SDL_Rect& view, GameObject* backdrop) {
   regions_.Begin();
   std::uint64_t previous = 0;
@@ -158,6 +160,20 @@ void SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const V
       }
     }
   }
+  return whole;
+}
+
+void SceneRenderer::DrawBeside(const SideContent& beside, GameObject* backdrop,
+                               const ViewMapping& mapping, int usable_height, bool whole) {
+  const SDL_Rect strip = SidePanel::Strip(mapping, usable_height);
+  if (!whole) {
+    if (!side_.Changed(beside, strip)) return;
+    SDL_RenderSetClipRect(renderer_, &strip);
+    SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+    SDL_RenderFillRect(renderer_, &strip);
+    if (backdrop != nullptr) FillBeside(*backdrop, mapping);
+  }
+  side_.Draw(beside, strip, renderer_, text_, log_);
 }
 
 void SceneRenderer::FillBeside(GameObject& backdrop, const ViewMapping& mapping) {

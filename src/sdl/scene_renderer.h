@@ -7,6 +7,7 @@
 #include "sdl/draw_log.h"
 #include "sdl/picture_cache.h"
 #include "sdl/redraw_regions.h"
+#include "sdl/side_panel.h"
 #include "sdl/text_painter.h"
 #include "sdl/view_mapping.h"
 
@@ -22,7 +23,8 @@ struct Camera;
 // beside it): every active object in drawing order, its images (sprite or plain
 // colour, tinted, with alpha; a disabled image is not drawn) and then its labels. The
 // picture is kept between drawings and only the parts where objects changed are drawn
-// again, then copied to the output whole.
+// again, then copied to the output whole. What the screen shows beside the game goes in
+// the free strip left of the view, drawn again only when it changes.
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, FontSet& fonts);
@@ -31,8 +33,9 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Clears the output (bars black) and draws the scene above the bottom reserved pixels
-  // of the output; returns the mapping it used.
-  ViewMapping Draw(Scene& scene, const Camera& camera, float reserved_bottom = 0);
+  // of the output, with beside next to it where there is room; returns the mapping it used.
+  ViewMapping Draw(Scene& scene, const Camera& camera, float reserved_bottom = 0,
+                   const SideContent& beside = {});
 
   SDL_Renderer* Renderer() const { return renderer_; }
   TextPainter& Text() { return text_; }
@@ -47,8 +50,13 @@ class SceneRenderer {
   // The picture kept between drawings, made again when the output's size changed; null
   // when the renderer cannot draw into one (then every drawing is whole).
   SDL_Texture* Canvas(int width, int height);
-  void DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
+  // Returns whether it drew the whole output.
+  bool DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
                    const SDL_Rect& view, GameObject* backdrop);
+  // The side content, when the whole output was drawn or it changed (then on its strip's
+  // ground drawn again).
+  void DrawBeside(const SideContent& beside, GameObject* backdrop, const ViewMapping& mapping,
+                  int usable_height, bool whole);
   // Beside the view, the window shows the screen's backdrop, darker, rather than black bars.
   void FillBeside(GameObject& backdrop, const ViewMapping& mapping);
   // Returns the window pixels it covered, its text's ink included.
@@ -62,6 +70,7 @@ class SceneRenderer {
   int canvas_width_ = 0;
   int canvas_height_ = 0;
   RedrawRegions regions_;
+  SidePanel side_;
   std::uint64_t backdrop_ = 0;  // how the backdrop looked when the bars were last drawn
   DrawLog* log_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "sdl/offscreen_target.h"
 #include "sdl/scene_renderer.h"
 #include "shell/gs_data.h"
+#include "shell/side_content.h"
 
 namespace pa {
 
@@ -19,7 +20,8 @@ ViewMapping DrawGameFrame(GameCore& core, const Camera& camera, double now, Font
   AddAdvertScreens(overlay, core.AdNetworks(), core.Config().secondary);
   overlay.Update(now);
   const ViewMapping mapping =
-      drawing.Draw(core.GetScene(), camera, AdvertOverlay::ReservedHeight(target.Surface()->h));
+      drawing.Draw(core.GetScene(), camera, AdvertOverlay::ReservedHeight(target.Surface()->h),
+                   SideContentOf(core.GetScene()));
   overlay.Draw(drawing, mapping, GsData::LanguageMode == 0);
   SDL_RenderPresent(target.Renderer());
   return mapping;

@@ -11,6 +11,7 @@
 #include "shell/gs_data.h"
 #include "shell/leaving_settlement.h"
 #include "shell/settings_keys.h"
+#include "shell/side_content.h"
 
 namespace pa {
 namespace {
@@ -169,8 +170,10 @@ void WindowApp::Draw() {
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const Camera& camera = app_.CameraState();
+  const SideContent beside = SideContentOf(core_->GetScene());
   Fingerprint f;
   f.Add(SceneFingerprint(core_->GetScene()))
+      .Add(SidePanel::Fingerprint(beside))
       .Add(overlay_.StateFingerprint())
       .Add(width)
       .Add(height);
@@ -180,7 +183,8 @@ void WindowApp::Draw() {
   if (!redraw_ && f.Value() == drawn_) return;
   redraw_ = false;
   drawn_ = f.Value();
-  mapping_ = drawing_->Draw(core_->GetScene(), camera, AdvertOverlay::ReservedHeight(height));
+  mapping_ =
+      drawing_->Draw(core_->GetScene(), camera, AdvertOverlay::ReservedHeight(height), beside);
   overlay_.Draw(*drawing_, mapping_, GsData::LanguageMode == 0);
   SDL_RenderPresent(renderer_);
 }

@@ -57,7 +57,6 @@ void Cs_HelpPanel::ShowPage() {
   if (Btn_Next != nullptr) Btn_Next->SetUsable(page_ + 1 < PageCount());
 }
 
-// A cell reaches to where the next filled cell of its line starts, or to the end.
 void Cs_HelpPanel::ShowRow(int row, const HelpRow* line) {
   auto& labels = Txt_HelpCells[static_cast<std::size_t>(row)];
   for (int column = 0; column < kColumns; ++column) {
@@ -67,17 +66,11 @@ void Cs_HelpPanel::ShowRow(int row, const HelpRow* line) {
         line != nullptr ? line->cells[static_cast<std::size_t>(column)] : std::string{};
     Show(label, !text.empty());
     if (text.empty()) continue;
-    float end = 1.0f;
-    for (int next = column + 1; next < kColumns; ++next) {
-      if (!line->cells[static_cast<std::size_t>(next)].empty()) {
-        end = kColumnStops[static_cast<std::size_t>(next)];
-        break;
-      }
-    }
-    const float start = kColumnStops[static_cast<std::size_t>(column)];
+    const CellSpan span = HelpCellSpan(line->cells, static_cast<std::size_t>(column));
     GameObject& cell = label->Object();
-    const float width = (end - start) * TextWidth;
-    cell.SetLocalPosition({-TextWidth / 2 + start * TextWidth + width / 2, cell.LocalPosition().y});
+    const float width = (span.end - span.start) * TextWidth;
+    cell.SetLocalPosition(
+        {-TextWidth / 2 + span.start * TextWidth + width / 2, cell.LocalPosition().y});
     cell.SetSize({width, cell.Size().y});
     label->SetText(text);
   }

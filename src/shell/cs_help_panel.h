@@ -18,8 +18,6 @@ class Cs_HelpPanel final : public Component {
  public:
   static constexpr int kRows = 16;
   static constexpr int kColumns = 3;
-  // Where the second and third columns start, as parts of the text width.
-  static constexpr std::array<float, kColumns> kColumnStops = {0.0f, 0.36f, 0.68f};
 
   std::string_view TypeName() const override { return "Cs_HelpPanel"; }
 

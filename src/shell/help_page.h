@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,18 @@ struct HelpPage {
 };
 
 using HelpPages = std::vector<HelpPage>;
+
+using ColumnStops = std::array<float, 3>;
+// Where the second and third columns start, as parts of the text width.
+inline constexpr ColumnStops kHelpColumnStops = {0.0f, 0.36f, 0.68f};
+
+// The part of the text width a cell takes: from its column's stop to where the next filled
+// cell of its line starts, or to the end.
+struct CellSpan {
+  float start;
+  float end;
+};
+CellSpan HelpCellSpan(const std::array<std::string, 3>& cells, std::size_t column,
+                      const ColumnStops& stops = kHelpColumnStops);
 
 }  // namespace pa

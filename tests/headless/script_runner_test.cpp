@@ -226,9 +226,10 @@ TEST_F(Script, TheDumpIsOneJsonObjectOnOneLineWithEverySection) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : dumps[0].items()) keys.push_back(key);
   EXPECT_THAT(keys, ElementsAre("frame", "time", "screen", "compare", "flows", "credits", "store",
-                                "dialog", "labels", "buttons", "mailboxes", "sounds",
+                                "dialog", "labels", "buttons", "beside", "mailboxes", "sounds",
                                 "sounds_dropped", "audio_paused", "app"));
   EXPECT_EQ(dumps[0]["screen"], nullptr);
+  EXPECT_EQ(dumps[0]["beside"], nullptr);
   EXPECT_EQ(dumps[0]["credits"],
             Json::parse(R"({"GsData": {"MyCoins": 1000}, "MaLiData01": {"MyCoins": 1000}})"));
   EXPECT_EQ(dumps[0]["mailboxes"]["Ads_Flow"], "nothing");

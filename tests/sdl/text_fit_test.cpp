@@ -1,6 +1,7 @@
 // Every text of every screen, dialog, panel and advert, in both languages and at a phone's
-// size, a small window and a landscape one, drawn as the window draws it: each text stays
-// in its box, and no text runs into another or lies under a picture drawn over it.
+// size, a small window and two landscape ones (where the machines' tables show beside the
+// game), drawn as the window draws it: each text stays in its box, and no text runs into
+// another or lies under a picture drawn over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ struct WindowSize {
   int width;
   int height;
 };
-constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720}};
+constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720}, {854, 480}};
 
 bool Overlap(const SDL_FRect& a, const SDL_FRect& b, float slack) {
   return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x + a.w - slack > b.x &&

@@ -1,0 +1,26 @@
+// What the poker screen shows beside the game in a landscape window.
+#include "poker/pk5_help.h"
+#include "poker/pk5_help_texts.h"
+#include "poker/pk5_paytable_lights.h"
+#include "poker/play_5pk.h"
+#include "poker/play_5pk_format.h"
+
+namespace pa {
+
+SideContent Play5PK::BesideGame() const {
+  SideContent side = SideContentOf(Pk5PaytablePage(BaseRate));
+  // A head line for the column of pays at the bet, kept while there is no bet so the lines
+  // stay where they are.
+  SideRow head;
+  if (TotalBet > 0) head.cells[2] = pk5_help_text::kPaysAtBet.Get() + GroupedNumber(TotalBet);
+  const int types = static_cast<int>(BaseRate.size());
+  for (int type = types; type >= 1; --type) {
+    SideRow& row = side.rows[static_cast<std::size_t>(types - type)];
+    if (TotalBet > 0) row.cells[2] = GroupedNumber(HandPay(BaseRate, type, TotalBet));
+    row.lit = PaytableRowWon(*this, type);
+  }
+  side.rows.insert(side.rows.begin(), std::move(head));
+  return side;
+}
+
+}  // namespace pa
