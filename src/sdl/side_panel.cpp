@@ -44,20 +44,15 @@ float LaidOutWidth(const std::string& text) {
   return most->position.x - least->position.x;
 }
 
-// Each column in proportion to its widest cell that ends at a later cell of its line (a
-// sentence, alone on its line, takes the whole width), so no column's texts need drawing
-// smaller while another has room to spare.
+// Each column in proportion to its widest cell (a sentence, alone on its line, takes the
+// whole width and counts for none), so no column's texts need drawing smaller while another
+// has room to spare.
 ColumnStops StopsFor(const SideContent& content) {
   std::array<float, 3> need{};
   for (const SideRow& row : content.rows) {
-    bool bounded = false;  // by a filled cell further right
-    for (std::size_t column = row.cells.size(); column-- > 0;) {
-      const std::string& cell = row.cells[column];
-      if (cell.empty()) continue;
-      if (bounded || column + 1 == row.cells.size()) {
-        need[column] = std::max(need[column], LaidOutWidth(cell));
-      }
-      bounded = true;
+    if (row.cells[1].empty() && row.cells[2].empty()) continue;
+    for (std::size_t column = 0; column < row.cells.size(); ++column) {
+      need[column] = std::max(need[column], LaidOutWidth(row.cells[column]));
     }
   }
   const float total = need[0] + need[1] + need[2];

@@ -40,10 +40,10 @@ class SidePanelTest : public test::SdlTest {
     ASSERT_EQ(RunScriptLines(app, script, out, err), 0) << err.str();
   }
   // The texts drawn wholly left of the view.
-  static std::vector<std::string> TextsBeside(const DrawLog& log, const ViewMapping& view) {
-    std::vector<std::string> texts;
+  static std::vector<DrawLog::Text> TextsBeside(const DrawLog& log, const ViewMapping& view) {
+    std::vector<DrawLog::Text> texts;
     for (const DrawLog::Text& t : log.texts) {
-      if (t.ink.w > 0 && t.ink.x + t.ink.w <= view.left) texts.push_back(t.text);
+      if (t.ink.w > 0 && t.ink.x + t.ink.w <= view.left) texts.push_back(t);
     }
     return texts;
   }
@@ -90,14 +90,20 @@ TEST_F(SidePanelTest, MachinesShowTheirTablesBesideTheGameOnlyInALandscapeWindow
         DrawLog log;
         const ViewMapping view = DrawGameFrame(app.Core(), app.App().CameraState(),
                                                app.Clock().Elapsed(), fonts_, target, &log);
-        const std::vector<std::string> beside = TextsBeside(log, view);
+        const std::vector<DrawLog::Text> beside = TextsBeside(log, view);
         const bool landscape = width > height;
         const std::string where = std::string(c.screen) + " (" + language + ", " +
                                   std::to_string(width) + "x" + std::to_string(height) + ")";
         EXPECT_EQ(beside.empty(), !(c.beside && landscape)) << where;
         if (c.beside && landscape) {
-          EXPECT_NE(std::find(beside.begin(), beside.end(), side.title), beside.end()) << where;
-          EXPECT_EQ(beside.size(), 1 + FilledCells(side)) << where;
+          ASSERT_EQ(beside.size(), 1 + FilledCells(side)) << where;
+          EXPECT_EQ(beside[0].text, side.title) << where;
+          // No column squeezed for another's sake: the lines' texts come out alike in size.
+          float tallest = 0;
+          for (const DrawLog::Text& t : beside) tallest = std::max(tallest, t.ink.h);
+          for (std::size_t i = 1; i < beside.size(); ++i) {
+            EXPECT_GT(beside[i].ink.h, 0.5f * tallest) << where << ": " << beside[i].text;
+          }
         }
       }
     }
