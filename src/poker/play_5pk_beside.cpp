@@ -9,10 +9,10 @@ namespace pa {
 
 SideContent Play5PK::BesideGame() const {
   SideContent side = SideContentOf(Pk5PaytablePage(BaseRate));
-  // A head line for the column of pays at the bet, kept while there is no bet so the lines
-  // stay where they are.
+  // The head of the column of pays at the bet stands from the start, at a bet of 0 too, so
+  // the columns stay where they are when the first bet comes.
   SideRow head;
-  if (TotalBet > 0) head.cells[2] = pk5_help_text::kPaysAtBet.Get() + GroupedNumber(TotalBet);
+  head.cells[2] = pk5_help_text::kPaysAtBet.Get() + GroupedNumber(TotalBet);
   const int types = static_cast<int>(BaseRate.size());
   for (int type = types; type >= 1; --type) {
     SideRow& row = side.rows[static_cast<std::size_t>(types - type)];

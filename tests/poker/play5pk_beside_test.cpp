@@ -28,8 +28,8 @@ class Play5PKBeside : public Play5PKScreen {
 TEST_F(Play5PKBeside, PaysFollowTheBetAndTheWinningTypesAreLitUntilTheNextDeal) {
   Open();
   EXPECT_EQ(ui_->BesideGame().title, "PAYTABLE (× the bet per hand)");
-  EXPECT_EQ(Row(0), (Cells{"", "", ""})) << "no bet yet: no column of pays";
-  EXPECT_EQ(Row(1), (Cells{"Royal Flush", "×100", ""}));
+  EXPECT_EQ(Row(0), (Cells{"", "", "BET 0"}));
+  EXPECT_EQ(Row(1), (Cells{"Royal Flush", "×100", ""})) << "no bet yet: no pays";
   const std::size_t rows = ui_->BesideGame().rows.size();
   Bet(2, {1});  // 20 a hand on two hands
   EXPECT_EQ(ui_->BesideGame().rows.size(), rows) << "the lines stay where they are";
