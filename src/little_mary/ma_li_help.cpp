@@ -184,6 +184,8 @@ HelpPage BonusPage() {
 
 }  // namespace
 
-HelpPages MaLiHelpPages() { return {PaysPage(), BonusPage(), ChancesPage(), KeysHelpPage()}; }
+HelpPages MaLiHelpPages() {
+  return {PaysPage(), BonusPage(), ChancesPage(), KeysHelpPage(text::kKeyLines)};
+}
 
 }  // namespace pa

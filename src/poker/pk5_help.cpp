@@ -72,7 +72,7 @@ HelpPage PlayPage() {
 }  // namespace
 
 HelpPages Pk5HelpPages(const PayTable& rates) {
-  return {PaytablePage(rates), ChancesPage(), PlayPage(), KeysHelpPage()};
+  return {PaytablePage(rates), ChancesPage(), PlayPage(), KeysHelpPage(text::kKeyLines)};
 }
 
 }  // namespace pa
