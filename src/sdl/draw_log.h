@@ -16,6 +16,7 @@ struct DrawLog {
     SDL_FRect box;
     SDL_FRect ink;                 // w or h 0: nothing was drawn
     std::vector<SDL_FRect> lines;  // the ink of each line drawn, in order
+    int pixels = 0;                // the font size it was drawn at
     std::size_t order;
   };
   struct Picture {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/label.h"
@@ -176,6 +177,7 @@ float TextPainter::LineWidth(const std::u32string& line, int pixels) {
 TextPainter::Layout TextPainter::LayOut(const Setting& setting, const Source& source,
                                         const SDL_FRect& room) {
   Layout layout;
+  layout.pixels = setting.pixels;
   const auto pixels = static_cast<float>(setting.pixels);
   const float pitch = kLinePitch * pixels;
   const float block = pitch * static_cast<float>(setting.lines.size());
@@ -274,19 +276,22 @@ bool TextPainter::Wrap(const std::vector<std::u32string>& paragraphs, const Sour
 }
 
 TextPainter::Layout TextPainter::Fit(std::string_view utf8, const Source& source,
-                                     const SDL_FRect& room, bool may_wrap) {
-  const int pixels = static_cast<int>(std::lround(source.full_size));
+                                     const SDL_FRect& room, bool may_wrap, int largest) {
+  const int pixels = std::min(static_cast<int>(std::lround(source.full_size)), largest);
   Setting setting{DecodeTextLines(utf8), pixels, source.mesh == nullptr};
   Layout layout = LayOut(setting, source, room);
   const float fit = FitFactor(layout, room);
   if (fit >= 1) return layout;
+  const float floor_size = source.full_size * kSmallestShare;
   const int smaller = std::max(
-      3, static_cast<int>(std::floor(source.full_size * std::max(fit, kSmallestShare) * 0.98f)));
+      3,
+      static_cast<int>(std::floor(std::max(static_cast<float>(pixels) * fit, floor_size) * 0.98f)));
   // A box tall enough for two lines at the floor size: a text that would have to shrink
   // much reads better wrapped at a larger size; below the floor, wrapped at any size.
-  const bool tall = room.h >= 2 * kLinePitch * source.full_size * kSmallestShare;
-  if (may_wrap && tall && fit < kMildShare) {
-    const int smallest = fit < kSmallestShare ? 3 : smaller + 1;
+  const bool tall = room.h >= 2 * kLinePitch * floor_size;
+  const bool below_floor = static_cast<float>(pixels) * fit < floor_size;
+  if (may_wrap && tall && static_cast<float>(pixels) * fit < source.full_size * kMildShare) {
+    const int smallest = below_floor ? 3 : smaller + 1;
     if (Wrap(setting.lines, source, room, pixels, smallest, layout)) return layout;
   }
   setting.pixels = smaller;
@@ -300,18 +305,31 @@ void TextPainter::Draw(const Layout& layout, std::string_view text, const SDL_FR
   Record(text, box, layout);
 }
 
-SDL_FRect TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
+TextPainter::Layout TextPainter::FitLabel(Label& label, const ViewMapping& mapping, int largest,
+                                          SDL_FRect& box) {
   const std::vector<UiVertex>& mesh = label.Mesh();
   const float full_size = static_cast<float>(label.FontSize()) * mapping.scale;
-  if (mesh.empty() || std::lround(full_size) < 3) return {0, 0, 0, 0};
+  if (mesh.empty() || std::lround(full_size) < 3) return {};
   const Rect world = label.Object().WorldRect();
   const Vec2 centre = mapping.ToWindow(world.center);
   const Vec2 size{world.size.x * mapping.scale, world.size.y * mapping.scale};
-  const SDL_FRect box{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  box = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   const SDL_FRect room = RoomIn(box);
   const Source source{&mesh, {}, label.Alignment(), mapping.scale, full_size};
-  Layout layout = Fit(label.Text(), source, room, true);
+  Layout layout = Fit(label.Text(), source, room, true, largest);
   CentreInRoom(layout, room);
+  return layout;
+}
+
+SDL_FRect TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
+  int largest = std::numeric_limits<int>::max();
+  SDL_FRect box{0, 0, 0, 0};
+  for (Label* member : label.SizeGroup()) {
+    const Layout fitted = FitLabel(*member, mapping, largest, box);
+    if (fitted.pixels > 0) largest = std::min(largest, fitted.pixels);
+  }
+  const Layout layout = FitLabel(label, mapping, largest, box);
+  if (layout.pixels == 0) return {0, 0, 0, 0};
   Draw(layout, label.Text(), box);
   return layout.ink;
 }
@@ -321,21 +339,22 @@ void TextPainter::DrawLine(std::string_view utf8, Vec2 centre, float pixels, flo
   // No height to fit: the line keeps its place on the centre.
   const SDL_FRect room{centre.x - max_width / 2, centre.y, max_width, 0};
   const Source source{nullptr, color, {}, 1, std::max(3.0f, pixels)};
-  const Layout layout = Fit(utf8, source, room, false);
+  const Layout layout = Fit(utf8, source, room, false, std::numeric_limits<int>::max());
   Draw(layout, utf8, {centre.x - max_width / 2, centre.y - pixels, max_width, 2 * pixels});
 }
 
 void TextPainter::DrawText(std::string_view utf8, const SDL_FRect& box, float pixels,
                            SDL_Color color) {
   const Source source{nullptr, color, {}, 1, std::max(3.0f, pixels)};
-  Layout layout = Fit(utf8, source, box, true);
+  Layout layout = Fit(utf8, source, box, true, std::numeric_limits<int>::max());
   CentreInRoom(layout, box);
   Draw(layout, utf8, box);
 }
 
 void TextPainter::Record(std::string_view text, const SDL_FRect& box, const Layout& layout) {
   if (log_ != nullptr) {
-    log_->texts.push_back({std::string(text), box, layout.ink, layout.line_inks, log_->Next()});
+    log_->texts.push_back(
+        {std::string(text), box, layout.ink, layout.line_inks, layout.pixels, log_->Next()});
   }
 }
 

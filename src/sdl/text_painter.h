@@ -72,6 +72,7 @@ class TextPainter {
     float widest = 0;  // the widest line before any squeeze
     SDL_FRect ink{0, 0, 0, 0};
     std::vector<SDL_FRect> line_inks;
+    int pixels = 0;
   };
   // A text at one size in the lines it is drawn in; lines of its own (wrapped, or a text
   // without a mesh) are placed in the room by the painter, else where the mesh puts them.
@@ -92,7 +93,10 @@ class TextPainter {
   static SDL_FRect InkOf(const Glyph& glyph, float left, float top, float squeeze);
   float LineWidth(const std::u32string& line, int pixels);
   Layout LayOut(const Setting& setting, const Source& source, const SDL_FRect& room);
-  Layout Fit(std::string_view utf8, const Source& source, const SDL_FRect& room, bool may_wrap);
+  Layout Fit(std::string_view utf8, const Source& source, const SDL_FRect& room, bool may_wrap,
+             int largest);
+  // A label fitted to its box at no more than largest pixels, with the box.
+  Layout FitLabel(Label& label, const ViewMapping& mapping, int largest, SDL_FRect& box);
   bool Wrap(const std::vector<std::u32string>& paragraphs, const Source& source,
             const SDL_FRect& room, int largest, int smallest, Layout& out);
   void Draw(const Layout& layout, std::string_view text, const SDL_FRect& box);

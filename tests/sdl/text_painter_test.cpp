@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/camera.h"
 #include "platform/label.h"
@@ -92,6 +93,29 @@ TEST_F(TextPainterTest, ExplicitLinesStayAndEachWrapsOnItsOwn) {
   ExpectStackedInside(t);
   // "Total" keeps a line of its own, far narrower than the wrapped sentence's lines.
   EXPECT_LT(t.lines[0].w, t.lines[1].w / 2);
+}
+
+TEST_F(TextPainterTest, LabelsSharingOneSizeTakeTheLargestThatFitsThemAll) {
+  const char* kNames[] = {"Apple", "Watermelon", "Star"};
+  const auto draw_row = [this, &kNames](bool shared) {
+    Scene scene;
+    std::vector<Label*> row;
+    for (int i = 0; i < 3; ++i) {
+      row.push_back(
+          MakeLabel(scene, nullptr, kNames[i], {{100.0f + 100 * i, 427}, {80, 30}}, kNames[i], 24));
+    }
+    if (shared) Label::ShareOneSize(row);
+    log_.Clear();
+    drawing_.SetLog(&log_);
+    drawing_.Draw(scene, camera_);
+    std::vector<int> sizes;
+    for (const DrawLog::Text& t : log_.texts) sizes.push_back(t.pixels);
+    return sizes;
+  };
+  const std::vector<int> own = draw_row(false);
+  ASSERT_EQ(own.size(), 3u);
+  ASSERT_LT(own[1], own[0]) << "the long name shrinks on its own";
+  EXPECT_EQ(draw_row(true), std::vector<int>(3, own[1]));
 }
 
 }  // namespace
