@@ -91,6 +91,17 @@ void CentreInRoom(auto& layout, const SDL_FRect& room) {
   for (auto& line : layout.line_inks) line.y += shift;
 }
 
+// A glyph's colours from its quad's vertex colours, blended at the shares t0 and t1 of the
+// quad's height where the glyph's picture starts and ends.
+void QuadColours(const UiVertex* q, float t0, float t1, auto& placed) {
+  t0 = std::clamp(t0, 0.0f, 1.0f);
+  t1 = std::clamp(t1, 0.0f, 1.0f);
+  placed.left_colors[0] = Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t0);
+  placed.left_colors[1] = Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t1);
+  placed.right_colors[0] = Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t0);
+  placed.right_colors[1] = Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t1);
+}
+
 }  // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, FontSet& fonts)
@@ -190,7 +201,7 @@ TextPainter::Layout TextPainter::LayOut(const Setting& setting, const Source& so
   // The mesh is laid out at the full size.
   const bool full = setting.pixels == std::lround(source.full_size);
   const float scale = source.mesh_scale * (full ? 1.0f : pixels / source.full_size);
-  const SDL_Color solid[2] = {source.color, source.color};
+  const SDL_Color solid = source.color;
   std::size_t quad = 0;
   for (const std::u32string& line : setting.lines) {
     const float width = LineWidth(line, setting.pixels);
@@ -203,34 +214,21 @@ TextPainter::Layout TextPainter::LayOut(const Setting& setting, const Source& so
       if (!IsLayoutBlank(cp)) {
         float quad_top = line_top;
         float quad_height = pixels;
-        const SDL_Color* left = solid;
-        const SDL_Color* right = solid;
-        SDL_Color mesh_left[2];
-        SDL_Color mesh_right[2];
+        const UiVertex* q = nullptr;  // bottom left, top left, top right, bottom right
         if (source.mesh != nullptr) {
           if ((quad + 1) * 4 > source.mesh->size()) break;
-          const UiVertex* q = &(*source.mesh)[quad * 4];  // bottom left, top left, top right,
-          ++quad;                                         // bottom right
+          q = &(*source.mesh)[4 * quad++];
           quad_height = (q[1].position.y - q[0].position.y) * scale;
           if (!setting.own_lines) quad_top = centre_y - q[1].position.y * scale;
-          const float top = quad_top + kBaseline * quad_height - glyph.ascent;
-          const float t0 =
-              quad_height > 0 ? std::clamp((top - quad_top) / quad_height, 0.0f, 1.0f) : 0;
-          const float t1 =
-              quad_height > 0
-                  ? std::clamp((top + glyph.height - quad_top) / quad_height, 0.0f, 1.0f)
-                  : 1;
-          mesh_left[0] = Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t0);
-          mesh_left[1] = Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t1);
-          mesh_right[0] = Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t0);
-          mesh_right[1] = Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t1);
-          left = mesh_left;
-          right = mesh_right;
         }
         const float top = quad_top + kBaseline * quad_height - glyph.ascent;
         if (glyph.texture != nullptr && quad_height > 0) {
-          layout.glyphs.push_back(
-              {&glyph, pen, top, squeeze, {left[0], left[1]}, {right[0], right[1]}});
+          Placed placed{&glyph, pen, top, squeeze, {solid, solid}, {solid, solid}};
+          if (q != nullptr) {
+            QuadColours(q, (top - quad_top) / quad_height,
+                        (top + glyph.height - quad_top) / quad_height, placed);
+          }
+          layout.glyphs.push_back(placed);
           line_ink = Union(line_ink, InkOf(glyph, pen, top, squeeze));
         }
       }
