@@ -188,6 +188,8 @@ HelpPage BonusPage() {
 
 }  // namespace
 
-HelpPages MaLiHelpPages() { return {MaLiPaysPage(), BonusPage(), ChancesPage(), KeysHelpPage()}; }
+HelpPages MaLiHelpPages() {
+  return {MaLiPaysPage(), BonusPage(), ChancesPage(), KeysHelpPage(text::kKeyLines)};
+}
 
 }  // namespace pa

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "shell/bilingual_text.h"
+#include "shell/help_texts.h"
 
 namespace pa::mali_help_text {
 
@@ -50,5 +53,13 @@ inline constexpr BilingualText kChancesNotes[] = {
     {"長期平均，每個符號各押 1 分，", "In the long run, one credit on every symbol,"},
     {"含送燈與再來一次，不含比大小。", "with send lights and free runs, no gamble."},
 };
+
+// What the keyboard does on this machine (the window's key bindings for its screen).
+inline constexpr std::array<help_text::KeyLine, 4> kKeyLines = {{
+    {{"空白鍵 / Enter", "Space / Enter"}, {"開始", "START"}},
+    {{"1 – 8", "1 – 8"}, {"押注圖案（由左到右）", "bet on a symbol, left to right"}},
+    {{"B", "B"}, {"全押", "bet all"}},
+    {{"T", "T"}, {"得分", "take the win"}},
+}};
 
 }  // namespace pa::mali_help_text

@@ -1,6 +1,7 @@
 #include "little_mary/play_ma_li_ui_template.h"
 
 #include <string>
+#include <vector>
 
 #include "little_mary/cs_auto_bet_fun.h"
 #include "little_mary/cs_ma_li_win_banner.h"
@@ -119,6 +120,7 @@ constexpr Handler kBetHandlers[Ui::kBetSlots] = {
 };
 
 void BuildBetPanel(Scene& scene, GameObject* root, Ui* ui) {
+  std::vector<Label*> names;
   for (int slot = 0; slot < Ui::kBetSlots; ++slot) {
     const float x = (static_cast<float>(slot) - 3.5f) * kBetPitch;
     const std::string handler = "MyBTN_Bet_" + std::to_string(slot);
@@ -134,10 +136,13 @@ void BuildBetPanel(Scene& scene, GameObject* root, Ui* ui) {
     caption.SetLocalPosition(kBetCaption.center);
     caption.SetSize(kBetCaption.size);
     bet->FirstLabel()->SetFontSize(kBetCaptionFont);
+    names.push_back(bet->FirstLabel());
     auto* hold = bet->Object().AddComponent<Cs_AutoBet_Fun>();
     hold->BTN_Inx = slot;
     hold->Cs_PlayUI = ui;
   }
+  // One size for the row: a name smaller than its neighbours looks broken.
+  Label::ShareOneSize(names);
 }
 
 // Returns the help button, which the help panel binds.

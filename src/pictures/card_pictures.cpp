@@ -153,7 +153,7 @@ void Star(Canvas& c, Vec2 centre, float r, Color colour) {
 
 // The bet a compare button stands for, drawn at both ends of the button so its centred
 // caption (the multiplier, or BIG and SMALL) stays readable: one suit twice, the two suits
-// of a pair, or a faint arrow up (big) or down (small).
+// of a pair, or an arrow up (big) or down (small) in each end.
 void CompareBetMark(Canvas& c, GlyphSource& glyphs, int bet, const Rect& f) {
   const float h = f.size.y;
   const Vec2 left = At(f, 0.17f, 0.5f);
@@ -162,9 +162,26 @@ void CompareBetMark(Canvas& c, GlyphSource& glyphs, int bet, const Rect& f) {
     c.Fill(Circle(where, h * 0.27f), Solid(Hex(0xFFFFFF)));
     c.Text(glyphs, kSuits[static_cast<std::size_t>(suit - 1)], where, h * 0.4f, Solid(InkOf(suit)));
   };
-  // Big and small have their names in the caption: a faint arrow behind it is enough.
-  const auto arrow = [&](const char* symbol) {
-    c.Text(glyphs, symbol, At(f, 0.5f, 0.5f), h * 0.9f, Solid(Hex(0xFFE066, 0.3f)));
+  // Big and small have long captions: their arrows keep to the ends, clear of the caption.
+  const auto arrows = [&](float direction) {
+    for (const float u : {kCompareArrowEnd / 2, 1 - kCompareArrowEnd / 2}) {
+      const Vec2 centre = At(f, u, 0.5f);
+      const float half_width = f.size.x * kCompareArrowEnd * 0.45f;
+      const float half_height = h * 0.28f;
+      const float tip = centre.y + direction * half_height;
+      const float neck = tip - direction * half_width * 1.3f;
+      const float tail = centre.y - direction * half_height;
+      const float shaft = half_width * 0.45f;
+      const Shape arrow = Polygon({{centre.x, tip},
+                                   {centre.x + half_width, neck},
+                                   {centre.x + shaft, neck},
+                                   {centre.x + shaft, tail},
+                                   {centre.x - shaft, tail},
+                                   {centre.x - shaft, neck},
+                                   {centre.x - half_width, neck}});
+      c.Fill(arrow, Solid(Hex(0xFFE066)));
+      c.Fill(Outline(arrow, std::max(1.0f, h * 0.02f)), Solid(Hex(0x6B4A00)));
+    }
   };
   switch (bet) {
     case 0:
@@ -175,10 +192,10 @@ void CompareBetMark(Canvas& c, GlyphSource& glyphs, int bet, const Rect& f) {
       suit_mark(bet + 1, right);
       break;
     case 4:
-      arrow("\u2191");
+      arrows(-1);  // up: y grows downwards
       break;
     case 5:
-      arrow("\u2193");
+      arrows(1);
       break;
     case 6:
       suit_mark(2, left);

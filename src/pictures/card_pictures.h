@@ -20,6 +20,9 @@ void PaintCardBack(Canvas& canvas, int design, const Rect& frame);
 // The compare game's button pictures: [2k] normal and [2k + 1] highlighted picture of bet
 // button k (suits 1 to 4, big, small, the red pair, the black pair); [16], [17] Compare;
 // [18], [19] Score and Close.
+// The share of a big or small bet button's width at each end that holds its arrows; the
+// caption has the middle.
+inline constexpr float kCompareArrowEnd = 0.16f;
 void PaintCompareButton(Canvas& canvas, GlyphSource& glyphs, int index, const Rect& frame);
 
 }  // namespace pa

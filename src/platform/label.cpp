@@ -4,6 +4,23 @@
 
 namespace pa {
 
+Label::~Label() {
+  if (size_group_) std::erase(*size_group_, this);
+}
+
+void Label::ShareOneSize(const std::vector<Label*>& labels) {
+  const auto group = std::make_shared<std::vector<Label*>>(labels);
+  for (Label* label : labels) {
+    if (label->size_group_) std::erase(*label->size_group_, label);
+    label->size_group_ = group;
+  }
+}
+
+const std::vector<Label*>& Label::SizeGroup() const {
+  static const std::vector<Label*> kNone;
+  return size_group_ ? *size_group_ : kNone;
+}
+
 void Label::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);

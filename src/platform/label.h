@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class Label final : public Component {
  public:
   explicit Label(std::string text = "", int font_size = 24)
       : text_(std::move(text)), font_size_(font_size) {}
+  ~Label() override;
+  Label(const Label&) = delete;
+  Label& operator=(const Label&) = delete;
   std::string_view TypeName() const override { return "Label"; }
 
   const std::string& Text() const { return text_; }
@@ -40,6 +44,12 @@ class Label final : public Component {
     field_ = array_name + "[" + std::to_string(index) + "]";
   }
 
+  // Labels drawn at one common size, the largest at which every one of them fits its box,
+  // so a row of names looks even. A label leaves its group when it is destroyed.
+  static void ShareOneSize(const std::vector<Label*>& labels);
+  // The labels this one shares its size with, itself among them (empty: none).
+  const std::vector<Label*>& SizeGroup() const;
+
   // The current mesh, rebuilt first when something changed since the last build (also the
   // object's size, or a call to MarkMeshDirty after a modifier's settings changed).
   const std::vector<UiVertex>& Mesh();
@@ -56,6 +66,7 @@ class Label final : public Component {
   std::vector<UiVertex> mesh_;
   Vec2 built_size_;
   bool dirty_ = true;
+  std::shared_ptr<std::vector<Label*>> size_group_;
 };
 
 }  // namespace pa

@@ -24,6 +24,11 @@ constexpr Vec2 kBigCard{160, 224};
 constexpr Vec2 kBetButton{140, 80};
 constexpr Vec2 kActionButton{170, 80};
 constexpr int kCaptionSize = 26;
+// The big and small buttons' pictures hold an arrow in this share of their width at each
+// end: the caption keeps to the middle.
+constexpr float kArrowEnd = 0.16f;
+constexpr std::size_t kBigButton = 4;
+constexpr std::size_t kSmallButton = 5;
 
 struct Captions {
   const char* stake;
@@ -105,6 +110,10 @@ void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captio
     const int picture = 2 * static_cast<int>(k);
     ui->Btn_CmpType[k] = MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
                                    {{x, y}, kBetButton}, picture, text.bets[k]);
+    if (k == kBigButton || k == kSmallButton) {
+      ui->Btn_CmpType[k]->FirstLabel()->Object().SetSize(
+          {kBetButton.x * (1 - 2 * kArrowEnd), kBetButton.y});
+    }
   }
   ui->Btn_Compare = MakeBound(scene, root, ui, "BTN_DoCompare", &Cs_ComPareUI::BTN_DoCompare,
                               {{-200, -420}, kActionButton}, 16, text.compare);

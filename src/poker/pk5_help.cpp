@@ -76,7 +76,7 @@ HelpPage PlayPage() {
 }  // namespace
 
 HelpPages Pk5HelpPages(const PayTable& rates) {
-  return {Pk5PaytablePage(rates), ChancesPage(), PlayPage(), KeysHelpPage()};
+  return {Pk5PaytablePage(rates), ChancesPage(), PlayPage(), KeysHelpPage(text::kKeyLines)};
 }
 
 }  // namespace pa

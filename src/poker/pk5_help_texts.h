@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "shell/bilingual_text.h"
+#include "shell/help_texts.h"
 
 namespace pa::pk5_help_text {
 
@@ -39,5 +42,13 @@ inline constexpr BilingualText kDoubleLines[] = {
 };
 inline constexpr BilingualText kBonusPrefix{"過完全部關卡再加 ", "Clearing every level adds "};
 inline constexpr BilingualText kBonusSuffix{" 分。", "."};
+
+// What the keyboard does on this machine (the window's key bindings for its screen).
+inline constexpr std::array<help_text::KeyLine, 4> kKeyLines = {{
+    {{"空白鍵 / Enter", "Space / Enter"}, {"發牌 / 換牌 / 確定", "DEAL / DRAW / OK"}},
+    {{"1 – 5", "1 – 5"}, {"保留該張牌", "hold a card"}},
+    {{"方向鍵、+ / -", "Arrows, + / -"}, {"加注 / 減注", "bet more / less"}},
+    {{"T", "T"}, {"得分", "take the win"}},
+}};
 
 }  // namespace pa::pk5_help_text

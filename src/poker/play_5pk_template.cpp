@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -52,9 +53,11 @@ constexpr Captions kEnglishCaptions = {"DEAL",   "DRAW",  "SCORE",
 
 // Layout, from the centre of the 640 x 960 design space.
 constexpr Vec2 kDesign{640, 960};
-constexpr float kPayRowTop = 400;
-constexpr float kPayRowStep = 18;
-constexpr float kSmallHandTop = 200;  // hand 1; hands 2..4 follow below
+// The paytable fills the room between the top bar and the first small hand.
+constexpr float kPayRowTop = 414;
+constexpr float kPayRowStep = 22;
+constexpr int kPayFont = 18;
+constexpr float kSmallHandTop = 185;  // hand 1; hands 2..4 follow below
 constexpr float kSmallHandStep = 75;
 constexpr Vec2 kSmallCard{52, 72};
 constexpr float kSmallCardLeft = -220;
@@ -110,15 +113,20 @@ void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
     light->Object().SetActive(false);
     lights->Img_PayLit[static_cast<std::size_t>(i)] = light;
   }
+  std::vector<Label*> rows;
   for (int i = 0; i < 9; ++i) {
     const float y = kPayRowTop - kPayRowStep * static_cast<float>(i);
-    Label* name = MakeLabel(scene, root, "BaseName", {{-150, y}, {240, kPayRowStep}}, "", 16);
+    Label* name = MakeLabel(scene, root, "BaseName", {{-150, y}, {240, kPayRowStep}}, "", kPayFont);
     name->SetField("Txt_BaseName", i);
-    Label* rate = MakeLabel(scene, root, "BaseRate", {{30, y}, {100, kPayRowStep}}, "", 16);
+    Label* rate = MakeLabel(scene, root, "BaseRate", {{30, y}, {100, kPayRowStep}}, "", kPayFont);
     rate->SetField("Txt_BaseRate", i);
     ui->Txt_BaseName[static_cast<std::size_t>(i)] = name;
     ui->Txt_BaseRate[static_cast<std::size_t>(i)] = rate;
+    rows.push_back(name);
+    rows.push_back(rate);
   }
+  // One size for the whole table: a row drawn smaller than its neighbours looks broken.
+  Label::ShareOneSize(rows);
 }
 
 void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {

@@ -21,6 +21,8 @@ struct Words {
 };
 // The widest a line of the advert card may be, in design pixels (the view is 480 wide).
 constexpr float kLineWidth = 440;
+// Room up and down for two lines of the advert's kind.
+constexpr float kKindHeight = 50;
 constexpr Words kTitle{"模擬廣告", "Simulated advert"};
 constexpr Words kNotReal{"這不是真的廣告", "This is not a real advert"};
 constexpr Words kPrimary{"主要廣告網路", "Primary network"};
@@ -138,8 +140,12 @@ void AdvertOverlay::Draw(SceneRenderer& renderer, const ViewMapping& m, bool chi
   text.DrawLine(kNotReal.In(chinese), InView(m, 0, 275), 22 * m.scale, line, soft);
   text.DrawLine((ad.primary ? kPrimary : kSecondary).In(chinese), InView(m, 0, 340), 24 * m.scale,
                 line, white);
-  text.DrawLine((ad.rewarded ? kRewarded : kInterstitial).In(chinese), InView(m, 0, 380),
-                20 * m.scale, line, white);
+  // The advert's kind may take two lines in the room above the countdown.
+  const Vec2 kind = InView(m, 0, 395);
+  const float kind_height = kKindHeight * m.scale;
+  text.DrawText((ad.rewarded ? kRewarded : kInterstitial).In(chinese),
+                {kind.x - line / 2, kind.y - kind_height / 2, line, kind_height}, 20 * m.scale,
+                white);
   const double left = std::max(0.0, ad.watch_seconds - (now_ - shown_since_));
   const std::string seconds = std::to_string(static_cast<int>(std::ceil(left)));
   text.DrawLine(chinese ? seconds + " " + kEndsIn.zh : seconds + " " + kEndsIn.en,

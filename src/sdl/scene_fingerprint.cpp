@@ -29,6 +29,10 @@ std::uint64_t ObjectFingerprint(GameObject& object) {
       f.Add(label->Alignment());
       const std::vector<UiVertex>& mesh = label->Mesh();
       for (const UiVertex& v : mesh) f.Add(v.position).Add(v.color);
+      // A label sharing its size with others is drawn anew when any of their texts changes.
+      for (const Label* member : label->SizeGroup()) {
+        f.AddBytes(member->Text().data(), member->Text().size()).Add(member->FontSize());
+      }
     }
   }
   return f.Value();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/game_object.h"
 #include "platform/label.h"
 #include "platform/text_layout.h"
+#include "platform/text_wrap.h"
 #include "sdl/draw_log.h"
 #include "sdl/font_set.h"
 #include "sdl/view_mapping.h"
@@ -17,6 +19,12 @@ namespace {
 constexpr float kBaseline = 0.8f;
 // A text that does not fit is drawn smaller down to this share of its size, then squeezed.
 constexpr float kSmallestShare = 0.6f;
+// A text that fits at this share of its size or more is only drawn smaller, never wrapped.
+constexpr float kMildShare = 0.85f;
+// Lines are this many times their size apart, as the mesh lays them out.
+constexpr float kLinePitch = 1.2f;
+// Wrapped lines keep this share of the room across, for the rounding of real glyph widths.
+constexpr float kWidthMargin = 0.98f;
 
 // A text's alpha is the share of its light that shows (a dimmed caption at 0.3 gives 0.3 of
 // its light, as the eye sees it): the renderer blends sRGB values, so the share is turned
@@ -80,6 +88,18 @@ void CentreInRoom(auto& layout, const SDL_FRect& room) {
   const float shift = (room.y + room.h / 2) - (ink.y + ink.h / 2);
   ink.y += shift;
   for (auto& glyph : layout.glyphs) glyph.top += shift;
+  for (auto& line : layout.line_inks) line.y += shift;
+}
+
+// A glyph's colours from its quad's vertex colours, blended at the shares t0 and t1 of the
+// quad's height where the glyph's picture starts and ends.
+void QuadColours(const UiVertex* q, float t0, float t1, auto& placed) {
+  t0 = std::clamp(t0, 0.0f, 1.0f);
+  t1 = std::clamp(t1, 0.0f, 1.0f);
+  placed.left_colors[0] = Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t0);
+  placed.left_colors[1] = Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t1);
+  placed.right_colors[0] = Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t0);
+  placed.right_colors[1] = Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t1);
 }
 
 }  // namespace
@@ -165,100 +185,175 @@ float TextPainter::LineWidth(const std::u32string& line, int pixels) {
   return width;
 }
 
-TextPainter::Layout TextPainter::LayOut(Label& label, const std::vector<UiVertex>& mesh,
-                                        const ViewMapping& mapping, SDL_FRect room, int pixels,
-                                        float size_ratio) {
+TextPainter::Layout TextPainter::LayOut(const Setting& setting, const Source& source,
+                                        const SDL_FRect& room) {
   Layout layout;
+  layout.pixels = setting.pixels;
+  const auto pixels = static_cast<float>(setting.pixels);
+  const float pitch = kLinePitch * pixels;
+  const float block = pitch * static_cast<float>(setting.lines.size());
+  float line_top = source.align.vertical == VerticalAlign::Top      ? room.y
+                   : source.align.vertical == VerticalAlign::Bottom ? room.y + room.h - block
+                                                                    : room.y + (room.h - block) / 2;
+  // The quad of a line of its own sits in the middle of its pitch.
+  line_top += (pitch - pixels) / 2;
   const float centre_y = room.y + room.h / 2;
-  const float scale = mapping.scale * size_ratio;
+  // The mesh is laid out at the full size.
+  const bool full = setting.pixels == std::lround(source.full_size);
+  const float scale = source.mesh_scale * (full ? 1.0f : pixels / source.full_size);
+  const SDL_Color solid = source.color;
   std::size_t quad = 0;
-  for (const std::u32string& line : DecodeTextLines(label.Text())) {
-    const float width = LineWidth(line, pixels);
+  for (const std::u32string& line : setting.lines) {
+    const float width = LineWidth(line, setting.pixels);
     layout.widest = std::max(layout.widest, width);
     const float squeeze = room.w > 0 && width > room.w ? room.w / width : 1.0f;
-    float pen = LineStart(label.Alignment().horizontal, room.x, room.x + room.w, width * squeeze);
+    float pen = LineStart(source.align.horizontal, room.x, room.x + room.w, width * squeeze);
+    SDL_FRect line_ink{0, 0, 0, 0};
     for (const char32_t cp : line) {
-      const Glyph& glyph = GlyphFor(cp, pixels);
+      const Glyph& glyph = GlyphFor(cp, setting.pixels);
       if (!IsLayoutBlank(cp)) {
-        if ((quad + 1) * 4 > mesh.size()) return layout;
-        const UiVertex* q = &mesh[quad * 4];  // bottom left, top left, top right, bottom right
-        ++quad;
-        const float quad_top = centre_y - q[1].position.y * scale;
-        const float quad_height = (q[1].position.y - q[0].position.y) * scale;
+        float quad_top = line_top;
+        float quad_height = pixels;
+        const UiVertex* q = nullptr;  // bottom left, top left, top right, bottom right
+        if (source.mesh != nullptr) {
+          if ((quad + 1) * 4 > source.mesh->size()) break;
+          q = &(*source.mesh)[4 * quad++];
+          quad_height = (q[1].position.y - q[0].position.y) * scale;
+          if (!setting.own_lines) quad_top = centre_y - q[1].position.y * scale;
+        }
         const float top = quad_top + kBaseline * quad_height - glyph.ascent;
         if (glyph.texture != nullptr && quad_height > 0) {
-          const float t0 = std::clamp((top - quad_top) / quad_height, 0.0f, 1.0f);
-          const float t1 = std::clamp((top + glyph.height - quad_top) / quad_height, 0.0f, 1.0f);
-          layout.glyphs.push_back({&glyph,
-                                   pen,
-                                   top,
-                                   squeeze,
-                                   {Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t0),
-                                    Lerp(ToSdl(q[1].color), ToSdl(q[0].color), t1)},
-                                   {Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t0),
-                                    Lerp(ToSdl(q[2].color), ToSdl(q[3].color), t1)}});
-          layout.ink = Union(layout.ink, InkOf(glyph, pen, top, squeeze));
+          Placed placed{&glyph, pen, top, squeeze, {solid, solid}, {solid, solid}};
+          if (q != nullptr) {
+            QuadColours(q, (top - quad_top) / quad_height,
+                        (top + glyph.height - quad_top) / quad_height, placed);
+          }
+          layout.glyphs.push_back(placed);
+          line_ink = Union(line_ink, InkOf(glyph, pen, top, squeeze));
         }
       }
       pen += glyph.advance * squeeze;
     }
+    layout.ink = Union(layout.ink, line_ink);
+    layout.line_inks.push_back(line_ink);
+    line_top += pitch;
   }
   return layout;
 }
 
-SDL_FRect TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
-  const std::vector<UiVertex>& mesh = label.Mesh();
-  const float full_size = static_cast<float>(label.FontSize()) * mapping.scale;
-  const int pixels = static_cast<int>(std::lround(full_size));
-  if (mesh.empty() || pixels < 3) return {0, 0, 0, 0};
-  const Rect world = label.Object().WorldRect();
-  const Vec2 centre = mapping.ToWindow(world.center);
-  const Vec2 size{world.size.x * mapping.scale, world.size.y * mapping.scale};
-  const SDL_FRect box{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
-  const SDL_FRect room = RoomIn(box);
-  Layout layout = LayOut(label, mesh, mapping, room, pixels, 1.0f);
-  if (const float fit = FitFactor(layout, room); fit < 1) {
-    const int smaller = std::max(
-        3, static_cast<int>(std::floor(full_size * std::max(fit, kSmallestShare) * 0.98f)));
-    layout = LayOut(label, mesh, mapping, room, smaller, static_cast<float>(smaller) / full_size);
+// Tries sizes from largest down to smallest: the first at which every line of the wrapped
+// text fits the room across and the lines fit it up and down. Widths are first estimated
+// from the glyphs at the full size (glyphs are only rendered for a size that may fit).
+bool TextPainter::Wrap(const std::vector<std::u32string>& paragraphs, const Source& source,
+                       const SDL_FRect& room, int largest, int smallest, Layout& out) {
+  const int full = std::max(3, static_cast<int>(std::lround(source.full_size)));
+  for (int pixels = largest; pixels >= smallest; --pixels) {
+    const float ratio = static_cast<float>(pixels) / static_cast<float>(full);
+    const auto advance = [&](char32_t cp) { return GlyphFor(cp, full).advance * ratio; };
+    Setting setting{{}, pixels, true};
+    for (const std::u32string& paragraph : paragraphs) {
+      for (std::u32string& line : WrapLine(paragraph, room.w * kWidthMargin, advance)) {
+        setting.lines.push_back(std::move(line));
+      }
+    }
+    const float block = kLinePitch * static_cast<float>(pixels * setting.lines.size());
+    if (block > room.h) continue;
+    bool across = true;
+    for (const std::u32string& line : setting.lines) {
+      float width = 0;
+      for (const char32_t cp : line) width += advance(cp);
+      across = across && width <= room.w * kWidthMargin;
+    }
+    if (!across) continue;
+    Layout layout = LayOut(setting, source, room);
+    if (FitFactor(layout, room) < 1) continue;
+    out = std::move(layout);
+    return true;
   }
-  CentreInRoom(layout, room);
+  return false;
+}
+
+TextPainter::Layout TextPainter::Fit(std::string_view utf8, const Source& source,
+                                     const SDL_FRect& room, bool may_wrap, int largest) {
+  const int pixels = std::min(static_cast<int>(std::lround(source.full_size)), largest);
+  Setting setting{DecodeTextLines(utf8), pixels, source.mesh == nullptr};
+  Layout layout = LayOut(setting, source, room);
+  const float fit = FitFactor(layout, room);
+  if (fit >= 1) return layout;
+  const float floor_size = source.full_size * kSmallestShare;
+  const int smaller = std::max(
+      3,
+      static_cast<int>(std::floor(std::max(static_cast<float>(pixels) * fit, floor_size) * 0.98f)));
+  // A box tall enough for two lines at the floor size: a text that would have to shrink
+  // much reads better wrapped at a larger size; below the floor, wrapped at any size.
+  const bool tall = room.h >= 2 * kLinePitch * floor_size;
+  const bool below_floor = static_cast<float>(pixels) * fit < floor_size;
+  if (may_wrap && tall && static_cast<float>(pixels) * fit < source.full_size * kMildShare) {
+    const int smallest = below_floor ? 3 : smaller + 1;
+    if (Wrap(setting.lines, source, room, pixels, smallest, layout)) return layout;
+  }
+  setting.pixels = smaller;
+  return LayOut(setting, source, room);
+}
+
+void TextPainter::Draw(const Layout& layout, std::string_view text, const SDL_FRect& box) {
   for (const Placed& p : layout.glyphs) {
     DrawQuad(*p.glyph, p.left, p.top, p.squeeze, p.left_colors, p.right_colors);
   }
-  Record(label.Text(), box, layout.ink);
+  Record(text, box, layout);
+}
+
+TextPainter::Layout TextPainter::FitLabel(Label& label, const ViewMapping& mapping, int largest,
+                                          SDL_FRect& box) {
+  const std::vector<UiVertex>& mesh = label.Mesh();
+  const float full_size = static_cast<float>(label.FontSize()) * mapping.scale;
+  if (mesh.empty() || std::lround(full_size) < 3) return {};
+  const Rect world = label.Object().WorldRect();
+  const Vec2 centre = mapping.ToWindow(world.center);
+  const Vec2 size{world.size.x * mapping.scale, world.size.y * mapping.scale};
+  box = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+  const SDL_FRect room = RoomIn(box);
+  const Source source{&mesh, {}, label.Alignment(), mapping.scale, full_size};
+  Layout layout = Fit(label.Text(), source, room, true, largest);
+  CentreInRoom(layout, room);
+  return layout;
+}
+
+SDL_FRect TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
+  int largest = std::numeric_limits<int>::max();
+  SDL_FRect box{0, 0, 0, 0};
+  for (Label* member : label.SizeGroup()) {
+    const Layout fitted = FitLabel(*member, mapping, largest, box);
+    if (fitted.pixels > 0) largest = std::min(largest, fitted.pixels);
+  }
+  const Layout layout = FitLabel(label, mapping, largest, box);
+  if (layout.pixels == 0) return {0, 0, 0, 0};
+  Draw(layout, label.Text(), box);
   return layout.ink;
 }
 
 void TextPainter::DrawLine(std::string_view utf8, Vec2 centre, float pixels, float max_width,
                            SDL_Color color) {
-  const std::vector<std::u32string> lines = DecodeTextLines(utf8);
-  if (lines.empty()) return;
-  int size = std::max(3, static_cast<int>(std::lround(pixels)));
-  if (const float natural = LineWidth(lines[0], size); natural > max_width && natural > 0) {
-    const float share = std::max(max_width / natural, kSmallestShare);
-    size = std::max(3, static_cast<int>(std::floor(pixels * share * 0.98f)));
-  }
-  const float width = LineWidth(lines[0], size);
-  const float squeeze = width > max_width && max_width > 0 ? max_width / width : 1.0f;
-  float pen = centre.x - width * squeeze / 2;
-  const float line_top = centre.y - static_cast<float>(size) / 2;
-  const SDL_Color colors[2] = {color, color};
-  SDL_FRect ink{0, 0, 0, 0};
-  for (const char32_t cp : lines[0]) {
-    const Glyph& glyph = GlyphFor(cp, size);
-    if (glyph.texture != nullptr) {
-      const float top = line_top + kBaseline * static_cast<float>(size) - glyph.ascent;
-      DrawQuad(glyph, pen, top, squeeze, colors, colors);
-      ink = Union(ink, InkOf(glyph, pen, top, squeeze));
-    }
-    pen += glyph.advance * squeeze;
-  }
-  Record(utf8, {centre.x - max_width / 2, centre.y - pixels, max_width, 2 * pixels}, ink);
+  // No height to fit: the line keeps its place on the centre.
+  const SDL_FRect room{centre.x - max_width / 2, centre.y, max_width, 0};
+  const Source source{nullptr, color, {}, 1, std::max(3.0f, pixels)};
+  const Layout layout = Fit(utf8, source, room, false, std::numeric_limits<int>::max());
+  Draw(layout, utf8, {centre.x - max_width / 2, centre.y - pixels, max_width, 2 * pixels});
 }
 
-void TextPainter::Record(std::string_view text, const SDL_FRect& box, const SDL_FRect& ink) {
-  if (log_ != nullptr) log_->texts.push_back({std::string(text), box, ink, log_->Next()});
+void TextPainter::DrawText(std::string_view utf8, const SDL_FRect& box, float pixels,
+                           SDL_Color color) {
+  const Source source{nullptr, color, {}, 1, std::max(3.0f, pixels)};
+  Layout layout = Fit(utf8, source, box, true, std::numeric_limits<int>::max());
+  CentreInRoom(layout, box);
+  Draw(layout, utf8, box);
+}
+
+void TextPainter::Record(std::string_view text, const SDL_FRect& box, const Layout& layout) {
+  if (log_ != nullptr) {
+    log_->texts.push_back(
+        {std::string(text), box, layout.ink, layout.line_inks, layout.pixels, log_->Next()});
+  }
 }
 
 }  // namespace pa

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -82,6 +84,36 @@ TEST_F(PicturesTest, CardBacksSymbolsAndCompareButtonsAreAllDifferent) {
     for (int i = 0; i < sheet.count; ++i)
       pictures.insert(Fingerprint(Paint(sheet.path, i, 64, 64)));
     EXPECT_EQ(pictures.size(), static_cast<std::size_t>(sheet.count)) << sheet.path;
+  }
+}
+
+// The big and small buttons' captions are long: their arrows keep to the ends, so the middle
+// the caption takes is the same plain panel on both (normal and lit), and the ends differ.
+TEST_F(PicturesTest, BigAndSmallArrowsStayClearOfTheCaption) {
+  constexpr int kWidth = 140;
+  constexpr int kHeight = 80;
+  constexpr int kBig = 8;
+  constexpr int kSmall = 10;
+  const auto column_differs = [](const std::vector<std::uint8_t>& a,
+                                 const std::vector<std::uint8_t>& b, int x) {
+    for (int y = 0; y < kHeight; ++y) {
+      const std::size_t i = 4 * static_cast<std::size_t>(y * kWidth + x);
+      if (!std::equal(a.begin() + static_cast<long>(i), a.begin() + static_cast<long>(i + 4),
+                      b.begin() + static_cast<long>(i)))
+        return true;
+    }
+    return false;
+  };
+  const int end = static_cast<int>(std::ceil(kWidth * kCompareArrowEnd));
+  for (const int lit : {0, 1}) {
+    const auto big = Paint("5PK/Sprite/CompareButtons", kBig + lit, kWidth, kHeight);
+    const auto small = Paint("5PK/Sprite/CompareButtons", kSmall + lit, kWidth, kHeight);
+    for (int x = end; x < kWidth - end; ++x) {
+      EXPECT_FALSE(column_differs(big, small, x)) << "column " << x << (lit ? " (lit)" : "");
+    }
+    bool left_end_differs = false;
+    for (int x = 0; x < end; ++x) left_end_differs |= column_differs(big, small, x);
+    EXPECT_TRUE(left_end_differs) << "an arrow up on one, down on the other";
   }
 }
 

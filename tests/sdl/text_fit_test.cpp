@@ -1,7 +1,7 @@
 // Every text of every screen, dialog, panel and advert, in both languages and at a phone's
 // size, a small window and two landscape ones (where the machines' tables show beside the
-// game), drawn as the window draws it: each text stays in its box, and no text runs into
-// another or lies under a picture drawn over it.
+// game), drawn as the window draws it: each line of each text (wrapped or not) stays in its
+// box, and no text runs into another or lies under a picture drawn over it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,9 +114,25 @@ bool Hidden(const DrawLog::Text& text, const DrawLog& log) {
   });
 }
 
-// What a player would see wrong in one drawn frame: a text out of its box, two texts run
-// together, a picture drawn over part of a text or over a text of its own size, a text
-// across a picture's edge.
+// The ink of each line of a text (a wrapped text's lines, not the rect round all of them).
+std::vector<SDL_FRect> LinesOf(const DrawLog::Text& text) {
+  std::vector<SDL_FRect> lines;
+  for (const SDL_FRect& line : text.lines) {
+    if (line.w > 0 && line.h > 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+bool AnyOverlap(const std::vector<SDL_FRect>& a, const std::vector<SDL_FRect>& b, float slack) {
+  return std::any_of(a.begin(), a.end(), [&](const SDL_FRect& x) {
+    return std::any_of(b.begin(), b.end(),
+                       [&](const SDL_FRect& y) { return Overlap(x, y, slack); });
+  });
+}
+
+// What a player would see wrong in one drawn frame: a line of text out of its box, two
+// texts run together (or two lines of one), a picture drawn over part of a text or over a
+// text of its own size, a text across a picture's edge.
 std::vector<std::string> Faults(const DrawLog& log) {
   constexpr float kSlack = 1.5f;
   std::vector<const DrawLog::Text*> seen;
@@ -125,19 +141,28 @@ std::vector<std::string> Faults(const DrawLog& log) {
   }
   std::vector<std::string> faults;
   for (const DrawLog::Text* t : seen) {
+    const std::vector<SDL_FRect> lines = LinesOf(*t);
     // The text's ground: the last picture beneath it that it lies wholly on.
     std::size_t ground = 0;
     for (const DrawLog::Picture& p : log.pictures) {
       if (p.order < t->order && Inside(t->ink, p.rect, kSlack)) ground = std::max(ground, p.order);
     }
-    if (!Inside(t->ink, t->box, kSlack)) faults.push_back("\"" + t->text + "\" leaves its box");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::string line = " (line " + std::to_string(i + 1) + ")";
+      if (!Inside(lines[i], t->box, kSlack))
+        faults.push_back("\"" + t->text + "\" leaves its box" + line);
+      for (std::size_t j = i + 1; j < lines.size(); ++j) {
+        if (Overlap(lines[i], lines[j], kSlack))
+          faults.push_back("\"" + t->text + "\" runs into itself" + line);
+      }
+    }
     for (const DrawLog::Text* other : seen) {
-      if (other->order > t->order && Overlap(t->ink, other->ink, kSlack)) {
+      if (other->order > t->order && AnyOverlap(lines, LinesOf(*other), kSlack)) {
         faults.push_back("\"" + t->text + "\" runs into \"" + other->text + "\"");
       }
     }
     for (const DrawLog::Picture& p : log.pictures) {
-      if (!Overlap(t->ink, p.rect, kSlack)) continue;
+      if (!AnyOverlap(lines, {p.rect}, kSlack)) continue;
       if (p.order > t->order) faults.push_back("\"" + t->text + "\" lies under " + p.sheet);
       if (p.order > ground && p.order < t->order && !Inside(t->ink, p.rect, kSlack)) {
         faults.push_back("\"" + t->text + "\" runs over the edge of " + p.sheet);
@@ -147,12 +172,20 @@ std::vector<std::string> Faults(const DrawLog& log) {
   return faults;
 }
 
+// A text drawn in more lines than it was written in.
+bool Wrapped(const DrawLog::Text& text) {
+  const auto written =
+      static_cast<std::size_t>(std::count(text.text.begin(), text.text.end(), '\n')) + 1;
+  return LinesOf(text).size() > written;
+}
+
 class TextFit : public test::SdlTest {
  protected:
   FontSet fonts_{std::make_unique<FontconfigFontSource>()};
 };
 
 TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
+  std::size_t wrapped = 0;
   for (const char* language : {"en", "zh-TW"}) {
     for (const Screen& screen : Screens()) {
       DriverOptions options;
@@ -173,6 +206,8 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
         DrawGameFrame(app.Core(), app.App().CameraState(), app.Clock().Elapsed(), fonts_, target,
                       &log);
         EXPECT_FALSE(log.texts.empty()) << screen.name;
+        wrapped +=
+            static_cast<std::size_t>(std::count_if(log.texts.begin(), log.texts.end(), Wrapped));
         for (const std::string& fault : Faults(log)) {
           ADD_FAILURE() << screen.name << " (" << language << ", " << size.width << "x"
                         << size.height << "): " << fault;
@@ -180,6 +215,7 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
       }
     }
   }
+  EXPECT_GT(wrapped, 0u) << "no screen showed a wrapped text: the wrapped lines went unchecked";
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// Each machine's keyboard help page names exactly the keys that do something on its screen.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/key_bindings.h"
+#include "little_mary/ma_li_help_texts.h"
+#include "poker/pk5_help_texts.h"
+#include "shell/gs_data.h"
+#include "shell/help_keys_page.h"
+
+namespace pa {
+namespace {
+
+// The key names each English key cell of a help page stands for.
+const std::map<std::string, std::vector<std::string>>& KeyCells() {
+  static const std::map<std::string, std::vector<std::string>> cells = {
+      {"Space / Enter", {"space", "enter"}},
+      {"1 – 5", {"1", "2", "3", "4", "5"}},
+      {"1 – 8", {"1", "2", "3", "4", "5", "6", "7", "8"}},
+      {"Arrows, + / -", {"up", "down", "left", "right", "plus", "minus"}},
+      {"B", {"b"}},
+      {"T", {"t"}},
+      {"Esc", {"escape"}},
+      {"M", {"m"}},
+      {"← / → (in help)", {"left", "right"}},
+  };
+  return cells;
+}
+
+std::set<std::string> KeysOnPage(const HelpPage& page) {
+  std::set<std::string> keys;
+  for (const HelpRow& row : page.rows) {
+    const auto cell = KeyCells().find(row.cells[0]);
+    EXPECT_NE(cell, KeyCells().end()) << "no key name for \"" << row.cells[0] << "\"";
+    if (cell != KeyCells().end()) keys.insert(cell->second.begin(), cell->second.end());
+  }
+  return keys;
+}
+
+std::set<std::string> KeysBoundOn(std::string_view screen) {
+  std::set<std::string> bound;
+  for (const auto& [cell, keys] : KeyCells()) {
+    for (const std::string& key : keys) {
+      EXPECT_TRUE(IsKeyName(key)) << key;
+      if (!HandlersForKey(screen, key).empty()) bound.insert(key);
+    }
+  }
+  return bound;
+}
+
+TEST(HelpKeys, EachMachinesKeyPageListsTheKeysItsScreenAnswers) {
+  const int language = GsData::LanguageMode;
+  GsData::LanguageMode = 1;
+  EXPECT_EQ(KeysOnPage(KeysHelpPage(mali_help_text::kKeyLines)), KeysBoundOn("Cs_PlayMaLi_UI"));
+  EXPECT_EQ(KeysOnPage(KeysHelpPage(pk5_help_text::kKeyLines)), KeysBoundOn("Play5PK"));
+  GsData::LanguageMode = language;
+}
+
+}  // namespace
+}  // namespace pa
