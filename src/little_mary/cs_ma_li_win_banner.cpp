@@ -40,7 +40,12 @@ bool Gambling(const std::string& state) {
 void Cs_MaLiWinBanner::OnFrame() {
   const std::string& state = Cs_PlayMaLi_UI::Play_Pa;
   if (Gambling(state)) {
+    // A guess taken mid count-up plays for the whole win, so the banner shows all of it.
     gambling_ = true;
+    if (shown_ != target_) {
+      shown_ = target_;
+      ShowWinBanner();
+    }
     return;
   }
   if (WinOnBoard(state) && MaLiData01::TotalWinScore > 0) {

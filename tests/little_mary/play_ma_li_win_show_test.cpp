@@ -149,5 +149,21 @@ TEST_F(PlayMaLiWinShow, WonGambleCountsTheBannerOnWithoutLost) {
   EXPECT_EQ(banner_->ShownWin(), 20);
 }
 
+// The count-up is only a show: a guess taken before it ends still stakes the whole win.
+TEST_F(PlayMaLiWinShow, GuessTakenMidCountUpShowsTheWholeStake) {
+  OpenShow();
+  Stake({{3, 20}});
+  QueueLamp(10, {}, 2);  // big 4 at x20: 400
+  ASSERT_TRUE(Press("MyBTN_Start"));
+  ASSERT_TRUE(RunUntil("PA_Compare"));
+  Frames(2);
+  ASSERT_LT(banner_->ShownWin(), 400);
+  random_.Push({0, 8});  // right
+  ASSERT_TRUE(Press("MyBTN_Big"));
+  Frames(1);
+  EXPECT_EQ(banner_->ShownWin(), 400);
+  EXPECT_EQ(banner_->Txt_WinBanner->Text(), "WIN 400");
+}
+
 }  // namespace
 }  // namespace pa
