@@ -7,6 +7,7 @@
 // (lamps, trains, send lights and both multipliers) and the chance of a once-more lamp.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,5 +54,26 @@ struct LittleMaryDrawOrError {
   std::optional<std::string> error;
 };
 LittleMaryDrawOrError ReadLittleMaryDraw();
+
+// The same reading in steps of a fixed number of runs of the rule code, so that a caller
+// without threads keeps drawing frames between them. Each step runs on the reading's own copy
+// of the machine's records and puts the game's back before it returns, so the game may use
+// the machine between steps. Its draw is ReadLittleMaryDraw's.
+class LittleMaryDrawReading {
+ public:
+  LittleMaryDrawReading();
+  ~LittleMaryDrawReading();
+  LittleMaryDrawReading(LittleMaryDrawReading&&) noexcept;
+  LittleMaryDrawReading& operator=(LittleMaryDrawReading&&) noexcept;
+
+  // Runs the next piece of the reading; false once it is whole.
+  bool Step();
+  const LittleMaryDrawOrError& Result() const;
+  LittleMaryDrawOrError TakeResult();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace pa::odds
