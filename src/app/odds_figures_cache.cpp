@@ -35,17 +35,14 @@ KnownFigures<PayTable, PokerFigures>& KnownPoker() {
   return known;
 }
 
-LittleMaryFigures SolveLittleMary(const odds::LittleMaryDraw& draw) {
-  const odds::LittleMaryChain chain(draw);
+LittleMaryFigures LittleMaryFiguresOf(const odds::LittleMarySolve& solve) {
   LittleMaryFigures figures;
-  if (chain.Error()) return figures;  // unavailable
-  odds::LittleMaryStakes every{};
-  every.fill(1);
-  const odds::LittleMaryReturn all = chain.Evaluate(every);
+  if (solve.Chain().Error()) return figures;  // unavailable
+  const odds::LittleMaryReturn& all = solve.AllStaked();
   figures.state = FiguresState::kReady;
   for (std::size_t k = 0; k < figures.kind_share.size(); ++k)
     figures.kind_share[k] = all.kind_share[k];
-  figures.win_share = chain.PayingShareAllStaked();
+  figures.win_share = solve.Chain().PayingShareOf(all);
   figures.return_per_credit = all.return_per_credit;
   return figures;
 }
@@ -71,10 +68,13 @@ PokerFigures PokerFiguresOf(const odds::DrawPokerExact& exact) {
 // What the runner's thread reads and writes; the main thread reads the results only once the
 // runner is idle.
 struct OddsFiguresCache::Work {
-  std::optional<odds::LittleMaryDraw> draw;  // set before the solve is wanted
+  // Read on the main thread, a step an ask, before the solve is wanted.
+  std::optional<odds::LittleMaryDrawReading> reading;
+  std::optional<odds::LittleMaryDraw> draw;
+  // The solves go on one thread in steps, a slice each: the game keeps the other cores, and
+  // without threads the frames go on between the steps.
+  std::optional<odds::LittleMarySolve> little_mary_solve;
   std::optional<LittleMaryFigures> little_mary;
-  // On one thread in steps, a slice each: the game keeps the other cores, and without
-  // threads the frames go on between the steps.
   std::optional<odds::DrawPokerSolve> poker_solve;
   std::optional<PokerFigures> poker;
 };
@@ -92,7 +92,11 @@ OddsFiguresCache::~OddsFiguresCache() {
 
 bool OddsFiguresCache::RunNext() {
   if (little_mary_wanted_ && !work_->little_mary) {
-    work_->little_mary = SolveLittleMary(*work_->draw);
+    if (!work_->little_mary_solve) work_->little_mary_solve.emplace(*work_->draw);
+    if (!work_->little_mary_solve->Step()) {
+      work_->little_mary = LittleMaryFiguresOf(*work_->little_mary_solve);
+      work_->little_mary_solve.reset();
+    }
   } else if (poker_wanted_ && !work_->poker) {
     if (!work_->poker_solve) work_->poker_solve.emplace(RuleOf(odds_.poker.paytable));
     if (!work_->poker_solve->Step()) {
@@ -117,7 +121,10 @@ bool OddsFiguresCache::Settled(std::atomic<bool>& wanted) {
 bool OddsFiguresCache::DrawRead() {
   if (work_->draw) return true;
   if (draw_asks_++ == 0) return false;
-  odds::LittleMaryDrawOrError read = odds::ReadLittleMaryDraw();
+  if (!work_->reading) work_->reading.emplace();
+  if (work_->reading->Step()) return false;
+  odds::LittleMaryDrawOrError read = work_->reading->TakeResult();
+  work_->reading.reset();
   if (read.error) {
     KnownLittleMary().entries.emplace_back(odds_.little_mary, LittleMaryFigures{});
     return false;

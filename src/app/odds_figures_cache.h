@@ -15,10 +15,11 @@ class TaskRunner;
 // solvers, on the background runner, once per table in the process: nothing is done until a
 // help page asks, and every ask returns at once the first time, so the page shows that it is
 // working before any long step. Without threads the runner's slices run from the asks; the
-// poker solve goes in steps of a few hundredths of a second, one a slice, so the page keeps
-// drawing meanwhile.
+// solves go in steps of a few hundredths of a second, one a slice, so the page keeps drawing
+// meanwhile.
 // Reading the Little Mary draw off the rule code runs the machine's own records, so it is done
-// on this thread (at an ask); only the solve that follows goes to the runner.
+// on this thread, a step of the same size an ask; only the solve that follows goes to the
+// runner.
 class OddsFiguresCache final : public OddsFiguresSource {
  public:
   // Installs itself as the help pages' source.
@@ -35,8 +36,8 @@ class OddsFiguresCache final : public OddsFiguresSource {
   bool RunNext();
   // Starts the work or runs a slice of it; whether its results may be read now.
   bool Settled(std::atomic<bool>& wanted);
-  // Reads the draw on the second ask, so that the first shows the page working; whether it
-  // is there to solve (not yet, or the rules have none).
+  // Reads the draw from the second ask on, a step each, so that the first shows the page
+  // working; whether it is there to solve (not yet, or the rules have none).
   bool DrawRead();
 
   OddsConfig odds_;

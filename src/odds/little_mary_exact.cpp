@@ -16,6 +16,9 @@ constexpr int kMostIterations = 20000;
 constexpr int kPassesWithoutGain = 50;
 constexpr std::size_t kMostStates = 4'000'000;  // about 0.5 GB of moves and laws
 constexpr int kMostFreeRunRounds = 100;         // each round shrinks the change about a hundredfold
+// The work of a step: about 5 to 10 ms of planning, or about 15 ms of passes over the moves.
+constexpr std::size_t kStatesPlannedPerStep = 100'000;
+constexpr std::size_t kMovesPerStep = 2'500'000;
 
 enum Mode { kPaid, kFreeLow, kFreeHigh, kModes };
 
@@ -27,36 +30,72 @@ double StakeOn(const LittleMaryStakes& stakes, std::size_t from, std::size_t to)
 
 }  // namespace
 
-LittleMaryChain::LittleMaryChain(LittleMaryDraw draw) : draw_(std::move(draw)) {
+LittleMaryChain::LittleMaryChain(LittleMaryDraw draw, Solving solving) : draw_(std::move(draw)) {
   for (std::size_t c = 0; c < kCountdowns; ++c) sizes_[c] = draw_.due[c].size();
   if (StateCount() > kMostStates) {
     error_ = "the countdowns' ranges make " + std::to_string(StateCount()) +
              " states; the exact solve takes at most " + std::to_string(kMostStates);
+    stage_ = Stage::kSettled;
     return;
   }
   combo_of_state_.resize(StateCount());
-  for (std::size_t i = 0; i < StateCount(); ++i) {
-    const std::size_t v[3] = {i / (sizes_[1] * sizes_[2]), i / sizes_[2] % sizes_[1],
-                              i % sizes_[2]};
-    int combo = 0;
-    for (std::size_t c = 0; c < kCountdowns; ++c) combo |= draw_.due[c][v[c]] ? 1 << c : 0;
-    combo_of_state_[i] = combo;
+  if (solving == Solving::kAtOnce) {
+    while (SolveStep()) {
+    }
   }
-  PlanMoves();
-  if (!error_) SolveLaw();
 }
 
-void LittleMaryChain::PlanMoves() {
+bool LittleMaryChain::SolveStep() {
+  if (stage_ == Stage::kPlan) {
+    const std::size_t to = std::min(StateCount(), next_state_ + kStatesPlannedPerStep);
+    PlanStates(next_state_, to);
+    next_state_ = to;
+    if (error_) {
+      stage_ = Stage::kSettled;
+    } else if (next_state_ == StateCount()) {
+      StartLaw();
+    }
+    return stage_ != Stage::kSettled;
+  }
+  for (std::size_t budget = kMovesPerStep; budget > 0 && stage_ == Stage::kLaw;) {
+    if (next_move_ == 0) StartLawPass();
+    const std::size_t to = std::min(moves_.size(), next_move_ + budget);
+    for (std::size_t i = next_move_; i < to; ++i) {
+      const Move& m = moves_[i];
+      const double mass = next_law_[m.from] * m.probability;
+      if (mass == 0) continue;
+      switch (m.target) {
+        case Target::kState:
+          next_law_[m.to] += mass;
+          break;
+        case Target::kSpread:
+          SpreadInto(m.to, mass, next_law_);
+          break;
+        case Target::kCycle:
+          next_cycle_[m.to] += mass;
+          break;
+      }
+    }
+    budget -= std::max<std::size_t>(to - next_move_, 1);
+    next_move_ = to;
+    if (next_move_ == moves_.size()) EndLawPass();
+  }
+  return stage_ != Stage::kSettled;
+}
+
+void LittleMaryChain::PlanStates(std::size_t from_state, std::size_t to_state) {
   const std::size_t n1 = sizes_[1];
   const std::size_t nt = sizes_[2];
   const auto index = [&](const std::array<std::size_t, 3>& v) {
     return static_cast<std::uint32_t>((v[0] * n1 + v[1]) * nt + v[2]);
   };
   // One spread per set of reloaded countdowns and values of the others.
-  std::unordered_map<std::uint64_t, std::uint32_t> spread_of_key;
-  for (std::size_t i = 0; i < StateCount(); ++i) {
+  for (std::size_t i = from_state; i < to_state; ++i) {
     const std::array<std::size_t, 3> v = {i / (n1 * nt), i / nt % n1, i % nt};
-    for (const DrawBranch& b : draw_.branches[static_cast<std::size_t>(combo_of_state_[i])]) {
+    int combo = 0;
+    for (std::size_t c = 0; c < kCountdowns; ++c) combo |= draw_.due[c][v[c]] ? 1 << c : 0;
+    combo_of_state_[i] = combo;
+    for (const DrawBranch& b : draw_.branches[static_cast<std::size_t>(combo)]) {
       if (b.steps[kBar500] == CountdownStep::kKept) {
         error_ = "the big-bar countdown does not move on every draw";
         return;
@@ -73,8 +112,8 @@ void LittleMaryChain::PlanMoves() {
       if (set != 0) {
         move.target = (set & (1u << kBar500)) != 0 ? Target::kCycle : Target::kSpread;
         const std::uint64_t key = (std::uint64_t{set} << 32) | move.to;
-        auto found = spread_of_key.find(key);
-        if (found == spread_of_key.end()) {
+        auto found = spread_of_key_.find(key);
+        if (found == spread_of_key_.end()) {
           std::array<std::size_t, 3> from{}, to{};
           for (std::size_t c = 0; c < kCountdowns; ++c) {
             const bool reload = (set >> c) & 1;
@@ -88,14 +127,14 @@ void LittleMaryChain::PlanMoves() {
             }
           }
           spreads_.push_back(std::move(reached));
-          found = spread_of_key.emplace(key, static_cast<std::uint32_t>(spreads_.size() - 1)).first;
+          found =
+              spread_of_key_.emplace(key, static_cast<std::uint32_t>(spreads_.size() - 1)).first;
         }
         move.to = found->second;
       }
       moves_.push_back(move);
     }
   }
-  std::reverse(moves_.begin(), moves_.end());
 }
 
 void LittleMaryChain::SpreadInto(std::uint32_t spread, double mass,
@@ -109,65 +148,67 @@ void LittleMaryChain::SpreadInto(std::uint32_t spread, double mass,
 // the mass that a big bar sends back up fixes the whole law in one pass from the highest
 // countdown down (every other draw only moves mass lower), and the passes iterate on that
 // returning mass alone, which settles within a few dozen passes.
-void LittleMaryChain::SolveLaw() {
-  std::vector<double> cycle(spreads_.size(), 0.0);
+void LittleMaryChain::StartLaw() {
+  spread_of_key_ = {};
+  std::reverse(moves_.begin(), moves_.end());
+  cycle_.assign(spreads_.size(), 0.0);
   std::size_t cycles = 0;
   for (const Move& m : moves_) {
-    if (m.target == Target::kCycle && cycle[m.to] == 0) {
-      cycle[m.to] = 1;
+    if (m.target == Target::kCycle && cycle_[m.to] == 0) {
+      cycle_[m.to] = 1;
       ++cycles;
     }
   }
-  for (double& mass : cycle) mass /= static_cast<double>(std::max<std::size_t>(cycles, 1));
+  for (double& mass : cycle_) mass /= static_cast<double>(std::max<std::size_t>(cycles, 1));
   law_.assign(StateCount(), 0.0);
-  double best = 2;
-  int since_best = 0;
-  for (iterations_ = 1; iterations_ <= kMostIterations; ++iterations_) {
-    std::vector<double> law(StateCount(), 0.0);
-    std::vector<double> next_cycle(spreads_.size(), 0.0);
-    for (std::uint32_t s = 0; s < cycle.size(); ++s) {
-      if (cycle[s] > 0) SpreadInto(s, cycle[s], law);
-    }
-    for (const Move& m : moves_) {
-      const double mass = law[m.from] * m.probability;
-      if (mass == 0) continue;
-      switch (m.target) {
-        case Target::kState:
-          law[m.to] += mass;
-          break;
-        case Target::kSpread:
-          SpreadInto(m.to, mass, law);
-          break;
-        case Target::kCycle:
-          next_cycle[m.to] += mass;
-          break;
-      }
-    }
-    const double total = std::accumulate(law.begin(), law.end(), 0.0);
-    if (total <= 0) {
-      error_ = "no mass reaches a big bar";
-      return;
-    }
-    residual_ = 0;
-    for (std::size_t i = 0; i < law.size(); ++i) {
-      law[i] /= total;
-      residual_ += std::abs(law[i] - law_[i]);
-    }
-    for (double& mass : next_cycle) mass /= total;
-    law_ = std::move(law);
-    cycle = std::move(next_cycle);
-    if (residual_ < best) {
-      best = residual_;
-      since_best = 0;
-    }
-    if (residual_ < kSettled || ++since_best > kPassesWithoutGain) break;
+  iterations_ = 1;
+  stage_ = Stage::kLaw;
+}
+
+void LittleMaryChain::StartLawPass() {
+  next_law_.assign(StateCount(), 0.0);
+  next_cycle_.assign(spreads_.size(), 0.0);
+  for (std::uint32_t s = 0; s < cycle_.size(); ++s) {
+    if (cycle_[s] > 0) SpreadInto(s, cycle_[s], next_law_);
   }
 }
 
-std::vector<double> LittleMaryChain::Propagate(
-    const std::vector<double>& in, const std::array<double, kResultKinds>& weight) const {
-  std::vector<double> out(in.size(), 0.0);
-  for (const Move& m : moves_) {
+void LittleMaryChain::EndLawPass() {
+  next_move_ = 0;
+  const double total = std::accumulate(next_law_.begin(), next_law_.end(), 0.0);
+  if (total <= 0) {
+    error_ = "no mass reaches a big bar";
+    stage_ = Stage::kSettled;
+    return;
+  }
+  residual_ = 0;
+  for (std::size_t i = 0; i < next_law_.size(); ++i) {
+    next_law_[i] /= total;
+    residual_ += std::abs(next_law_[i] - law_[i]);
+  }
+  for (double& mass : next_cycle_) mass /= total;
+  std::swap(law_, next_law_);
+  std::swap(cycle_, next_cycle_);
+  if (residual_ < best_residual_) {
+    best_residual_ = residual_;
+    passes_since_best_ = 0;
+  }
+  if (residual_ < kSettled || ++passes_since_best_ > kPassesWithoutGain ||
+      iterations_ == kMostIterations) {
+    next_law_ = {};
+    next_cycle_ = {};
+    cycle_ = {};
+    stage_ = Stage::kSettled;
+    return;
+  }
+  ++iterations_;
+}
+
+void LittleMaryChain::Propagate(std::size_t from, std::size_t to, const std::vector<double>& in,
+                                const std::array<double, kResultKinds>& weight,
+                                std::vector<double>& out) const {
+  for (std::size_t i = from; i < to; ++i) {
+    const Move& m = moves_[i];
     const double mass = in[m.from] * m.probability * weight[m.kind];
     if (mass == 0) continue;
     if (m.target == Target::kState) {
@@ -176,50 +217,82 @@ std::vector<double> LittleMaryChain::Propagate(
       SpreadInto(m.to, mass, out);
     }
   }
-  return out;
 }
 
-LittleMaryReturn LittleMaryChain::Evaluate(const LittleMaryStakes& stakes) const {
-  LittleMaryReturn result;
-  result.stakes = stakes;
+LittleMaryChain::Evaluation::Evaluation(const LittleMaryChain& chain,
+                                        const LittleMaryStakes& stakes)
+    : chain_(chain) {
+  result_.stakes = stakes;
+  done_ = chain.stage_ != Stage::kSettled || chain.error_.has_value();  // no law to weigh
   // A once-more lamp starts a free run only when the half of the stakes it keeps holds some.
   const bool low = StakeOn(stakes, 0, kSymbols / 2) >= 1;
   const bool high = StakeOn(stakes, kSymbols / 2, kSymbols) >= 1;
-  std::array<double, kResultKinds> to_low{}, to_high{};
   for (std::size_t k = 0; k < kResultKinds; ++k) {
-    to_low[k] = low ? draw_.once_more_low[k] : 0;
-    to_high[k] = high ? draw_.once_more_high[k] : 0;
+    to_low_[k] = low ? chain.draw_.once_more_low[k] : 0;
+    to_high_[k] = high ? chain.draw_.once_more_high[k] : 0;
   }
-  // A free run on one half follows a draw in which that half was staked: a paid draw, or a
-  // free run on the same half.
-  std::vector<double> free_low(law_.size(), 0.0), free_high(law_.size(), 0.0);
-  for (int round = 0; round < kMostFreeRunRounds; ++round) {
-    std::vector<double> not_high(law_.size()), not_low(law_.size());
-    for (std::size_t i = 0; i < law_.size(); ++i) {
-      not_high[i] = law_[i] - free_high[i];
-      not_low[i] = law_[i] - free_low[i];
-    }
-    std::vector<double> next_low = Propagate(not_high, to_low);
-    std::vector<double> next_high = Propagate(not_low, to_high);
-    double change = 0;
-    for (std::size_t i = 0; i < law_.size(); ++i) {
-      change += std::abs(next_low[i] - free_low[i]) + std::abs(next_high[i] - free_high[i]);
-    }
-    free_low = std::move(next_low);
-    free_high = std::move(next_high);
-    if (change < kSettled) break;
-  }
+  free_low_.assign(chain.law_.size(), 0.0);
+  free_high_.assign(chain.law_.size(), 0.0);
+}
 
+// A free run on one half follows a draw in which that half was staked: a paid draw, or a
+// free run on the same half. Each round is two passes over the moves.
+bool LittleMaryChain::Evaluation::Step() {
+  const std::size_t moves = chain_.moves_.size();
+  for (std::size_t budget = kMovesPerStep; budget > 0 && !done_;) {
+    if (next_move_ == 0) StartRound();
+    const std::size_t to = std::min(2 * moves, next_move_ + budget);
+    if (next_move_ < moves) {
+      chain_.Propagate(next_move_, std::min(to, moves), not_high_, to_low_, next_low_);
+    }
+    if (to > moves) {
+      chain_.Propagate(std::max(next_move_, moves) - moves, to - moves, not_low_, to_high_,
+                       next_high_);
+    }
+    budget -= std::max<std::size_t>(to - next_move_, 1);
+    next_move_ = to;
+    if (next_move_ == 2 * moves) EndRound();
+  }
+  return !done_;
+}
+
+void LittleMaryChain::Evaluation::StartRound() {
+  const std::vector<double>& law = chain_.law_;
+  not_high_.resize(law.size());
+  not_low_.resize(law.size());
+  for (std::size_t i = 0; i < law.size(); ++i) {
+    not_high_[i] = law[i] - free_high_[i];
+    not_low_[i] = law[i] - free_low_[i];
+  }
+  next_low_.assign(law.size(), 0.0);
+  next_high_.assign(law.size(), 0.0);
+}
+
+void LittleMaryChain::Evaluation::EndRound() {
+  next_move_ = 0;
+  double change = 0;
+  for (std::size_t i = 0; i < free_low_.size(); ++i) {
+    change += std::abs(next_low_[i] - free_low_[i]) + std::abs(next_high_[i] - free_high_[i]);
+  }
+  std::swap(free_low_, next_low_);
+  std::swap(free_high_, next_high_);
+  if (change < kSettled || ++round_ == kMostFreeRunRounds) Tally();
+}
+
+void LittleMaryChain::Evaluation::Tally() {
+  done_ = true;
+  const LittleMaryDraw& draw = chain_.draw_;
+  const LittleMaryStakes& stakes = result_.stakes;
   std::array<std::array<double, kModes>, kDueCombos> mass{};
-  for (std::size_t i = 0; i < law_.size(); ++i) {
-    auto& m = mass[static_cast<std::size_t>(combo_of_state_[i])];
-    m[kPaid] += law_[i] - free_low[i] - free_high[i];
-    m[kFreeLow] += free_low[i];
-    m[kFreeHigh] += free_high[i];
+  for (std::size_t i = 0; i < chain_.law_.size(); ++i) {
+    auto& m = mass[static_cast<std::size_t>(chain_.combo_of_state_[i])];
+    m[kPaid] += chain_.law_[i] - free_low_[i] - free_high_[i];
+    m[kFreeLow] += free_low_[i];
+    m[kFreeHigh] += free_high_[i];
   }
   const auto pay_of = [&](ResultKind kind, std::size_t from, std::size_t to) {
     double pay = 0;
-    for (std::size_t s = from; s < to; ++s) pay += stakes[s] * draw_.pay[kind][s];
+    for (std::size_t s = from; s < to; ++s) pay += stakes[s] * draw.pay[kind][s];
     return pay;
   };
   double staked = 0;
@@ -227,30 +300,53 @@ LittleMaryReturn LittleMaryChain::Evaluate(const LittleMaryStakes& stakes) const
   for (int combo = 0; combo < kDueCombos; ++combo) {
     const auto& m = mass[static_cast<std::size_t>(combo)];
     staked += m[kPaid] * StakeOn(stakes, 0, kSymbols);
-    result.free_run_share += m[kFreeLow] + m[kFreeHigh];
-    for (const DrawBranch& b : draw_.branches[static_cast<std::size_t>(combo)]) {
-      result.kind_share[b.kind] += b.probability * (m[kPaid] + m[kFreeLow] + m[kFreeHigh]);
+    result_.free_run_share += m[kFreeLow] + m[kFreeHigh];
+    for (const DrawBranch& b : draw.branches[static_cast<std::size_t>(combo)]) {
+      result_.kind_share[b.kind] += b.probability * (m[kPaid] + m[kFreeLow] + m[kFreeHigh]);
       paid[b.kind] += b.probability * (m[kPaid] * pay_of(b.kind, 0, kSymbols) +
                                        m[kFreeLow] * pay_of(b.kind, 0, kSymbols / 2) +
                                        m[kFreeHigh] * pay_of(b.kind, kSymbols / 2, kSymbols));
     }
   }
-  if (staked <= 0) return result;
+  if (staked <= 0) return;
   for (std::size_t k = 0; k < kResultKinds; ++k) {
-    result.return_by_kind[k] = paid[k] / staked;
-    result.return_per_credit += result.return_by_kind[k];
+    result_.return_by_kind[k] = paid[k] / staked;
+    result_.return_per_credit += result_.return_by_kind[k];
   }
-  return result;
+}
+
+LittleMaryReturn LittleMaryChain::Evaluate(const LittleMaryStakes& stakes) const {
+  Evaluation evaluation(*this, stakes);
+  while (evaluation.Step()) {
+  }
+  return evaluation.Result();
 }
 
 double LittleMaryChain::PayingShareAllStaked() const {
   LittleMaryStakes every{};
   every.fill(1);
-  const LittleMaryReturn all = Evaluate(every);
+  return PayingShareOf(Evaluate(every));
+}
+
+double LittleMaryChain::PayingShareOf(const LittleMaryReturn& all_staked) const {
   double share = 0;
   for (std::size_t k = 0; k < kResultKinds; ++k)
-    share += all.kind_share[k] * draw_.pays_all_staked[k];
+    share += all_staked.kind_share[k] * draw_.pays_all_staked[k];
   return share;
+}
+
+LittleMarySolve::LittleMarySolve(LittleMaryDraw draw)
+    : chain_(std::move(draw), LittleMaryChain::Solving::kInSteps) {}
+
+bool LittleMarySolve::Step() {
+  if (!evaluation_) {
+    if (chain_.SolveStep() || chain_.Error()) return !chain_.Error();
+    LittleMaryStakes every{};
+    every.fill(1);
+    evaluation_.emplace(chain_, every);
+    return true;
+  }
+  return evaluation_->Step();
 }
 
 }  // namespace pa::odds

@@ -10,6 +10,7 @@
 #include "little_mary/ma_li_odds.h"
 #include "odds/little_mary_gamble.h"
 #include "odds/little_mary_rounds.h"
+#include "shell/odds_config.h"
 
 namespace pa::odds {
 namespace {
@@ -95,6 +96,98 @@ TEST(LittleMaryExact, AgreesWithRoundsPlayedOnTheRules) {
     EXPECT_LT(played.return_per_credit.low, exact) << "seed " << seed;
     EXPECT_GT(played.return_per_credit.high, exact) << "seed " << seed;
   }
+}
+
+// A table other than the machine's, so that the countdowns' ranges and the pays move every
+// figure; its return as the reading and the solve gave it in one go.
+class TunedLittleMary : public ::testing::Test {
+ protected:
+  TunedLittleMary() {
+    OddsConfig odds;
+    odds.little_mary.big_bar_countdown = {30, 80};
+    odds.little_mary.small_bar_countdown = {20, 50};
+    odds.little_mary.train_countdown = {10, 30};
+    odds.little_mary.big_bar_pay = 700;
+    SetActiveOdds(odds);
+  }
+  ~TunedLittleMary() override {
+    SetActiveOdds(OddsConfig{});
+    MaLiData01::reset();
+  }
+  static constexpr double kReturnPerCredit = 10.489738525130273;
+};
+
+void ExpectSameDraw(const LittleMaryDraw& a, const LittleMaryDraw& b) {
+  EXPECT_EQ(a.reload, b.reload);
+  EXPECT_EQ(a.due, b.due);
+  for (std::size_t combo = 0; combo < a.branches.size(); ++combo) {
+    ASSERT_EQ(a.branches[combo].size(), b.branches[combo].size()) << combo;
+    for (std::size_t i = 0; i < a.branches[combo].size(); ++i) {
+      const DrawBranch &x = a.branches[combo][i], &y = b.branches[combo][i];
+      EXPECT_TRUE(x.probability == y.probability && x.kind == y.kind && x.steps == y.steps)
+          << combo << " " << i;
+    }
+  }
+  EXPECT_EQ(a.pay, b.pay);
+  EXPECT_EQ(a.once_more_low, b.once_more_low);
+  EXPECT_EQ(a.once_more_high, b.once_more_high);
+  EXPECT_EQ(a.pays_all_staked, b.pays_all_staked);
+}
+
+// A page without threads reads a step a frame while the game plays the machine in between.
+TEST_F(TunedLittleMary, TheReadingInStepsLeavesTheGamesRecordsAndReadsWhatOneGoDoes) {
+  const LittleMaryDrawOrError at_once = ReadLittleMaryDraw();
+  ASSERT_FALSE(at_once.error) << *at_once.error;
+  LittleMaryDrawReading reading;
+  int steps = 0;
+  for (bool more = true; more; ++steps) {
+    MaLiData01::Bar500_Cnt = steps;
+    MaLiData01::R_OnceMore = 2;
+    MaLiData01::SendLight_N = {steps, 3};
+    more = reading.Step();
+    EXPECT_EQ(MaLiData01::Bar500_Cnt, steps);
+    EXPECT_EQ(MaLiData01::R_OnceMore, 2);
+    EXPECT_EQ(MaLiData01::SendLight_N, (std::vector<std::int32_t>{steps, 3}));
+  }
+  EXPECT_GT(steps, 2);
+  EXPECT_FALSE(reading.Step());  // done stays done
+  ASSERT_FALSE(reading.Result().error);
+  ExpectSameDraw(reading.Result().draw, at_once.draw);
+}
+
+TEST_F(TunedLittleMary, TheSolveInStepsGivesTheFiguresOfTheChainSolvedAtOnce) {
+  const LittleMaryDrawOrError read = ReadLittleMaryDraw();
+  ASSERT_FALSE(read.error) << *read.error;
+  const LittleMaryChain at_once(read.draw);
+  LittleMaryStakes every;
+  every.fill(1);
+  const LittleMaryReturn expected = at_once.Evaluate(every);
+  LittleMarySolve solve(read.draw);
+  int steps = 1;
+  while (solve.Step()) ++steps;
+  EXPECT_GT(steps, 2);
+  ASSERT_FALSE(solve.Chain().Error());
+  const LittleMaryReturn& stepped = solve.AllStaked();
+  EXPECT_EQ(stepped.return_per_credit, expected.return_per_credit);
+  EXPECT_EQ(stepped.kind_share, expected.kind_share);
+  EXPECT_EQ(stepped.return_by_kind, expected.return_by_kind);
+  EXPECT_EQ(stepped.free_run_share, expected.free_run_share);
+  EXPECT_EQ(solve.Chain().Iterations(), at_once.Iterations());
+  EXPECT_EQ(solve.Chain().PayingShareOf(stepped), at_once.PayingShareAllStaked());
+  EXPECT_NEAR(stepped.return_per_credit, kReturnPerCredit, 1e-12);
+}
+
+// Countdowns too long for the solve end it at once with the reason, and weigh nothing.
+TEST(LittleMarySolve, CountdownsTooLongEndTheSolveWithTheReason) {
+  LittleMaryDraw draw;
+  for (auto& due : draw.due) due.assign(200, false);
+  LittleMarySolve solve(draw);
+  EXPECT_FALSE(solve.Step());
+  ASSERT_TRUE(solve.Chain().Error());
+  EXPECT_NE(solve.Chain().Error()->find("8000000 states"), std::string::npos);
+  LittleMaryStakes every;
+  every.fill(1);
+  EXPECT_EQ(solve.Chain().Evaluate(every).return_per_credit, 0);
 }
 
 TEST(LittleMaryGamble, EachLevelWinsAtItsStatedChanceAndDoubles) {
