@@ -18,19 +18,6 @@ namespace {
 
 class PartialRedraw : public test::SdlTest {
  protected:
-  // The pixels where the two pictures differ.
-  static int Differences(const OffscreenTarget& a, const OffscreenTarget& b) {
-    int differ = 0;
-    for (int y = 0; y < a.Surface()->h; ++y) {
-      for (int x = 0; x < a.Surface()->w; ++x) {
-        const SDL_Color p = a.PixelAt(x, y);
-        const SDL_Color q = b.PixelAt(x, y);
-        differ += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
-      }
-    }
-    return differ;
-  }
-
   FontSet fonts_{std::make_unique<FontconfigFontSource>()};
 };
 
@@ -54,7 +41,7 @@ TEST_F(PartialRedraw, KeepsThePictureAWholeDrawingGives) {
     OffscreenTarget whole(480, 854);
     SceneRenderer whole_drawing(whole.Renderer(), fonts_);
     whole_drawing.Draw(app.GetScene(), camera);
-    ASSERT_EQ(Differences(kept, whole), 0) << "frame " << frame;
+    ASSERT_EQ(test::DifferingPixels(kept, whole), 0) << "frame " << frame;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "sdl/offscreen_target.h"
 #include "sdl/sdl_runtime.h"
 
 namespace pa::test {
@@ -14,6 +15,19 @@ namespace pa::test {
 inline void UseDummyDrivers() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// The pixels where two pictures of the same size differ in colour.
+inline int DifferingPixels(const OffscreenTarget& a, const OffscreenTarget& b) {
+  int differ = 0;
+  for (int y = 0; y < a.Surface()->h; ++y) {
+    for (int x = 0; x < a.Surface()->w; ++x) {
+      const SDL_Color p = a.PixelAt(x, y);
+      const SDL_Color q = b.PixelAt(x, y);
+      differ += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+    }
+  }
+  return differ;
 }
 
 class SdlTest : public ::testing::Test {

@@ -55,17 +55,6 @@ class SidePanelTest : public test::SdlTest {
     }
     return filled;
   }
-  static int Differences(const OffscreenTarget& a, const OffscreenTarget& b) {
-    int differ = 0;
-    for (int y = 0; y < a.Surface()->h; ++y) {
-      for (int x = 0; x < a.Surface()->w; ++x) {
-        const SDL_Color p = a.PixelAt(x, y);
-        const SDL_Color q = b.PixelAt(x, y);
-        differ += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
-      }
-    }
-    return differ;
-  }
 
   FontSet fonts_{std::make_unique<FontconfigFontSource>()};
 };
@@ -140,7 +129,7 @@ TEST_F(SidePanelTest, TheKeptPictureFollowsTheSideContent) {
     OffscreenTarget whole(1280, 720);
     SceneRenderer whole_drawing(whole.Renderer(), fonts_);
     draw(whole_drawing);
-    EXPECT_EQ(Differences(kept, whole), 0) << step;
+    EXPECT_EQ(test::DifferingPixels(kept, whole), 0) << step;
   }
 }
 
