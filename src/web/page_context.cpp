@@ -1,6 +1,7 @@
 #include "web/page_context.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <array>
 #include <charconv>
@@ -39,6 +40,16 @@ std::optional<std::uint64_t> SeedOf(const std::string& text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
   return seed;
+}
+
+CanvasLayout LayoutOf(const char* canvas) {
+  CanvasLayout layout;
+  if (emscripten_get_element_css_size(canvas, &layout.css_width, &layout.css_height) !=
+      EMSCRIPTEN_RESULT_SUCCESS) {
+    return {};
+  }
+  layout.pixel_ratio = emscripten_get_device_pixel_ratio();
+  return layout;
 }
 
 }  // namespace pa::web

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "web/canvas_backing.h"
+
 namespace pa::web {
 
 // What the page tells the program about where it runs.
@@ -15,5 +17,7 @@ std::string BrowserLanguage();
 std::string AddressParameter(const std::string& name);
 // A seed as an address gives it: decimal digits only, within 64 bits.
 std::optional<std::uint64_t> SeedOf(const std::string& text);
+// How the page lays out the canvas of the CSS selector canvas (e.g. "#canvas") now.
+CanvasLayout LayoutOf(const char* canvas);
 
 }  // namespace pa::web

@@ -19,8 +19,6 @@ import { serveFolder } from './static_server.js';
 const SITE = process.env.PA_WEB_SITE;
 const OUT = process.env.PA_WEB_OUT || os.tmpdir();
 const USED_CHARACTERS = process.env.PA_WEB_USED_CHARACTERS;
-const WIDTH = 480;
-const HEIGHT = 854;
 
 let server;
 const profiles = [];
@@ -52,12 +50,10 @@ async function expectFitsThePhone(page) {
   const frame = await page.evaluate(() => {
     const box = document.getElementById('canvas').getBoundingClientRect();
     const doc = document.scrollingElement;
-    return { width: box.width, height: box.height, viewport: [innerWidth, innerHeight],
+    return { box: [box.width, box.height], viewport: [innerWidth, innerHeight],
       scrolls: doc.scrollHeight > innerHeight || doc.scrollWidth > innerWidth };
   });
-  assert.equal(frame.width, frame.viewport[0]);
-  assert.ok(Math.abs(frame.width / frame.height - WIDTH / HEIGHT) < 0.01, JSON.stringify(frame));
-  assert.ok(frame.height <= frame.viewport[1]);
+  assert.deepEqual(frame.box, frame.viewport);
   assert.equal(frame.scrolls, false);
 }
 

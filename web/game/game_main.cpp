@@ -4,10 +4,15 @@
 // Hiding or closing the tab is the app going to the background. The page's script reads the
 // game through window.paGame: dump() is the state dump of the script driver, where(name)
 // the place on the page of a button (by its handler) or of a named object of the screen.
+// The page lays the canvas out over the whole browser window; its shape, whatever it is
+// turned or resized to, is the window's shape, so the page shows what a desktop window of
+// that shape shows.
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "app/player_press.h"
@@ -17,6 +22,7 @@
 #include "platform/text_layout.h"
 #include "sdl/window_app.h"
 #include "shell/gs_data.h"
+#include "web/canvas_backing.h"
 #include "web/file_change_watch.h"
 #include "web/page_context.h"
 #include "web/save_folder.h"
@@ -26,8 +32,9 @@ namespace {
 constexpr const char* kSaveFolder = "/save";
 constexpr const char* kSettingsFile = "/save/settings.json";
 constexpr const char* kFontFolder = "/fonts";
-constexpr int kWidth = 480;
-constexpr int kHeight = 854;
+constexpr const char* kCanvas = "#canvas";
+constexpr int kDesignWidth = 480;
+constexpr int kDesignHeight = 854;
 constexpr const char* kAdvertButton = "AdvertButton";
 
 struct Page {
@@ -76,8 +83,29 @@ void StoreIfSaved() {
   if (page.settings && page.settings->Changed()) pa::web::StoreSaveFolder();
 }
 
+std::optional<pa::web::BackingSize> WantedBacking() {
+  return pa::web::BackingSizeFor(pa::web::LayoutOf(kCanvas), kDesignWidth, kDesignHeight);
+}
+
+// The canvas draws as many pixels as its size on the page calls for. Read every frame, so
+// that a resize, a turn or a move to a screen of another density is followed in the next
+// frame; the new size reaches the game as a new window size, drawn at once.
+void FitCanvas() {
+  const auto wanted = WantedBacking();
+  if (!wanted) return;  // hidden or collapsed: the last size stands
+  SDL_Window* window = page.app->Window();
+  pa::web::BackingSize window_size;
+  pa::web::BackingSize drawn;
+  SDL_GetWindowSize(window, &window_size.width, &window_size.height);
+  SDL_GetRendererOutputSize(page.app->Renderer(), &drawn.width, &drawn.height);
+  if (window_size != *wanted || drawn != *wanted) {
+    SDL_SetWindowSize(window, wanted->width, wanted->height);
+  }
+}
+
 void Frame() {
   if (!page.app) return;
+  FitCanvas();
   if (!page.app->Frame()) {
     page.app->Close();
     StoreIfSaved();
@@ -98,8 +126,10 @@ void Start(pa::web::SaveFolderState state) {
   if (loaded) options.settings_file = kSettingsFile;
   options.language = pa::web::BrowserLanguage();
   options.seed = pa::web::SeedOf(pa::web::AddressParameter("seed"));
-  options.width = kWidth;
-  options.height = kHeight;
+  const pa::web::BackingSize size =
+      WantedBacking().value_or(pa::web::BackingSize{kDesignWidth, kDesignHeight});
+  options.width = size.width;
+  options.height = size.height;
   std::string error;
   page.app =
       pa::WindowApp::Open(options, std::make_unique<pa::BundledFontSource>(kFontFolder), error);

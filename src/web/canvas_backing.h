@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+namespace pa::web {
+
+// The canvas as the page lays it out: its size in CSS pixels and the screen's device
+// pixels per CSS pixel.
+struct CanvasLayout {
+  double css_width = 0;
+  double css_height = 0;
+  double pixel_ratio = 1;
+};
+
+struct BackingSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const BackingSize&) const = default;
+};
+
+// How many pixels the canvas draws into, its shape the shape it is shown at: one per device
+// pixel for a sharp picture, but no more than it takes for the game's design frame
+// (design_width x design_height, fitted into the canvas with its aspect kept) to reach
+// kMaxDesignScale pixels per design pixel, since every pixel costs a frame's drawing; never
+// fewer than one per CSS pixel on screens of one device pixel or more. None when the canvas
+// has no usable size (hidden, collapsed, or not a number).
+inline constexpr double kMaxDesignScale = 2.0;
+std::optional<BackingSize> BackingSizeFor(const CanvasLayout& layout, int design_width,
+                                          int design_height);
+
+}  // namespace pa::web
