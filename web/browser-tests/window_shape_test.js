@@ -77,7 +77,7 @@ function titleGoldPixels(png, from, to) {
   return count;
 }
 
-test('a landscape desktop window: the canvas covers it, taps open the machines, tables beside',
+test('a landscape desktop window: the canvas covers it, taps and keys play, tables beside',
   async () => {
     await withGame(async (game) => {
       await game.page.setViewport(DESKTOP);
@@ -95,9 +95,12 @@ test('a landscape desktop window: the canvas covers it, taps open the machines, 
       const game_left = 1280 / 2 - 720 * 480 / 854 / 2;
       assert.ok(titleGoldPixels(poker, 0, game_left) > 50, 'the paytable is drawn beside the game');
       assert.equal(titleGoldPixels(poker, 1280 - game_left + 1, 1280), 0, 'nothing on the right');
-      await game.tap('Fun_Btn_GameExit');
-      await game.tap('MyBTN_GO');
-      await game.waitForLobby();
+
+      // Keys play as they do in a portrait window: up raises the bet, space deals.
+      await game.page.keyboard.press('ArrowUp');
+      await game.waitFor('the bet raised by a key', (d) => d.labels.Txt_TotalBet === '10');
+      await game.page.keyboard.press('Space');
+      await game.waitForFlow('Play5PK', 'PA_SltHold');
       assert.deepEqual(game.errors, []);
     });
   });
