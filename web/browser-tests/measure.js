@@ -1,7 +1,8 @@
 // Measures the built page, as a benchmark does (not a test: it prints figures and checks
 // nothing): the transfer size of the site's files, the time from navigation to the first
 // drawn frame and to a usable lobby on loopback (also with 4x CPU slowdown and a 9 Mbit/s
-// link), the frame time and script time a frame of Little Mary's auto-play, and the tab's
+// link), the frame time and script time a frame of Little Mary's auto-play in windows of
+// several shapes and densities (the canvas's drawing size follows each), and the tab's
 // memory after a stretch of auto-play.
 // Usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS]
 import { readdir, readFile, mkdtemp, rm } from 'node:fs/promises';
@@ -63,11 +64,20 @@ async function startTimes(server, label, conditions) {
   }
 }
 
-async function autoplay(server) {
+const WINDOWS = {
+  'phone 390x844 at 3x': { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  'phone turned 844x390 at 3x': { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  'phone 390x844 at 1x': { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+  'desktop 1280x720 at 1x': { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: true },
+  'desktop 1920x1080 at 2x': { width: 1920, height: 1080, deviceScaleFactor: 2, isMobile: false, hasTouch: true },
+};
+
+async function autoplay(server, label, viewport, seconds) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-measure-'));
   const browser = await launchBrowser(profile);
   try {
     const game = await openGame(browser, `${server.url}?seed=1`);
+    await game.page.setViewport(viewport);
     await game.load();
     await game.waitForLobby();
     await game.tap('BTN_PlayDuVi01');
@@ -93,14 +103,16 @@ async function autoplay(server) {
     const after = await metric();
     const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
     const script = (after.ScriptDuration - before.ScriptDuration) * 1000 / gaps.length;
-    console.log(`  ${gaps.length} frames in ${window} s: ${(gaps.length / window).toFixed(1)} frames/s, ` +
+    const drawn = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height].join('x'));
+    console.log(`  ${label.padEnd(28)} canvas ${drawn}: ${gaps.length} frames in ${window} s: ${(gaps.length / window).toFixed(1)} frames/s, ` +
       `median ${gaps[gaps.length >> 1].toFixed(2)} ms, 99th ${gaps[Math.floor(gaps.length * 0.99)].toFixed(2)} ms, ` +
       `script ${script.toFixed(2)} ms a frame`);
-    await new Promise((r) => setTimeout(r, Math.max(0, autoplaySeconds - window) * 1000));
+    if (seconds <= window) return;
+    await new Promise((r) => setTimeout(r, (seconds - window) * 1000));
     const memory = await game.page.evaluate(() => ({
       wasm: Module.HEAP8.length, js: performance.memory?.usedJSHeapSize ?? 0 }));
     const dump = await game.dump();
-    console.log(`  after ${autoplaySeconds} s of auto-play (${dump.flows.Cs_PlayMaLi_UI}, frame ` +
+    console.log(`  after ${seconds} s of auto-play (${dump.flows.Cs_PlayMaLi_UI}, frame ` +
       `${dump.frame}, balance ${dump.credits.MaLiData01.MyCoins}): wasm memory ${(memory.wasm / 1048576).toFixed(1)} MB, ` +
       `JS heap ${(memory.js / 1048576).toFixed(1)} MB, errors ${game.errors.length}`);
   } finally {
@@ -119,7 +131,10 @@ try {
   await startTimes(server, '9 Mbit/s', { bitsPerSecond: 9e6 });
   await startTimes(server, '4x CPU and 9 Mbit/s', { cpu: 4, bitsPerSecond: 9e6 });
   console.log('Little Mary auto-play');
-  await autoplay(server);
+  for (const [label, viewport] of Object.entries(WINDOWS)) {
+    // The first window's stretch is the whole one, for the memory after it.
+    await autoplay(server, label, viewport, label === Object.keys(WINDOWS)[0] ? autoplaySeconds : 10);
+  }
 } finally {
   await server.close();
 }
