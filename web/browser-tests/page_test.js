@@ -5,39 +5,22 @@
 // manifest and its painted icons; an offline start from the service worker's cache.
 // PA_WEB_SITE names the built site folder, PA_WEB_OUT where the screenshots go,
 // PA_WEB_USED_CHARACTERS the characters the game shows.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 
 import { launchBrowser } from './browser.js';
 import { openGame } from './game_page.js';
 import { readPng } from './png_pixels.js';
-import { serveFolder } from './static_server.js';
+import { SITE, servedSite } from './served_site.js';
 
-const SITE = process.env.PA_WEB_SITE;
 const OUT = process.env.PA_WEB_OUT || os.tmpdir();
 const USED_CHARACTERS = process.env.PA_WEB_USED_CHARACTERS;
 
-let server;
-const profiles = [];
-
-before(async () => {
-  assert.ok(SITE, 'PA_WEB_SITE must name the built site folder');
-  server = await serveFolder(SITE);
-});
-
-after(async () => {
-  await server?.close();
-  for (const profile of profiles) await rm(profile, { recursive: true, force: true });
-});
-
-async function newProfile() {
-  const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-web-profile-'));
-  profiles.push(profile);
-  return profile;
-}
+const server = servedSite();
+const newProfile = server.newProfile;
 
 // The balance as stored, once no store of the save folder is running or waiting.
 async function storedBalance(game) {

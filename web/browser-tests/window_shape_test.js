@@ -4,38 +4,22 @@
 // land on the buttons drawn, and a window resized or a phone turned mid-hand is followed at
 // once, without a reload and without losing a credit.
 // PA_WEB_SITE names the built site folder, PA_WEB_OUT where the screenshots go.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
-import path from 'node:path';
 
 import { launchBrowser } from './browser.js';
 import { openGame } from './game_page.js';
-import { serveFolder } from './static_server.js';
+import { servedSite } from './served_site.js';
 
-const SITE = process.env.PA_WEB_SITE;
 const OUT = process.env.PA_WEB_OUT || os.tmpdir();
 const DESKTOP = { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: true };
 const PHONE_TURNED = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-let server;
-const profiles = [];
-
-before(async () => {
-  assert.ok(SITE, 'PA_WEB_SITE must name the built site folder');
-  server = await serveFolder(SITE);
-});
-
-after(async () => {
-  await server?.close();
-  for (const profile of profiles) await rm(profile, { recursive: true, force: true });
-});
+const server = servedSite();
 
 async function withGame(body) {
-  const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-web-shape-'));
-  profiles.push(profile);
-  const browser = await launchBrowser(profile);
+  const browser = await launchBrowser(await server.newProfile());
   try {
     await body(await openGame(browser, `${server.url}?seed=1`, { outDir: OUT, prefix: 'shape' }));
   } finally {
