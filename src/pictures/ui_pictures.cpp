@@ -12,6 +12,29 @@ using paint::At;
 using paint::Hex;
 using paint::Unit;
 
+namespace {
+
+// A rounded plate inside a rim of one colour, shaded from top to bottom.
+struct FramedPlate {
+  float radius_share;  // of the frame's unit
+  float rim_share;
+  float min_rim;
+  std::uint32_t rim_rgb;
+  std::uint32_t top_rgb;
+  std::uint32_t bottom_rgb;
+};
+
+void PaintFramedPlate(Canvas& canvas, const Rect& frame, const FramedPlate& plate) {
+  const float radius = Unit(frame, plate.radius_share);
+  canvas.Fill(RoundRect(frame.center, frame.size, radius), Solid(Hex(plate.rim_rgb)));
+  const Rect inner = paint::Inset(frame, std::max(plate.min_rim, Unit(frame, plate.rim_share)));
+  canvas.Fill(RoundRect(inner.center, inner.size, radius * 0.8f),
+              Vertical(Hex(plate.top_rgb), Hex(plate.bottom_rgb), paint::UpperEdge(inner),
+                       paint::LowerEdge(inner)));
+}
+
+}  // namespace
+
 void PaintBackdrop(Canvas& canvas, std::uint32_t top_rgb, std::uint32_t bottom_rgb,
                    const Rect& frame) {
   canvas.Fill(
@@ -35,21 +58,11 @@ void PaintButton(Canvas& canvas, std::uint32_t light_rgb, std::uint32_t dark_rgb
 }
 
 void PaintDisplayPanel(Canvas& canvas, const Rect& frame) {
-  const float radius = Unit(frame, 0.25f);
-  canvas.Fill(RoundRect(frame.center, frame.size, radius), Solid(Hex(0xD4A017)));
-  const Rect inner = paint::Inset(frame, std::max(1.5f, Unit(frame, 0.08f)));
-  canvas.Fill(
-      RoundRect(inner.center, inner.size, radius * 0.8f),
-      Vertical(Hex(0x0B0B1E), Hex(0x26264A), paint::UpperEdge(inner), paint::LowerEdge(inner)));
+  PaintFramedPlate(canvas, frame, {0.25f, 0.08f, 1.5f, 0xD4A017, 0x0B0B1E, 0x26264A});
 }
 
 void PaintDialogBox(Canvas& canvas, const Rect& frame) {
-  const float radius = Unit(frame, 0.08f);
-  canvas.Fill(RoundRect(frame.center, frame.size, radius), Solid(Hex(0xE0A526)));
-  const Rect inner = paint::Inset(frame, std::max(2.0f, Unit(frame, 0.025f)));
-  canvas.Fill(
-      RoundRect(inner.center, inner.size, radius * 0.8f),
-      Vertical(Hex(0x3A2F8F), Hex(0x17123F), paint::UpperEdge(inner), paint::LowerEdge(inner)));
+  PaintFramedPlate(canvas, frame, {0.08f, 0.025f, 2.0f, 0xE0A526, 0x3A2F8F, 0x17123F});
 }
 
 void PaintVeil(Canvas& canvas, const Rect& frame) {
