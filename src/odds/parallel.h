@@ -6,12 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <vector>
-
-#include "platform/task_runner.h"
-#if PA_THREADS
-#include <thread>
-#endif
+#include <functional>
 
 namespace pa::odds {
 
@@ -20,24 +15,19 @@ inline constexpr int kMostThreads = 256;
 // 0 asks for every core.
 int ResolveThreads(int requested);
 
+// Runs work(worker) for every worker in [0, threads): worker 0 here, the others on threads
+// of their own; returns once all are done. A build without threads runs worker 0 alone.
+void RunWorkers(int threads, const std::function<void(int)>& work);
+
 // Runs body(worker, begin, end) over [0, count) in pieces of piece items, on threads workers.
 template <class Body>
 void ParallelPieces(int threads, std::size_t count, std::size_t piece, Body&& body) {
   std::atomic<std::size_t> next{0};
-  const auto work = [&](int worker) {
+  RunWorkers(threads, [&](int worker) {
     for (std::size_t begin; (begin = next.fetch_add(piece)) < count;) {
       body(worker, begin, std::min(count, begin + piece));
     }
-  };
-#if PA_THREADS
-  std::vector<std::thread> helpers;
-  for (int w = 1; w < threads; ++w) helpers.emplace_back(work, w);
-  work(0);
-  for (std::thread& helper : helpers) helper.join();
-#else
-  (void)threads;
-  work(0);
-#endif
+  });
 }
 
 }  // namespace pa::odds

@@ -3,16 +3,7 @@
 #include <functional>
 #include <memory>
 
-// The build says which form it has (CMake's PA_THREADS option).
-#ifndef PA_THREADS
-#error "PA_THREADS must be defined: 1 where threads exist, 0 where they do not"
-#endif
-
 namespace pa {
-
-// Whether this build starts threads of its own. A browser page without threads builds with
-// PA_THREADS=0: work that would run on a thread runs in slices from the main loop instead.
-inline constexpr bool kThreadsAvailable = PA_THREADS != 0;
 
 // Work done away from the frame, a slice at a time. A slice does a bounded piece of the work
 // and returns whether more is left; Wake says new work has come. With threads, a thread of
@@ -34,8 +25,9 @@ class TaskRunner {
   virtual bool Busy() const = 0;
 };
 
-// The form this build has. The runner stops before it goes (a thread is joined; work left
-// is dropped), so what the slice uses must outlive it.
+// The form this build has (CMake's PA_THREADS option: a browser page without threads builds
+// with PA_THREADS=0, and its work runs in slices from the main loop). The runner stops before it
+// goes (a thread is joined; work left is dropped), so what the slice uses must outlive it.
 std::unique_ptr<TaskRunner> MakeTaskRunner(TaskRunner::Slice slice);
 
 }  // namespace pa

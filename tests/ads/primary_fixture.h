@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_config.h"
 #include "ads/ad_net_controller.h"
 #include "ads/ad_net_info.h"
 #include "ads/ad_startup.h"
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
 #include "ads/simulated_ad_networks.h"
-#include "app/game_config.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -102,7 +102,10 @@ class PrimaryAds : public ::testing::Test {
 
   ManualClock clock_;
   ScopedServices services_{{&clock_, nullptr, nullptr, nullptr}};
-  GameConfig config_ = DefaultGameConfig();
+  struct {
+    SecondaryAdConfig secondary = DefaultSecondaryAdConfig();
+    PrimaryAdConfig primary = DefaultPrimaryAdConfig();
+  } config_;
   SimulatedAdNetworks networks_;  // outlives the scene
   Scene scene_;
 };

@@ -2,21 +2,19 @@
 
 #include <sstream>
 
+#include "cli/command_outcome.h"
 #include "cli/odds_classify_command.h"
 
 namespace pa::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using Outcome = test::CommandOutcome;
 
-Outcome Classify(const std::string& input, std::vector<std::string> args = {}) {
+Outcome Classify(const std::string& input, const std::vector<std::string>& args = {}) {
   std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = RunOddsClassify(args, in, out, err);
-  return {status, out.str(), err.str()};
+  return test::RunCommand([&](const std::vector<std::string>& a, std::ostream& out,
+                              std::ostream& err) { return RunOddsClassify(a, in, out, err); },
+                          args);
 }
 
 TEST(OddsClassify, PrintsCodeAndNamePerHand) {

@@ -3,20 +3,16 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/command_outcome.h"
 #include "cli/odds_hands_command.h"
 
 namespace pa::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using Outcome = test::CommandOutcome;
 
-Outcome OddsHands(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunOddsHands(args, out, err);
-  return {status, out.str(), err.str()};
+Outcome OddsHands(const std::vector<std::string>& args) {
+  return test::RunCommand(RunOddsHands, args);
 }
 
 TEST(OddsHands, JsonCountsEveryHandByType) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/command_outcome.h"
 #include "cli/odds_little_mary_command.h"
 #include "little_mary/ma_li_data01.h"
 #include "platform/random.h"
@@ -13,17 +14,10 @@
 namespace pa::cli {
 namespace {
 
-struct CommandRun {
-  int status;
-  std::string out;
-  std::string err;
-};
+using CommandRun = test::CommandOutcome;
 
 CommandRun OddsLittleMary(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunOddsLittleMary(args, out, err);
-  return {status, out.str(), err.str()};
+  return test::RunCommand(RunOddsLittleMary, args);
 }
 
 std::int64_t Sum(const nlohmann::json& counts) {

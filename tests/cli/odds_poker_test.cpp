@@ -3,20 +3,16 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/command_outcome.h"
 #include "cli/odds_poker_command.h"
 
 namespace pa::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using Outcome = test::CommandOutcome;
 
-Outcome OddsPoker(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunOddsPoker(args, out, err);
-  return {status, out.str(), err.str()};
+Outcome OddsPoker(const std::vector<std::string>& args) {
+  return test::RunCommand(RunOddsPoker, args);
 }
 
 TEST(OddsPoker, JsonGivesTheExactReturnOfAnotherTable) {

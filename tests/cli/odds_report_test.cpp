@@ -5,20 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "cli/command_outcome.h"
 #include "cli/odds_report_command.h"
 
 namespace pa::cli {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using Outcome = test::CommandOutcome;
 
-Outcome OddsReport(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunOddsReport(args, out, err);
-  return {status, out.str(), err.str()};
+Outcome OddsReport(const std::vector<std::string>& args) {
+  return test::RunCommand(RunOddsReport, args);
 }
 
 TEST(OddsReport, WritesTheParSheetInEitherLanguageWithItsConfiguration) {

@@ -22,18 +22,9 @@
 #include "shell/cs_msg_tip.h"
 #include "shell/gs_data.h"
 #include "shell/message_dialog_template.h"
+#include "test_cards.h"
 
 namespace pa::testing {
-
-inline CARDINFO Card(int suit, int value) {
-  CARDINFO card;
-  card.cSw = 1;
-  card.Num = (suit - 1) * 13 + value;
-  card.cType = suit;
-  card.cValue = value;
-  card.ccValue = static_cast<float>(value <= 10 ? value : 10);
-  return card;
-}
 
 // The compare game in a bare scene: a stand-in poker screen with its compare container and
 // message dialog (drawn above the game), a manual clock and a seeded random source.

@@ -17,7 +17,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using CompareGame = testing::CompareGameFixture;
-using testing::Card;
 
 // The Num of the face an image shows, 0 for a card back.
 int Shown(const Image* image) {
@@ -163,7 +162,7 @@ TEST_F(CompareGame, CompareRevealsHighlightsTheBetAndLocksCloseUntilTheLevelEnds
   EXPECT_EQ(Picture(BetButton(3)), 5);
   EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_CkCompare");
   EXPECT_FALSE(ui_->Btn_Close->Interactable());
-  ui_->AllPa[5] = Card(3, 12);  // the revealed card decides the check of the next frame
+  ui_->AllPa[5] = test::Card(12, 3);  // the revealed card decides the check of the next frame
   Frame();
   EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowAdd");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "400");
@@ -185,7 +184,7 @@ TEST_F(CompareGame, CompareRevealsHighlightsTheBetAndLocksCloseUntilTheLevelEnds
 
 TEST_F(CompareGame, CountUpOfANetWinOf200TakesTwentyFramesAndEndsAtTheGrossWin) {
   Open();
-  ui_->AllPa[5] = Card(2, 9);
+  ui_->AllPa[5] = test::Card(9, 2);
   Guess(5);  // big
   EXPECT_EQ(ui_->Cmp_WinScore, 300);
   Press(ui_->Btn_Score);

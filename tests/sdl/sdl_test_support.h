@@ -10,6 +10,10 @@
 
 namespace pa::test {
 
+// Script lines that open Little Mary and wait until it takes stakes.
+inline constexpr const char* kOpenLittleMary =
+    "open Prefabs/PlayMaLi_UI\nuntil flows.Cs_PlayMaLi_UI PA_Play 2\n";
+
 // SDL without a display or a sound card: the dummy video and audio drivers, so these tests
 // run anywhere; the software renderer draws into memory.
 inline void UseDummyDrivers() {

@@ -27,8 +27,6 @@ namespace pa {
 namespace {
 
 constexpr const char* kPoker = "open 5PK/Prefabs/Play_5PK_En\nuntil flows.Play5PK PA_Bet 1\n";
-constexpr const char* kLittleMary =
-    "open Prefabs/PlayMaLi_UI\nuntil flows.Cs_PlayMaLi_UI PA_Play 2\n";
 constexpr const char* kLobby = "open Prefabs/MyGameLobby\nframes 2\n";
 
 class SidePanelTest : public test::SdlTest {
@@ -66,8 +64,9 @@ TEST_F(SidePanelTest, MachinesShowTheirTablesBesideTheGameOnlyInALandscapeWindow
     bool beside;  // in a landscape window
   };
   for (const char* language : {"en", "zh-TW"}) {
-    for (const Case& c : {Case{"poker", kPoker, true}, Case{"little mary", kLittleMary, true},
-                          Case{"lobby", kLobby, false}}) {
+    for (const Case& c :
+         {Case{"poker", kPoker, true}, Case{"little mary", test::kOpenLittleMary, true},
+          Case{"lobby", kLobby, false}}) {
       DriverOptions options;
       options.language = language;
       HeadlessApp app(options);

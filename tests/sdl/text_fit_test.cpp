@@ -29,8 +29,6 @@ constexpr const char* kToLobby =
     "ad primary loaded rewarded\nad primary loaded interstitial\n"
     "until loading.Pa ad_03 10\nad secondary completed interstitial\n"
     "until screen MyGameLobby 1\nframes 1\nad primary loaded banner\nframes 2\n";
-constexpr const char* kLittleMary =
-    "open Prefabs/PlayMaLi_UI\nuntil flows.Cs_PlayMaLi_UI PA_Play 2\n";
 constexpr const char* kPokerBet = "until flows.Play5PK PA_Bet 1\n";
 // Five hands dealt and drawn at 20 a hand.
 constexpr const char* kPokerRound =
@@ -49,7 +47,7 @@ struct Screen {
 
 std::vector<Screen> Screens() {
   const std::string lobby = kToLobby;
-  const std::string mary = kLittleMary;
+  const std::string mary = test::kOpenLittleMary;
   std::vector<Screen> screens = {
       {"loading", "frames 20\n"},
       {"lobby", lobby},
