@@ -1,6 +1,7 @@
 #include "little_mary/cs_ma_li_win_banner.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "little_mary/cs_play_ma_li_ui.h"
@@ -24,13 +25,13 @@ bool IsOneOf(const std::string& state, std::initializer_list<const char*> states
   return std::any_of(states.begin(), states.end(), [&](const char* s) { return state == s; });
 }
 
-// While the win is on the board and can still grow or be taken.
+// While the win is on the board: growing, waiting to be taken, or being counted in.
 bool WinOnBoard(const std::string& state) {
   return IsOneOf(state, {flow::kSendMode, flow::kSendMode01, flow::kCompare, flow::kCompareOk1,
                          flow::kAddWinScore});
 }
 
-// The guess is drawn at the choice, so the banner keeps the stake until the lamps settle.
+// The guess is drawn at the choice; the WIN box keeps the stake until the lamps settle.
 bool Gambling(const std::string& state) {
   return IsOneOf(state, {flow::kCompare1, flow::kCompare2, flow::kCompareOk});
 }
@@ -39,19 +40,15 @@ bool Gambling(const std::string& state) {
 
 void Cs_MaLiWinBanner::OnFrame() {
   const std::string& state = Cs_PlayMaLi_UI::Play_Pa;
-  if (Gambling(state)) {
-    // A guess taken mid count-up plays for the whole win, so the banner shows all of it.
-    gambling_ = true;
-    if (shown_ != target_) {
-      shown_ = target_;
-      ShowWinBanner();
-    }
-    return;
-  }
-  if (WinOnBoard(state) && MaLiData01::TotalWinScore > 0) {
-    gambling_ = false;
+  const std::int64_t figure = PlayUI != nullptr ? PlayUI->WinBoxFigure() : 0;
+  if ((WinOnBoard(state) || Gambling(state)) && figure > 0) {
+    gambling_ = Gambling(state);
     ShowLost(false);
-    FollowWin(MaLiData01::TotalWinScore);
+    // Counting in keeps the look the win had; the figure only goes down then.
+    const std::int64_t stake = Cs_PlayMaLi_UI::TotalBet;
+    if (state != flow::kAddWinScore) big_ = stake > 0 && figure >= kBigWinStakes * stake;
+    flash_ += GameClock().DeltaTime();
+    ShowWinBanner(figure);
     return;
   }
   if (gambling_) ShowLost(MaLiData01::TotalWinScore < 1);
@@ -60,26 +57,8 @@ void Cs_MaLiWinBanner::OnFrame() {
   HideWinBanner();
 }
 
-void Cs_MaLiWinBanner::FollowWin(std::int64_t win) {
-  const float delta = GameClock().DeltaTime();
-  if (win != target_) {
-    from_ = shown_;
-    target_ = win;
-    counting_ = 0;
-  } else {
-    counting_ += delta;
-  }
-  const float part = std::min(1.0f, counting_ / kCountUpSeconds);
-  shown_ = part >= 1.0f ? target_
-                        : from_ + static_cast<std::int64_t>(static_cast<double>(target_ - from_) *
-                                                            static_cast<double>(part));
-  const std::int64_t stake = Cs_PlayMaLi_UI::TotalBet;
-  big_ = stake > 0 && target_ >= kBigWinStakes * stake;
-  flash_ += delta;
-  ShowWinBanner();
-}
-
-void Cs_MaLiWinBanner::ShowWinBanner() {
+void Cs_MaLiWinBanner::ShowWinBanner(std::int64_t figure) {
+  shown_ = figure;
   if (WinBanner != nullptr) {
     WinBanner->SetActive(true);
     WinBanner->SetSize(big_ ? BigWinSize : Size);
@@ -94,8 +73,8 @@ void Cs_MaLiWinBanner::ShowWinBanner() {
 
 void Cs_MaLiWinBanner::HideWinBanner() {
   if (WinBanner != nullptr) WinBanner->SetActive(false);
-  target_ = from_ = shown_ = 0;
-  counting_ = flash_ = 0;
+  shown_ = 0;
+  flash_ = 0;
   big_ = false;
 }
 

@@ -85,6 +85,7 @@ void Cs_PlayMaLi_UI::OnFirstEnabled() {
   ShowWin(0);
   TotalBet = 0;
   if (Txt_TotalBet != nullptr) Txt_TotalBet->SetText("0");
+  ShowBetAllStake();
 }
 
 void Cs_PlayMaLi_UI::OnFrame() {
@@ -145,6 +146,7 @@ bool Cs_PlayMaLi_UI::GoPlay() {
   M::MyCoins = AddCredits(M::MyCoins, -std::int64_t{TotalBet});
   ShowBalance();
   SaveBalance();
+  HideBonusX2();  // an offer for the last round's win ends with it
   MaLiOpen->Start_RunLight(0);
   SetPlayFlow_A(flow::kRunLight);
   DrawRun();
@@ -270,7 +272,7 @@ void Cs_PlayMaLi_UI::TakeWin() {
   G_TotalWin += Need_AddWinScore;
   MaLiOpen->Sound_Music->Stop();
   SetPlayFlow_A(flow::kAddWinScore);
-  if (BTN_BonusX2 != nullptr) BTN_BonusX2->Object().SetActive(false);
+  HideBonusX2();
   if (Need_AddWinScore > 0) PlayEffect(mali_res::kAddCoinClip);
 }
 
@@ -306,6 +308,7 @@ void Cs_PlayMaLi_UI::ShowBalance() {
 }
 
 void Cs_PlayMaLi_UI::ShowWin(std::int32_t amount) {
+  win_box_figure_ = amount;
   if (Txt_MyWinScore != nullptr) Txt_MyWinScore->SetText(std::to_string(amount));
 }
 

@@ -62,6 +62,7 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   GameObject* LoadWaitUI = nullptr;
   GameObject* GameOverUI = nullptr;
   Button* BTN_BonusX2 = nullptr;
+  Button* MyBtn_BetAll = nullptr;  // its caption names the stake a press puts on the board
 
   AudioSource* Sound_Eft = nullptr;  // added at creation
   std::int32_t Ads_cnt01 = 0;
@@ -132,6 +133,9 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   void SettleShownWin() override;
   void StoreSettledBalance() override;
 
+  // The figure the WIN box (Txt_MyWinScore) shows now.
+  std::int32_t WinBoxFigure() const { return win_box_figure_; }
+
   // Beside the game: what each lamp kind pays and what the multiplier rows move.
   SideContent BesideGame() const override;
 
@@ -168,6 +172,7 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   void SetAutoPlay(bool on);
   void ClearStakes(int first, int last);
   void ShowStake(int slot);
+  void ShowBetAllStake();
   void ShowBalance();
   void ShowWin(std::int32_t amount);
   void SaveBalance();
@@ -180,6 +185,9 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   void GoLobby();
   std::int32_t WinShownAsWon() const;
   std::int32_t SendLightsStillToPay() const;
+  void HideBonusX2();
+
+  std::int32_t win_box_figure_ = 0;
 };
 
 }  // namespace pa

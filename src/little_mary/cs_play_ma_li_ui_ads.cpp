@@ -128,8 +128,14 @@ void Cs_PlayMaLi_UI::Ck_ShowBonusX2() {
   BTN_BonusX2->Object().SetActive(SecondaryInterstitialReady() || AdNetInfo::IsVideoLoaded == kYes);
 }
 
-void Cs_PlayMaLi_UI::Fun_BTN_BonusX2() {
+// The double-win offer stands only while its win can still be taken: a taken or lost win,
+// or a new run, ends it.
+void Cs_PlayMaLi_UI::HideBonusX2() {
   if (BTN_BonusX2 != nullptr) BTN_BonusX2->Object().SetActive(false);
+}
+
+void Cs_PlayMaLi_UI::Fun_BTN_BonusX2() {
+  HideBonusX2();
   const bool secondary = SecondaryInterstitialReady();
   const bool primary = AdNetInfo::IsVideoLoaded == kYes;
   std::int32_t next_mode = 0;

@@ -91,6 +91,7 @@ void Cs_PlayMaLi_UI::Compare_Light_Show2() {
 void Cs_PlayMaLi_UI::StepCompareOk() {
   if (M::TotalWinScore < 1) {
     ShowWin(M::TotalWinScore);
+    HideBonusX2();
     SetPlayFlow_A(flow::kPlay);
     Ck_Ads_ShowCnt();
     PlayEffect(mali_res::kLoseClip);

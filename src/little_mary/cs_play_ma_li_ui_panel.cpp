@@ -49,6 +49,18 @@ void Cs_PlayMaLi_UI::MyBTN_BetAll() {
 void Cs_PlayMaLi_UI::Get_TotalMyBet() {
   TotalBet = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
   if (Txt_TotalBet != nullptr) Txt_TotalBet->SetText(std::to_string(TotalBet));
+  ShowBetAllStake();
+}
+
+// BET ALL says what a press will do before it is pressed: the total stake it puts on the
+// board (every round takes it), or that it clears the board.
+void Cs_PlayMaLi_UI::ShowBetAllStake() {
+  if (MyBtn_BetAll == nullptr || MyBtn_BetAll->FirstLabel() == nullptr) return;
+  const std::int32_t total = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
+  MyBtn_BetAll->FirstLabel()->SetText(total == M::OneBetMax
+                                          ? mali_text::kBetAllClears.Get()
+                                          : mali_text::kBetAll.Get() + "\n" +
+                                                std::to_string(kBetSlots * M::OneBetMax));
 }
 
 void Cs_PlayMaLi_UI::Save_MyBet() { MyBetCoin_Bk = MyBetCoin; }

@@ -46,6 +46,7 @@ inline constexpr MaLiText kAuto{"自動", "AUTO"};
 inline constexpr MaLiText kAutoOn{"停止自動", "STOP AUTO"};
 inline constexpr MaLiText kTakeWin{"得分", "TAKE WIN"};
 inline constexpr MaLiText kBetAll{"全押", "BET ALL"};
+inline constexpr MaLiText kBetAllClears{"全部清除", "CLEAR ALL"};
 inline constexpr MaLiText kQuit{"離開", "EXIT"};
 inline constexpr MaLiText kBig{"大", "BIG"};
 inline constexpr MaLiText kSmall{"小", "SMALL"};

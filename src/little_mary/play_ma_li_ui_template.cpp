@@ -103,6 +103,7 @@ Label* AddInfo(Scene& scene, GameObject* root, float x, const MaLiText& title, c
             kTitleFont);
   Label* value = MakeLabel(scene, root, field, {{x, kValueRow}, kInfoSize}, "0", kValueFont);
   value->SetField(field);
+  value->SetGroupsDigits(true);
   return value;
 }
 
@@ -148,7 +149,9 @@ void BuildBetPanel(Scene& scene, GameObject* root, Ui* ui) {
 // Returns the help button, which the help panel binds.
 Button* BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice* choice) {
   const auto at = [](int column) { return Rect{{kPlayColumns[column], kPlayRow}, kPlaySize}; };
-  AddPlainButton(scene, root, ui, "MyBTN_BetAll", at(0), mali_text::kBetAll, &Ui::MyBTN_BetAll);
+  ui->MyBtn_BetAll =
+      AddPlainButton(scene, root, ui, "MyBTN_BetAll", at(0), mali_text::kBetAll, &Ui::MyBTN_BetAll);
+  ui->MyBtn_BetAll->FirstLabel()->SetGroupsDigits(true);
   // Both auto-play buttons flip the mode; the one on show offers the other mode.
   ui->MyBtn_Auto = AddPlainButton(scene, root, ui, "MyBTN_AutoPlay", at(1), mali_text::kAuto,
                                   &Ui::MyBTN_AutoPlay);
@@ -186,6 +189,7 @@ GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color 
                           {{0, 0}, kWinBanner.size}, text.Get(), font_size);
   line->SetField(std::string("Txt_") + name);
   line->SetColor(color);
+  line->SetGroupsDigits(true);
   if (label != nullptr) *label = line;
   banner->Object().SetActive(false);
   return &banner->Object();
@@ -194,6 +198,7 @@ GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color 
 void BuildWinShow(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice*& choice) {
   GameObject* show = MakeObject(scene, root, "WinShow", {{0, 0}, {}});
   auto* banner = show->AddComponent<Cs_MaLiWinBanner>();
+  banner->PlayUI = ui;
   banner->WinBanner = BuildBanner(scene, show, "WinBanner", {1, 0.85f, 0.3f, 1},
                                   mali_text::kWinBanner, kBannerFont, &banner->Txt_WinBanner);
   banner->FontSize = kBannerFont;
@@ -218,7 +223,7 @@ void BuildCompare(Scene& scene, GameObject* root, Ui* ui) {
   ui->Light_Small = MakeImage(scene, root, "Light_Small", InPanel(kLightSmall),
                               Load(scene, mali_res::kCompareLampSheet, 1));
   ui->Text_BigSmall =
-      MakeLabel(scene, root, "Text_BigSmall", InPanel(kCompareNumber), "0", kCompareFont);
+      MakeLabel(scene, root, "Text_BigSmall", InPanel(kCompareNumber), "", kCompareFont);
   ui->Text_BigSmall->SetField("Text_BigSmall");
   AddPlainButton(scene, root, ui, "MyBTN_Big", InPanel(kBigButton), mali_text::kBig,
                  &Ui::MyBTN_Big);

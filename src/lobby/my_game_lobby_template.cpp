@@ -116,6 +116,7 @@ GameObject* BuildMyGameLobby(Scene& scene) {
             kCreditsTitleFont);
   MakeImage(scene, root, "CreditsFrame", kCredits, sprites.Load(kPanelSheet));
   lobby->Txt_MyCoin = AddFieldLabel(scene, root, "Txt_MyCoin", kCredits, kCreditsFont);
+  lobby->Txt_MyCoin->SetGroupsDigits(true);
   for (const ButtonLayout& entry : kButtons) {
     Button* button =
         MakeButton(scene, root, entry.handler, entry.rect, sprites.Load(kButtonSheet, entry.sprite),

@@ -50,6 +50,7 @@ class Rows {
     title->SetAlignment({HorizontalAlign::Left, VerticalAlign::Middle});
     Label* value = MakeLabel(scene_, root_, field, {{kValueX, y_}, kValueSize}, "0", kRowFont);
     value->SetAlignment({HorizontalAlign::Right, VerticalAlign::Middle});
+    value->SetGroupsDigits(true);
     if (index < 0) {
       value->SetField(field);
     } else {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "little_mary/ma_li_texts.h"
 #include "odds/compare_odds.h"
 #include "odds/draw_poker_exact.h"
 #include "odds/little_mary_gamble.h"
@@ -29,6 +30,39 @@ class SheetWriter {
     return Fixed(100 * share, decimals) + "%";
   }
   std::string HandName(int type) const;
+  std::string SymbolName(std::size_t symbol) const {
+    return t::In(mali_text::kSymbolNames[symbol - 1], lang_);
+  }
+  // A kind of lamp by its symbols: "big Apple", "small BAR", "big Orange..Bell".
+  std::string Lamp(const BilingualText& size, std::size_t first, std::size_t last = 0) const {
+    std::string name = T(size) + SymbolName(first);
+    if (last > first) name += T(t::kSymbolRange) + SymbolName(last);
+    return name;
+  }
+  std::string OrdinaryLampText(OrdinaryLamp lamp) const;
+  // "title (a, b, c)" in the sheet's language.
+  std::string Titled(const BilingualText& title, std::initializer_list<std::string> parts) const {
+    std::string text = std::string(T(title)) + T(t::kListOpen);
+    for (const std::string& part : parts) {
+      if (&part != parts.begin()) text += T(t::kListComma);
+      text += part;
+    }
+    return text + T(t::kListClose);
+  }
+  // "Apple 1, Orange 0, ...": each symbol with its stake.
+  std::string StakesText(const LittleMaryStakes& stakes) const {
+    std::string text;
+    for (std::size_t s = 0; s < stakes.size(); ++s) {
+      if (s > 0) text += T(t::kListComma);
+      text += SymbolName(s + 1) + " " + std::to_string(stakes[s]);
+    }
+    return text;
+  }
+  // " (seed S, N workers)" after a simulated figure.
+  std::string SeedAndWorkers(std::uint64_t seed, int workers) const {
+    return std::string(T(t::kSeedOpen)) + std::to_string(seed) + T(t::kWorkersMid) +
+           std::to_string(workers) + T(t::kWorkersClose);
+  }
   std::string List(const auto& values) const {
     std::string text;
     for (const auto& v : values) {
@@ -57,6 +91,24 @@ std::string SheetWriter::HandName(int type) const {
   return HandTypeName(request_.poker, type, lang_);
 }
 
+std::string SheetWriter::OrdinaryLampText(OrdinaryLamp lamp) const {
+  switch (lamp) {
+    case OrdinaryLamp::kBig7:
+      return Lamp(t::kBigLamp, 7);
+    case OrdinaryLamp::kBig6:
+      return Lamp(t::kBigLamp, 6);
+    case OrdinaryLamp::kBig5:
+      return Lamp(t::kBigLamp, 5);
+    case OrdinaryLamp::kBig1To4:
+      return Lamp(t::kBigLamp, 1, 4);
+    case OrdinaryLamp::kAnyLamp:
+      return T(t::kAnyLamp);
+    case OrdinaryLamp::kSmall:
+      return T(t::kAnySmallLamp);
+  }
+  return "?";
+}
+
 void SheetWriter::Configuration() {
   doc_.Heading(T(t::kConfiguration));
   const auto range = [](const OddsRange& r) {
@@ -64,36 +116,42 @@ void SheetWriter::Configuration() {
   };
   const OddsConfig& odds = ActiveOdds();
   const LittleMaryOdds& lm = odds.little_mary;
-  const auto plant = [&](const char* name, const PlantThreshold& p) {
-    return std::string(name) + " " + std::to_string(p.start) + " (" + range(p.redraw) + ")";
+  const auto plant = [&](std::size_t kind, const PlantThreshold& p) {
+    return std::string(T(t::kPlantNames[kind])) + " " + std::to_string(p.start) + " (" +
+           range(p.redraw) + ")";
   };
+  const std::string comma = T(t::kListComma);
   std::string segments;
   for (const OrdinarySegment& s : lm.ordinary_lamps) {
-    if (!segments.empty()) segments += ", ";
-    segments += std::string(OrdinaryLampName(s.lamp)) + " " + std::to_string(s.count);
+    if (!segments.empty()) segments += comma;
+    segments += OrdinaryLampText(s.lamp) + " " + std::to_string(s.count);
   }
   std::string send_lights;
   for (const OddsRange& r : lm.send_lights) {
-    if (!send_lights.empty()) send_lights += ", ";
+    if (!send_lights.empty()) send_lights += comma;
     send_lights += range(r);
   }
   ReportTable table{{T(t::kSetting), T(t::kValue)}, {}};
   table.rows = {
       {T(t::kPaytable), List(request_.poker.rates)},
       {T(t::kLowestPair), HandName(1)},
-      {T(t::kSteering), plant("pair", odds.poker.pair_plant) + ", " +
-                            plant("straight", odds.poker.straight_plant) + ", " +
-                            plant("flush", odds.poker.flush_plant)},
-      {T(t::kStakes), List(request_.stakes)},
+      {T(t::kSteering), plant(0, odds.poker.pair_plant) + comma +
+                            plant(1, odds.poker.straight_plant) + comma +
+                            plant(2, odds.poker.flush_plant)},
+      {T(t::kStakes), StakesText(request_.stakes)},
       {T(t::kCountdowns), range(lm.big_bar_countdown) + ", " + range(lm.small_bar_countdown) +
                               ", " + range(lm.train_countdown)},
       {T(t::kResultChances), List(lm.result_chances)},
       {T(t::kOrdinaryLamps), segments},
-      {T(t::kLampPays), std::to_string(lm.small_pay) + ", " + std::to_string(lm.small_bar_pay) +
-                            ", " + std::to_string(lm.big_1_pay) + ", " +
-                            std::to_string(lm.big_bar_pay)},
-      {T(t::kMultipliers), List(lm.big_2_4_pays) + " / " + List(lm.big_5_7_pays)},
-      {T(t::kSendLights), send_lights},
+      {Titled(t::kLampPays, {T(t::kAnySmallLamp), Lamp(t::kSmallLamp, 8), Lamp(t::kBigLamp, 1),
+                             Lamp(t::kBigLamp, 8)}),
+       std::to_string(lm.small_pay) + comma + std::to_string(lm.small_bar_pay) + comma +
+           std::to_string(lm.big_1_pay) + comma + std::to_string(lm.big_bar_pay)},
+      {Titled(t::kMultipliers, {Lamp(t::kBigLamp, 2, 4), Lamp(t::kBigLamp, 5, 7)}),
+       List(lm.big_2_4_pays) + " / " + List(lm.big_5_7_pays)},
+      {Titled(t::kSendLights, {Lamp(t::kBigLamp, 8), Lamp(t::kBigLamp, 5), Lamp(t::kBigLamp, 7),
+                               Lamp(t::kBigLamp, 6), Lamp(t::kSmallLamp, 8)}),
+       send_lights},
       {T(t::kComparePays), List(odds.double_up.pays)},
       {T(t::kCompareBonus), std::to_string(odds.double_up.level_bonus)},
       {T(t::kSeed), std::to_string(request_.seed)},
@@ -111,10 +169,12 @@ void SheetWriter::Summary(const DrawPokerExact& poker, const PokerSimulation& st
   const auto interval = [](const Interval& i) {
     return Fixed(i.mean, 6) + " (95%: " + Fixed(i.low, 6) + " .. " + Fixed(i.high, 6) + ")";
   };
-  doc_.Table({{T(t::kFigure), T(t::kValue)},
-              {{T(t::kPokerExactReturn), poker.ReturnText(10)},
-               {T(t::kPokerSteeredReturn), interval(steered.return_per_hand)},
-               {T(t::kLittleMaryReturn), Fixed(little_mary.return_per_credit, 12)}}});
+  doc_.Table(
+      {{T(t::kFigure), T(t::kValue)},
+       {{T(t::kPokerExactReturn), poker.ReturnText(10)},
+        {T(t::kPokerSteeredReturn) + SeedAndWorkers(steered.request.seed, steered.request.threads),
+         interval(steered.return_per_hand)},
+        {T(t::kLittleMaryReturn), Fixed(little_mary.return_per_credit, 12)}}});
   if (poker.Return() > 1 || steered.return_per_hand.low > 1 || little_mary.return_per_credit > 1) {
     doc_.Paragraph(T(t::kPaysMore));
   }
@@ -149,16 +209,19 @@ void SheetWriter::PokerSimulated(const std::vector<PokerSimulation>& runs,
                                  const PokerSimulation& plain, const DrawPokerExact& poker) {
   doc_.Heading(T(t::kPokerSimulated));
   doc_.Paragraph(T(t::kPokerSimulatedNote));
-  ReportTable table{{T(t::kHands), T(t::kRounds), T(t::kSeed), T(t::kReturn), T(t::kLow95),
-                     T(t::kHigh95), T(t::kFlushPlant), T(t::kStraightPlant), T(t::kPairPlant)},
-                    {}};
+  doc_.Paragraph(T(t::kPokerDependsNote));
+  ReportTable table{
+      {T(t::kHands), T(t::kRounds), T(t::kSeed), T(t::kWorkersColumn), T(t::kReturn), T(t::kLow95),
+       T(t::kHigh95), T(t::kFlushPlant), T(t::kStraightPlant), T(t::kPairPlant)},
+      {}};
   ReportChart chart{T(t::kReturnPerHandChart), {}, "", 4};
   const auto row = [&](const PokerSimulation& s, const std::string& hands) {
     const double rounds = static_cast<double>(std::max<std::int64_t>(s.rounds, 1));
     table.rows.push_back({hands, std::to_string(s.rounds), std::to_string(s.request.seed),
-                          Fixed(s.return_per_hand.mean, 6), Fixed(s.return_per_hand.low, 6),
-                          Fixed(s.return_per_hand.high, 6), Fixed(s.plants[0] / rounds, 5),
-                          Fixed(s.plants[1] / rounds, 5), Fixed(s.plants[2] / rounds, 5)});
+                          std::to_string(s.request.threads), Fixed(s.return_per_hand.mean, 6),
+                          Fixed(s.return_per_hand.low, 6), Fixed(s.return_per_hand.high, 6),
+                          Fixed(s.plants[0] / rounds, 5), Fixed(s.plants[1] / rounds, 5),
+                          Fixed(s.plants[2] / rounds, 5)});
   };
   for (const PokerSimulation& s : runs) {
     row(s, std::to_string(s.request.hands));
@@ -177,7 +240,7 @@ void SheetWriter::LittleMary(const LittleMaryChain& chain, const LittleMaryRetur
   doc_.Heading(T(t::kLittleMary));
   doc_.Paragraph(T(t::kLittleMaryNote));
   doc_.Table({{T(t::kFigure), T(t::kValue)},
-              {{T(t::kStakes), List(r.stakes)},
+              {{T(t::kStakes), StakesText(r.stakes)},
                {T(t::kLittleMaryReturn), Fixed(r.return_per_credit, 12)},
                {T(t::kFreeRuns), Percent(r.free_run_share)}}});
   ReportTable kinds{{T(t::kResult), T(t::kShareOfDraws), T(t::kPartOfReturn)}, {}};
@@ -195,14 +258,15 @@ void SheetWriter::LittleMary(const LittleMaryChain& chain, const LittleMaryRetur
     LittleMaryStakes stakes{};
     stakes[s] = 1;
     const double value = chain.Evaluate(stakes).return_per_credit;
-    alone.rows.push_back({std::to_string(s + 1), Fixed(value, 9)});
-    alone_chart.bars.emplace_back(std::string(T(t::kSymbol)) + " " + std::to_string(s + 1), value);
+    alone.rows.push_back({SymbolName(s + 1), Fixed(value, 9)});
+    alone_chart.bars.emplace_back(SymbolName(s + 1), value);
   }
   doc_.Heading(T(t::kSymbolAlone), 3);
   doc_.Table(std::move(alone));
   doc_.Chart(std::move(alone_chart));
 
   doc_.Heading(T(t::kLittleMarySimulated), 3);
+  doc_.Paragraph(T(t::kLittleMaryDependsNote));
   ReportTable sim{
       {T(t::kRounds), T(t::kSeed), T(t::kReturn), T(t::kLow95), T(t::kHigh95), T(t::kFreeRuns)},
       {}};

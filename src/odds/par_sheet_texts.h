@@ -24,27 +24,36 @@ inline constexpr BilingualText kResultChances{
     "Little Mary result chances (big bar, small bar, train, ordinary; parts)"};
 inline constexpr BilingualText kOrdinaryLamps{"小瑪莉一般開獎燈位（依抽籤順序，份數）",
                                               "Little Mary ordinary lamps (in draw order; parts)"};
-inline constexpr BilingualText kLampPays{
-    "小瑪莉燈位賠率（小、小BAR、大 1、大BAR）",
-    "Little Mary lamp pays (small, small bar, big 1, big bar)"};
-inline constexpr BilingualText kSendLights{
-    "小瑪莉送燈數（大BAR、大 5、大 7、大 6、小BAR）",
-    "Little Mary send lights (big bar, big 5, big 7, big 6, small bar)"};
+// Little Mary's rows name their lamps after the symbols (see SheetWriter::Lamp).
+inline constexpr BilingualText kLampPays{"小瑪莉燈位賠率", "Little Mary lamp pays"};
+inline constexpr BilingualText kSendLights{"小瑪莉送燈數", "Little Mary send lights"};
 inline constexpr BilingualText kComparePays{
     "比倍賠率（花色 1..4、大、小、花色 2+3、1+4）",
     "Double-up pays (suits 1..4, big, small, suits 2+3, 1+4)"};
-inline constexpr BilingualText kStakes{"小瑪莉押注（符號 1..8）",
-                                       "Little Mary stakes (symbols 1..8)"};
+inline constexpr BilingualText kStakes{"小瑪莉押注", "Little Mary stakes"};
 inline constexpr BilingualText kCountdowns{
     "小瑪莉倒數重設範圍（大BAR、小BAR、火車）",
     "Little Mary countdown reloads (big bar, small bar, train)"};
-inline constexpr BilingualText kMultipliers{"小瑪莉倍率（大 2..4、大 5..7）",
-                                            "Little Mary multipliers (big 2..4, big 5..7)"};
+inline constexpr BilingualText kMultipliers{"小瑪莉倍率", "Little Mary multipliers"};
 inline constexpr BilingualText kCompareBonus{"比倍第五關獎金", "Double-up level-5 bonus"};
 inline constexpr BilingualText kSeed{"模擬種子", "Simulation seed"};
 inline constexpr BilingualText kRounds{"模擬局數", "Simulated rounds"};
 inline constexpr BilingualText kWorkers{"模擬工作程序數（與種子一起決定結果）",
                                         "Simulation workers (with the seed, fix the figures)"};
+inline constexpr BilingualText kWorkersColumn{"工作程序", "Workers"};
+// "(seed S, N workers)" after a simulated figure.
+inline constexpr BilingualText kSeedOpen{"（種子 ", " (seed "};
+inline constexpr BilingualText kWorkersMid{"，", ", "};
+inline constexpr BilingualText kWorkersClose{" 個工作程序）", " workers)"};
+inline constexpr BilingualText kPokerDependsNote{
+    "模擬結果由種子與工作程序數（--threads）共同決定：每個工作程序各自連續玩自己的一份局數，"
+    "換一個工作程序數就是另一批局。",
+    "These figures depend on the seed and on the number of workers (--threads): each worker "
+    "plays its own share of the rounds as one machine, so another worker count plays other "
+    "rounds."};
+inline constexpr BilingualText kLittleMaryDependsNote{
+    "此模擬只用一個工作程序，結果只由種子決定。",
+    "These rounds are played by one worker: the figures depend on the seed alone."};
 inline constexpr BilingualText kSummary{"摘要", "Summary"};
 inline constexpr BilingualText kPaysMore{
     "注意：此機台長期返還超過押注（返還率大於 1）。",
@@ -133,6 +142,19 @@ inline constexpr BilingualText kWorthBelow{"值得的押注", "Worth it below"};
 inline constexpr BilingualText kCompareChart{"每關返還率（每押注一分）",
                                              "Return per level per credit staked"};
 inline constexpr BilingualText kWinningCards{"中獎張數", "Winning cards"};
+
+// Lamps as the sheet names them: big or small, then the symbol's own name.
+inline constexpr BilingualText kBigLamp{"大", "big "};
+inline constexpr BilingualText kSmallLamp{"小", "small "};
+inline constexpr BilingualText kAnySmallLamp{"小燈", "small lamp"};
+inline constexpr BilingualText kAnyLamp{"任一燈", "any lamp"};
+inline constexpr BilingualText kSymbolRange{"..", ".."};
+inline constexpr BilingualText kListOpen{"（", " ("};
+inline constexpr BilingualText kListComma{"、", ", "};
+inline constexpr BilingualText kListClose{"）", ")"};
+// The deal's three plants, in the configuration's order: pair, straight, flush.
+inline constexpr BilingualText kPlantNames[] = {
+    {"對子", "pair"}, {"順子", "straight"}, {"同花", "flush"}};
 
 inline constexpr BilingualText kResultNames[] = {
     {"大BAR", "big bar"}, {"小BAR", "small bar"}, {"火車", "train"}, {"一般", "ordinary"}};

@@ -1,5 +1,6 @@
 #include "platform/label.h"
 
+#include "platform/digit_groups.h"
 #include "platform/game_object.h"
 
 namespace pa {
@@ -45,6 +46,14 @@ void Label::SetAlignment(TextAlign align) {
   dirty_ = true;
 }
 
+void Label::SetGroupsDigits(bool on) {
+  if (on == groups_digits_) return;
+  groups_digits_ = on;
+  dirty_ = true;
+}
+
+std::string Label::DrawnText() const { return groups_digits_ ? GroupDigits(text_) : text_; }
+
 const std::vector<UiVertex>& Label::Mesh() {
   if (dirty_ || Object().Size() != built_size_) Rebuild();
   return mesh_;
@@ -53,7 +62,7 @@ const std::vector<UiVertex>& Label::Mesh() {
 void Label::Rebuild() {
   built_size_ = Object().Size();
   dirty_ = false;
-  mesh_ = LayOutText(text_, font_size_, align_, built_size_, ToColor32(color_));
+  mesh_ = LayOutText(DrawnText(), font_size_, align_, built_size_, ToColor32(color_));
   VertexHelper helper(mesh_);
   for (Component* c : Object().Components()) {
     if (auto* modifier = dynamic_cast<MeshModifier*>(c)) modifier->ModifyMesh(helper);

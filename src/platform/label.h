@@ -35,6 +35,13 @@ class Label final : public Component {
   TextAlign Alignment() const { return align_; }
   void SetAlignment(TextAlign align);
 
+  // Credits, bets and wins: drawn with their whole numbers in groups of three ("1,067")
+  // on every screen alike, while Text() keeps the form the screen set, as dumps show it.
+  void SetGroupsDigits(bool on);
+  bool GroupsDigits() const { return groups_digits_; }
+  // What is drawn: the text, its numbers grouped when the label groups digits.
+  std::string DrawnText() const;
+
   // The component field this label fills ("Txt_MyCoin", or "Txt_Bet[3]" for entry 3 of an
   // array): the driver's dump lists the active labels of the screen under it. Labels
   // without a field name are decoration and are left out.
@@ -62,6 +69,7 @@ class Label final : public Component {
   int font_size_;
   Color color_;
   TextAlign align_;
+  bool groups_digits_ = false;
   std::string field_;
   std::vector<UiVertex> mesh_;
   Vec2 built_size_;

@@ -85,8 +85,10 @@ void BuildLabels(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Caption
   ui->Txt_Level = MakeField(scene, root, "Txt_Level", {{0, 420}, {400, 60}}, 40);
   MakeLabel(scene, root, "Caption_Bet", {{-200, 350}, {200, 40}}, text.stake, kCaptionSize);
   ui->Txt_Bet = MakeField(scene, root, "Txt_Bet", {{-200, 310}, {240, 40}}, 30);
+  ui->Txt_Bet->SetGroupsDigits(true);
   MakeLabel(scene, root, "Caption_Win", {{200, 350}, {200, 40}}, text.win, kCaptionSize);
   ui->Txt_WinScore = MakeField(scene, root, "Txt_WinScore", {{200, 310}, {240, 40}}, 30);
+  ui->Txt_WinScore->SetGroupsDigits(true);
 }
 
 void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {

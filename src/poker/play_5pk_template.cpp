@@ -137,6 +137,9 @@ void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, const Captions
   AddCaption(scene, root, {{220, 280}, {180, 20}}, captions.base_bet);
   ui->Txt_BaseBet = AddField(scene, root, "Txt_BaseBet", {{220, 255}, {180, 24}}, 20);
   ui->Txt_WinScore = AddField(scene, root, "Txt_WinScore", {{0, -320}, {400, 36}}, 28);
+  // Some of these are set in plain decimal (the credits after a reward): all draw grouped.
+  for (Label* money : {ui->Txt_Credit, ui->Txt_TotalBet, ui->Txt_BaseBet, ui->Txt_WinScore})
+    money->SetGroupsDigits(true);
 }
 
 // One hand's group: five card images with their hold marks and the result badge, which
@@ -184,6 +187,7 @@ void BuildHand(Scene& scene, GameObject* root, Play5PK* ui, int hand) {
   Label* result = MakeLabel(scene, &badge->Object(), "Txt_WinType", {{0, 0}, layout.badge.size}, "",
                             layout.badge_font);
   result->SetField("Txt_WinType", hand);
+  result->SetGroupsDigits(true);
   ui->Txt_WinType[h] = result;
   badge->Object().SetActive(false);
 }

@@ -26,7 +26,7 @@ std::uint64_t ObjectFingerprint(GameObject& object) {
       f.Add(button->Interactable());  // a dimmed plate
     } else if (auto* label = dynamic_cast<Label*>(component)) {
       f.AddBytes(label->Text().data(), label->Text().size()).Add(label->FontSize());
-      f.Add(label->Alignment());
+      f.Add(label->Alignment()).Add(label->GroupsDigits());
       const std::vector<UiVertex>& mesh = label->Mesh();
       for (const UiVertex& v : mesh) f.Add(v.position).Add(v.color);
       // A label sharing its size with others is drawn anew when any of their texts changes.

@@ -314,7 +314,7 @@ TextPainter::Layout TextPainter::FitLabel(Label& label, const ViewMapping& mappi
   box = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   const SDL_FRect room = RoomIn(box);
   const Source source{&mesh, {}, label.Alignment(), mapping.scale, full_size};
-  Layout layout = Fit(label.Text(), source, room, true, largest);
+  Layout layout = Fit(label.DrawnText(), source, room, true, largest);
   CentreInRoom(layout, room);
   return layout;
 }
@@ -328,7 +328,7 @@ SDL_FRect TextPainter::DrawLabel(Label& label, const ViewMapping& mapping) {
   }
   const Layout layout = FitLabel(label, mapping, largest, box);
   if (layout.pixels == 0) return {0, 0, 0, 0};
-  Draw(layout, label.Text(), box);
+  Draw(layout, label.DrawnText(), box);
   return layout.ink;
 }
 

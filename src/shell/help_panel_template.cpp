@@ -59,6 +59,7 @@ void BuildRows(Scene& scene, const Box& box, Cs_HelpPanel* panel) {
                               "", Scaled(kCellFont, box.scale));
       cell->SetAlignment({HorizontalAlign::Left, VerticalAlign::Middle});
       cell->SetField("Txt_HelpCell", row * Cs_HelpPanel::kColumns + column);
+      cell->SetGroupsDigits(true);  // pays and bonuses read as the screens' figures do
       cell->Object().SetActive(false);
       panel->Txt_HelpCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = cell;
     }

@@ -40,6 +40,7 @@ Cs_MsgTip* BuildMessageDialog(Scene& scene, GameObject* parent, Vec2 design_size
   const overlay::Layout box = overlay::MakeOverlay(scene, parent, "MsgTip", design_size);
   auto* tip = box.root->AddComponent<Cs_MsgTip>();
   tip->Tx_Note = overlay::AddText(scene, box, "Tx_Note", 0.16f, 0.5f, 26, "");
+  tip->Tx_Note->SetGroupsDigits(true);  // "+ 300 ... $：1,300" reads as every balance does
   tip->Tx_NoteLeft = overlay::AddText(scene, box, "Tx_NoteLeft", -0.14f, 0.12f, 20, "");
   AddDialogButton(scene, box, kGoPlace, tip->Tx_GO, tip->Btn_GO)->Bind("MyBTN_GO", [tip] {
     tip->MyBTN_GO();

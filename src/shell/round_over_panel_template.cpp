@@ -19,6 +19,7 @@ constexpr PanelText kTitle{"本次遊戲結算", "Game Summary"};
 constexpr PanelText kBetTitle{"總押分", "Total Bet"};
 constexpr PanelText kWinTitle{"總贏分", "Total Win"};
 constexpr PanelText kNext{"繼續", "Next"};
+constexpr PanelText kNothingStaked{"本次沒有押分。", "Nothing was staked on this visit."};
 
 }  // namespace
 
@@ -26,10 +27,18 @@ Cs_OverShow* BuildRoundOverPanel(Scene& scene, GameObject* parent, Vec2 design_s
   const overlay::Layout box = overlay::MakeOverlay(scene, parent, "OverShow", design_size);
   auto* panel = box.root->AddComponent<Cs_OverShow>();
   overlay::AddText(scene, box, "", 0.36f, 0.14f, 28, kTitle.Get());
-  overlay::AddText(scene, box, "", 0.20f, 0.10f, 22, kBetTitle.Get());
+  Label* bet_title = overlay::AddText(scene, box, "", 0.20f, 0.10f, 22, kBetTitle.Get());
   panel->Txt_Bet = overlay::AddText(scene, box, "Txt_Bet", 0.09f, 0.10f, 26, "0");
-  overlay::AddText(scene, box, "", -0.04f, 0.10f, 22, kWinTitle.Get());
+  Label* win_title = overlay::AddText(scene, box, "", -0.04f, 0.10f, 22, kWinTitle.Get());
   panel->Txt_win = overlay::AddText(scene, box, "Txt_win", -0.15f, 0.10f, 26, "0");
+  for (Label* row : {bet_title, panel->Txt_Bet, win_title, panel->Txt_win}) {
+    panel->TotalRows.push_back(&row->Object());
+  }
+  panel->Txt_Bet->SetGroupsDigits(true);
+  panel->Txt_win->SetGroupsDigits(true);
+  panel->Txt_NothingStaked =
+      overlay::AddText(scene, box, "Txt_NothingStaked", 0.03f, 0.16f, 24, kNothingStaked.Get());
+  panel->Txt_NothingStaked->Object().SetActive(false);
   Button* next = overlay::AddButton(scene, box, "Fun_Btn_Next", 0.0f, overlay::kOkSprite);
   next->FirstLabel()->SetText(kNext.Get());
   next->Bind("Fun_Btn_Next", [panel] { panel->Fun_Btn_Next(); });

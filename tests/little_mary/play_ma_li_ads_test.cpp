@@ -271,6 +271,29 @@ TEST_F(PlayMaLiAds, DoubleWinIsOfferedAfterATrainWhenAVideoIsReady) {
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
 }
 
+// The offer ends with its win: a lost guess takes it away, and no run shows it.
+TEST_F(PlayMaLiAds, DoubleWinOfferEndsWithALostGuessAndNeverShowsWhileTheLightRuns) {
+  Cs_PlayMaLi_UI& ui = Open();
+  AdNetInfo::IsVideoLoaded = "Yes";
+  TrainWin();
+  ASSERT_TRUE(Shown(&ui.BTN_BonusX2->Object()));
+  random_.Push({99, 3});  // a wrong big guess
+  ASSERT_TRUE(Press("MyBTN_Big"));
+  ASSERT_TRUE(RunUntil("PA_Play"));
+  EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
+
+  // The next run: nothing on offer while its light runs.
+  Stake({{0, 1}});
+  QueueTrain(1);
+  ASSERT_TRUE(Press("MyBTN_Start"));
+  while (Cs_PlayMaLi_UI::Play_Pa == "PA_RunLight") {
+    ASSERT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
+    Frames(1);
+  }
+  ASSERT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Compare");
+  EXPECT_TRUE(Shown(&ui.BTN_BonusX2->Object()));  // offered again with the new train's win
+}
+
 TEST_F(PlayMaLiAds, WatchedVideoDoublesTheWinThatIsBeingPlayed) {
   Cs_PlayMaLi_UI& ui = Open();
   LoadSecondary(true, false);

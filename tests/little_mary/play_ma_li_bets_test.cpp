@@ -4,7 +4,10 @@
 
 #include "little_mary/cs_auto_bet_fun.h"
 #include "little_mary/play_ma_li_fixture.h"
+#include "platform/button.h"
 #include "platform/image.h"
+#include "platform/label.h"
+#include "shell/gs_data.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -75,6 +78,22 @@ TEST_F(PlayMaLiScreen, BetAllFillsEveryStakeAndClearsOnlyATotalOfNinetyNine) {
     EXPECT_EQ(Text(ui.Txt_Bet[5]), std::to_string(c.after));
     EXPECT_EQ(ui.MyBetCoin_Bk, ui.MyBetCoin);
   }
+}
+
+// BET ALL names what a press will do before it is pressed: the stake it puts on the board,
+// or, on a board of exactly 99, that it clears it.
+TEST_F(PlayMaLiScreen, BetAllCaptionNamesTheStakeAPressPutsOnTheBoard) {
+  GsData::LanguageMode = 1;
+  Cs_PlayMaLi_UI& ui = Open();
+  const Label& caption = *ui.MyBtn_BetAll->FirstLabel();
+  EXPECT_EQ(caption.Text(), "BET ALL\n792");
+  ASSERT_TRUE(Press("MyBTN_BetAll"));
+  EXPECT_EQ(caption.Text(), "BET ALL\n792");  // pressed again it stays full
+  ui.MyBetCoin.fill(0);
+  for (int press = 0; press < 99; ++press) ASSERT_TRUE(Press("MyBTN_Bet_2"));
+  EXPECT_EQ(caption.Text(), "CLEAR ALL");
+  ASSERT_TRUE(Press("MyBTN_Bet_3"));
+  EXPECT_EQ(caption.Text(), "BET ALL\n792");
 }
 
 TEST_F(PlayMaLiScreen, BetAllDuringARunLeavesTheRingToStop) {

@@ -132,7 +132,9 @@ TEST_F(LittleMaryScript, LeavingTwiceReturnsToTheLobbyWithAnAdvertOnlyTheFirstTi
   ASSERT_EQ(run.dumps.size(), 4u);
   EXPECT_EQ(run.dumps[0]["dialog"]["mode"], "GoLobby");
   EXPECT_EQ(run.dumps[0]["dialog"]["active"], true);
-  EXPECT_EQ(run.dumps[1]["labels"]["Txt_Bet"], "0");  // the round-over panel shows the totals
+  // The round-over panel of a visit that staked nothing says so in one line.
+  EXPECT_EQ(run.dumps[1]["labels"]["Txt_NothingStaked"], "本次沒有押分。");
+  EXPECT_FALSE(run.dumps[1]["labels"].contains("Txt_Bet"));
   EXPECT_EQ(run.dumps[2]["screen"], "MyGameLobby");
   EXPECT_EQ(run.dumps[2]["mailboxes"]["IsNeedOutShowAD"], false);
   EXPECT_FALSE(run.dumps[2].contains("little_mary"));

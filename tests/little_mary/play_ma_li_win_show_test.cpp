@@ -1,5 +1,5 @@
-// What a Little Mary win looks like: the banner counting up, the big-win look, the line
-// naming the choice (and START pointing at it), and a lost gamble stated.
+// What a Little Mary win looks like: the banner reading what the WIN box reads, the big-win
+// look, the line naming the choice (and START pointing at it), and a lost gamble stated.
 #include <gmock/gmock.h>
 
 #include <vector>
@@ -34,36 +34,56 @@ class PlayMaLiWinShow : public PlayMaLiScreen {
   bool BannerShown() const { return Shown(banner_->WinBanner); }
   bool LostShown() const { return Shown(banner_->LostBanner); }
   bool ChoiceShown() const { return Shown(&choice_->Txt_WinChoice->Object()); }
+  // Runs frames until the flow is in state; on every frame the banner, when shown, names
+  // the figure the WIN box names. Returns the figures the banner showed, each once.
+  std::vector<std::int64_t> BannerAgreesUntil(const char* state, int most_frames = 2000) {
+    std::vector<std::int64_t> shown;
+    for (int frame = 0; frame < most_frames && Cs_PlayMaLi_UI::Play_Pa != state; ++frame) {
+      Frames(1);
+      if (!BannerShown()) continue;
+      EXPECT_EQ(std::to_string(banner_->ShownWin()), Text(ui_->Txt_MyWinScore))
+          << Cs_PlayMaLi_UI::Play_Pa;
+      if (shown.empty() || shown.back() != banner_->ShownWin())
+        shown.push_back(banner_->ShownWin());
+    }
+    return shown;
+  }
 
   Cs_MaLiWinBanner* banner_ = nullptr;
   Cs_MaLiWinChoice* choice_ = nullptr;
 };
 
-TEST_F(PlayMaLiWinShow, BannerCountsUpToTheWinAndStaysUntilItIsCountedIn) {
+TEST_F(PlayMaLiWinShow, BannerReadsTheWinBoxFromTheStopToTheLastCreditCountedIn) {
   Cs_PlayMaLi_UI& ui = OpenShow();
   Stake({{3, 20}});
   QueueLamp(10, {}, 2);  // big 4 at x20: 400
   ASSERT_TRUE(Press("MyBTN_Start"));
-  ASSERT_TRUE(RunUntil("PA_Compare"));
-  std::vector<std::int64_t> shown;
-  for (int frame = 0; frame < 60; ++frame) {
-    Frames(1);
-    shown.push_back(banner_->ShownWin());
-  }
-  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-  EXPECT_LT(shown.front(), 100);
-  EXPECT_EQ(shown.back(), 400);
+  // The whole win from the frame the lamps stop, as the WIN box shows it: no count-up.
+  EXPECT_EQ(BannerAgreesUntil("PA_Compare"), std::vector<std::int64_t>{400});
+  EXPECT_EQ(BannerAgreesUntil("none", 30), std::vector<std::int64_t>{400});
   EXPECT_EQ(banner_->Txt_WinBanner->Text(), "WIN 400");
   EXPECT_FALSE(banner_->IsBigWin());
-  EXPECT_EQ(Text(ui.Txt_MyWinScore), "400");  // the machine's own win display is untouched
+  EXPECT_EQ(Text(ui.Txt_MyWinScore), "400");
 
   ASSERT_TRUE(Press("MyBTN_WinScore"));
-  Frames(10);
-  EXPECT_TRUE(BannerShown());
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  const std::vector<std::int64_t> counted = BannerAgreesUntil("PA_Play");
+  ASSERT_FALSE(counted.empty());
+  EXPECT_TRUE(std::is_sorted(counted.rbegin(), counted.rend()));  // down as it is counted in
   Frames(1);
   EXPECT_FALSE(BannerShown());
   EXPECT_EQ(M::MyCoins, 1000 - 20 + 400);
+}
+
+// Each send light adds its pay to the WIN box as it arrives; the banner goes with the box.
+TEST_F(PlayMaLiWinShow, BannerGrowsWithEachSendLightAsTheWinBoxDoes) {
+  OpenShow();
+  Stake({{7, 10}, {0, 1}, {1, 1}});
+  QueueBigBar(0);  // the bar's 5000, then send lights to lamps 2, 7, 10, 1 and 22
+  ASSERT_TRUE(Press("MyBTN_Start"));
+  const std::vector<std::int64_t> shown = BannerAgreesUntil("PA_Compare");
+  EXPECT_GT(shown.size(), 1u);
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_EQ(shown.back(), M::TotalWinScore);
 }
 
 // The big bar pays 500 a credit on the bar; stakes elsewhere that no send light reaches
@@ -149,20 +169,26 @@ TEST_F(PlayMaLiWinShow, WonGambleCountsTheBannerOnWithoutLost) {
   EXPECT_EQ(banner_->ShownWin(), 20);
 }
 
-// The count-up is only a show: a guess taken before it ends still stakes the whole win.
-TEST_F(PlayMaLiWinShow, GuessTakenMidCountUpShowsTheWholeStake) {
-  OpenShow();
-  Stake({{3, 20}});
-  QueueLamp(10, {}, 2);  // big 4 at x20: 400
-  ASSERT_TRUE(Press("MyBTN_Start"));
-  ASSERT_TRUE(RunUntil("PA_Compare"));
-  Frames(2);
-  ASSERT_LT(banner_->ShownWin(), 400);
-  random_.Push({0, 8});  // right
-  ASSERT_TRUE(Press("MyBTN_Big"));
-  Frames(1);
-  EXPECT_EQ(banner_->ShownWin(), 400);
-  EXPECT_EQ(banner_->Txt_WinBanner->Text(), "WIN 400");
+// The guess is settled at the choice; banner and WIN box both keep the stake until the lamps
+// have shown the outcome.
+TEST_F(PlayMaLiWinShow, AGuessKeepsTheStakeOnBannerAndWinBoxUntilTheLampsSettle) {
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right);
+    OpenShow();
+    Stake({{3, 20}});
+    QueueLamp(10, {}, 2);  // big 4 at x20: 400
+    ASSERT_TRUE(Press("MyBTN_Start"));
+    ASSERT_TRUE(RunUntil("PA_Compare"));
+    Frames(1);
+    random_.Push({right ? 0 : 99, right ? 8 : 3});
+    ASSERT_TRUE(Press("MyBTN_Big"));
+    EXPECT_EQ(BannerAgreesUntil("PA_Compare_OK"), std::vector<std::int64_t>{400});
+    BannerAgreesUntil(right ? "PA_Compare" : "PA_Play");
+    EXPECT_EQ(BannerShown(), right);
+    EXPECT_EQ(LostShown(), !right);
+    scene_.Destroy(&ui_->Object());
+    Frames(1);
+  }
 }
 
 }  // namespace

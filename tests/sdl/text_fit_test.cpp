@@ -1,10 +1,12 @@
 // Every text of every screen, dialog, panel and advert, in both languages and at a phone's
 // size, a small window and two landscape ones (where the machines' tables show beside the
 // game), drawn as the window draws it: each line of each text (wrapped or not) stays in its
-// box, and no text runs into another or lies under a picture drawn over it.
+// box, no text runs into another or lies under a picture drawn over it, and every number of
+// four digits or more is drawn in groups of three, as the poker screen writes its credits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,9 +130,15 @@ bool AnyOverlap(const std::vector<SDL_FRect>& a, const std::vector<SDL_FRect>& b
   });
 }
 
+// "1067" where every other screen reads "1,067"; a fraction's digits are no whole number.
+bool UngroupedNumber(const std::string& text) {
+  static const std::regex kUngrouped("(^|[^0-9.,])[0-9]{4,}");
+  return std::regex_search(text, kUngrouped);
+}
+
 // What a player would see wrong in one drawn frame: a line of text out of its box, two
 // texts run together (or two lines of one), a picture drawn over part of a text or over a
-// text of its own size, a text across a picture's edge.
+// text of its own size, a text across a picture's edge, a long number not grouped.
 std::vector<std::string> Faults(const DrawLog& log) {
   constexpr float kSlack = 1.5f;
   std::vector<const DrawLog::Text*> seen;
@@ -140,6 +148,7 @@ std::vector<std::string> Faults(const DrawLog& log) {
   std::vector<std::string> faults;
   for (const DrawLog::Text* t : seen) {
     const std::vector<SDL_FRect> lines = LinesOf(*t);
+    if (UngroupedNumber(t->text)) faults.push_back("\"" + t->text + "\" has a number ungrouped");
     // The text's ground: the last picture beneath it that it lies wholly on.
     std::size_t ground = 0;
     for (const DrawLog::Picture& p : log.pictures) {

@@ -5,6 +5,7 @@
 #include "app/game_content.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "platform/button.h"
+#include "platform/game_object.h"
 #include "platform/label.h"
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
@@ -40,6 +41,23 @@ TEST_F(RoundOverPanel, ShowsBothTotalsAsPlainDecimal64BitNumbers) {
   EXPECT_EQ(panel_->Txt_win->Text(), "0");
   EXPECT_EQ(panel_->Txt_Bet->Field(), "Txt_Bet");
   EXPECT_EQ(panel_->Txt_win->Field(), "Txt_win");
+}
+
+// A visit without a stake shows one line; the totals keep their plain figures all the same.
+TEST_F(RoundOverPanel, AVisitThatStakedNothingIsSummedUpInOneLine) {
+  const struct {
+    std::int64_t bet, win;
+    bool totals_shown;
+  } cases[] = {{0, 0, false}, {10, 0, true}, {792, 1500, true}, {0, 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bet);
+    panel_->Set_Show(c.bet, c.win, "GoLobby_DuVi01");
+    EXPECT_EQ(panel_->Txt_Bet->Text(), std::to_string(c.bet));
+    EXPECT_EQ(panel_->Txt_Bet->Object().ActiveSelf(), c.totals_shown);
+    EXPECT_EQ(panel_->Txt_win->Object().ActiveSelf(), c.totals_shown);
+    for (GameObject* row : panel_->TotalRows) EXPECT_EQ(row->ActiveSelf(), c.totals_shown);
+    EXPECT_EQ(panel_->Txt_NothingStaked->Object().ActiveSelf(), !c.totals_shown);
+  }
 }
 
 TEST_F(RoundOverPanel, NextGoesOnToTheLobbyOnlyInItsModeAndLeavesThePanelShown) {
