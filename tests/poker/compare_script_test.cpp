@@ -12,7 +12,7 @@ namespace pa {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 // Plays the compare game's driver scripts as a player would, from a poker win (seed 2: a
 // Two Pair worth 20), and reads their dumps.

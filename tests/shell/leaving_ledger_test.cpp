@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/script_command.h"
+#include "support/dump_fields.h"
 
 namespace pa {
 namespace {
@@ -92,8 +93,6 @@ int ShownBalance(const Json& dump) {
   return -1;
 }
 
-int Stored(const Json& dump) { return dump["store"]["DuVi01_Credit"]; }
-
 struct LeaveCase {
   const char* name;
   int seed;
@@ -111,7 +110,7 @@ TEST_P(LeavingAnyState, KeepsEveryWinOnShow) {
   ASSERT_EQ(d.size(), 2u);
   EXPECT_NE(d[0]["screen"], "MyGameLobby");
   EXPECT_EQ(ShownBalance(d[0]), c.balance);
-  EXPECT_EQ(Stored(d[0]), c.balance);
+  EXPECT_EQ(test::StoredCredits(d[0]), c.balance);
   EXPECT_EQ(d[1]["screen"], "MyGameLobby");
   EXPECT_EQ(ShownBalance(d[1]), c.balance);
 }
@@ -150,9 +149,9 @@ TEST_F(LeavingLedger, BackgroundStoresTheCountUpAndTheScreenGoesOn) {
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0]["flows"]["Cs_PlayMaLi_UI"], "Add_WinScore");
   EXPECT_EQ(ShownBalance(d[0]), 208 + 5);
-  EXPECT_EQ(Stored(d[0]), 406);
+  EXPECT_EQ(test::StoredCredits(d[0]), 406);
   EXPECT_EQ(ShownBalance(d[1]), 406);
-  EXPECT_EQ(Stored(d[1]), 406);
+  EXPECT_EQ(test::StoredCredits(d[1]), 406);
 }
 
 // The exit button is out of reach under the compare game, but the app can still go to the
@@ -167,7 +166,7 @@ TEST_F(LeavingLedger, BackgroundStoresACompareCardAlreadyRevealed) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0]["flows"]["Cs_ComPareUI"], "PA_CkCompare");
   EXPECT_EQ(ShownBalance(d[0]), 940);
-  EXPECT_EQ(Stored(d[0]), 940 + 3 * 20);
+  EXPECT_EQ(test::StoredCredits(d[0]), 940 + 3 * 20);
 }
 
 }  // namespace

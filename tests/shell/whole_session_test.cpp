@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/script_command.h"
+#include "support/dump_fields.h"
 #include "support/test_paths.h"
 
 namespace pa {
@@ -46,8 +47,6 @@ class WholeSession : public ::testing::Test {
 
 int Coins(const Json& dump) { return dump["credits"]["GsData"]["MyCoins"]; }
 int MaryCoins(const Json& dump) { return dump["credits"]["MaLiData01"]["MyCoins"]; }
-int Stored(const Json& dump) { return dump["store"]["DuVi01_Credit"]; }
-
 void CheckSession(const std::vector<Json>& d) {
   ASSERT_EQ(d.size(), 12u);
   // Start-up: the first run stores the start balance; the screen mode is set.
@@ -68,42 +67,42 @@ void CheckSession(const std::vector<Json>& d) {
   // Free credits: the secondary first, then the primary; each reward is stored at once.
   EXPECT_EQ(d[3]["lobby"]["Ads_Showmode"], 1);
   EXPECT_EQ(Coins(d[3]), 1300);
-  EXPECT_EQ(Stored(d[3]), 1300);
+  EXPECT_EQ(test::StoredCredits(d[3]), 1300);
   EXPECT_EQ(d[3]["dialog"]["note"], "+ 300 \n\n$：1300");
   EXPECT_EQ(d[3]["labels"]["Txt_MyCoin"], "1300");
   EXPECT_EQ(d[4]["lobby"]["Ads_Showmode"], 0);
   EXPECT_EQ(Coins(d[4]), 1600);
-  EXPECT_EQ(Stored(d[4]), 1600);
+  EXPECT_EQ(test::StoredCredits(d[4]), 1600);
   EXPECT_EQ(d[4]["mailboxes"]["Ads_mode"], "Coins");
   // Little Mary works on its own copy and stores it after the stake and after the win.
   EXPECT_EQ(d[5]["screen"], "Cs_PlayMaLi_UI");
   EXPECT_EQ(MaryCoins(d[5]), 1600 - 4);
-  EXPECT_EQ(Stored(d[5]), 1600 - 4);
+  EXPECT_EQ(test::StoredCredits(d[5]), 1600 - 4);
   const int won = d[6]["little_mary"]["G_TotalWin"];
   EXPECT_GT(won, 0);
   EXPECT_EQ(MaryCoins(d[6]), 1600 - 4 + won);
-  EXPECT_EQ(Stored(d[6]), MaryCoins(d[6]));
+  EXPECT_EQ(test::StoredCredits(d[6]), MaryCoins(d[6]));
   // A fresh lobby reloads the stored balance.
   EXPECT_EQ(d[7]["screen"], "MyGameLobby");
-  EXPECT_EQ(Coins(d[7]), Stored(d[6]));
+  EXPECT_EQ(Coins(d[7]), test::StoredCredits(d[6]));
   EXPECT_EQ(d[7]["lobby"]["Ads_Showmode"], 0);
   EXPECT_EQ(d[7]["mailboxes"]["IsNeedOutShowAD"], false);
   // Poker: the raise is taken at once but stored only with the scored win.
   EXPECT_EQ(d[8]["screen"], "Play5PK");
   EXPECT_EQ(Coins(d[8]), Coins(d[7]) - 10);
-  EXPECT_EQ(Stored(d[8]), Coins(d[7]));
+  EXPECT_EQ(test::StoredCredits(d[8]), Coins(d[7]));
   const int scored = d[8]["poker"]["WinScore"];
   EXPECT_GT(scored, 0);
   EXPECT_EQ(Coins(d[9]), Coins(d[8]) + scored);
-  EXPECT_EQ(Stored(d[9]), Coins(d[9]));
+  EXPECT_EQ(test::StoredCredits(d[9]), Coins(d[9]));
   EXPECT_EQ(d[10]["screen"], "MyGameLobby");
-  EXPECT_EQ(Coins(d[10]), Stored(d[9]));
+  EXPECT_EQ(Coins(d[10]), test::StoredCredits(d[9]));
   EXPECT_EQ(d[10]["app"]["camera"]["size"], 427.0);
   // The second exit from Little Mary goes straight back, with the balance untouched.
   EXPECT_EQ(d[11]["screen"], "MyGameLobby");
   EXPECT_EQ(d[11]["mailboxes"]["IsNeedOutShowAD"], true);
   EXPECT_EQ(Coins(d[11]), Coins(d[10]));
-  EXPECT_EQ(Stored(d[11]), Coins(d[10]));
+  EXPECT_EQ(test::StoredCredits(d[11]), Coins(d[10]));
 }
 
 // The session plays the same in both languages; only the texts differ.
