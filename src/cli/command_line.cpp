@@ -12,6 +12,7 @@
 #include "cli/options.h"
 #include "cli/script_command.h"
 #include "cli/soak_command.h"
+#include "cli/version.h"
 #include "cli/window_command.h"
 #include "platform/terminal_text.h"
 
@@ -31,6 +32,7 @@ const char* const kUsage =
     "  pocket-arcade odds report --out FILE      a par sheet of both machines (HTML or Markdown)\n"
     "  pocket-arcade soak [--frames N] [--seed S] [--replay FILE]\n"
     "                                            play at random headless, check the ledger\n"
+    "  pocket-arcade --version                   the version and the commit it was built from\n"
     "Every subcommand has --help.\n"
     "OPTIONS:\n";
 
@@ -65,6 +67,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::istream& in, std::
   if (first == "script") return RunScript(Tail(args, 1), in, out, err);
   if (first == "odds") return RunOdds(Tail(args, 1), in, out, err);
   if (first == "soak") return RunSoakCommand(Tail(args, 1), out, err);
+  if (first == "--version") {
+    out << VersionText() << "\n";
+    return 0;
+  }
   if (first == "--help" || first == "help") {
     out << kUsage << kGameOptionsHelp;
     return 0;

@@ -13,8 +13,8 @@ namespace pa::cli {
 
 class OddsConfigScope {
  public:
-  // Applies the file named after --config in args, if any; each problem of the file is
-  // reported on err and the default stands in for what it names.
+  // Applies the file named after --config in args, else the game's own defaults if found;
+  // each problem of the file is reported on err and the default stands in for what it names.
   OddsConfigScope(const std::vector<std::string>& args, const std::string& command,
                   std::ostream& err);
   ~OddsConfigScope() { SetActiveOdds(previous_); }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cli/default_config.h"
 #include "platform/data_folder.h"
 
 namespace pa::cli {
@@ -15,7 +16,8 @@ const char* const kGameOptionsHelp =
     "  --lang LANG      the system language to assume (zh-TW, zh, zh-CN, en, fr, ...)\n"
     "  --fps N          frames per second of the game clock (default 60)\n"
     "  --ads MODE       simulated advert networks: manual, auto or none\n"
-    "  --config FILE    configuration file (advert ids, test mode, lobby links)\n"
+    "  --config FILE    configuration file (advert ids, test mode, lobby links, odds;\n"
+    "                   default: the installed pocket-arcade.json)\n"
     "  --log LEVEL      print the debug log: info, error or off (default off)\n";
 
 bool ParseSeed(const std::string& text, std::uint64_t& seed) {
@@ -94,6 +96,10 @@ std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args
 
 std::filesystem::path ResolveDataDir(const GameOptions& options) {
   return options.data_dir ? *options.data_dir : XdgDataFolder().Path();
+}
+
+std::optional<std::filesystem::path> ResolveConfigFile(const GameOptions& options) {
+  return options.config ? options.config : FindDefaultConfig(RunningProgram());
 }
 
 }  // namespace pa::cli

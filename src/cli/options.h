@@ -31,6 +31,10 @@ std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args
 // The data folder: --data-dir, else the desktop's (see XdgDataFolder).
 std::filesystem::path ResolveDataDir(const GameOptions& options);
 
+// The configuration file: --config, else the game's own defaults (see FindDefaultConfig);
+// nothing when neither is there.
+std::optional<std::filesystem::path> ResolveConfigFile(const GameOptions& options);
+
 // Parses a seed: any 64-bit unsigned decimal, 0 to 18446744073709551615, digits only.
 bool ParseSeed(const std::string& text, std::uint64_t& seed);
 extern const char* const kSeedNeeds;

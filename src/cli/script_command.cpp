@@ -56,7 +56,7 @@ DriverOptions ToDriverOptions(const GameOptions& options) {
   if (!options.lang.empty()) driver.language = options.lang;
   driver.fps = options.fps;
   if (!options.ads.empty()) driver.ads_mode = options.ads;
-  driver.config_file = options.config;
+  driver.config_file = ResolveConfigFile(options);
   return driver;
 }
 

@@ -121,7 +121,7 @@ int Window(const GameOptions& options, std::ostream& err) {
   window.language = options.lang;
   window.fps = options.fps;
   if (!options.ads.empty()) window.ads_mode = options.ads;
-  window.config_file = options.config;
+  window.config_file = ResolveConfigFile(options);
   FolderLock lock;
   if (!HoldDataFolder(ResolveDataDir(options), lock, err)) return 1;
   std::string error;

@@ -1,10 +1,12 @@
-// Paints the page's home-screen icons with the game's own painters: a watermelon lamp of the
-// Little Mary machine on the lobby's night blue, as icon-<size>.png files in a folder.
-// Usage: paint_icons FOLDER
+// Paints the game's icons (the page's home-screen icons, the desktop's menu icons) with the
+// game's own painters: a watermelon lamp of the Little Mary machine on the lobby's night
+// blue, as icon-<size>.png files in a folder.
+// Usage: paint_icons FOLDER SIZE...
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr std::array kSizes{192, 512};
+constexpr int kLargestSize = 4096;
 constexpr int kWatermelon = 5;         // the lamp type of the symbol shown
 constexpr float kSymbolShare = 0.72f;  // of the icon's side
 
@@ -53,8 +55,12 @@ bool SavePng(const pa::Canvas& canvas, const std::filesystem::path& file, std::s
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: paint_icons FOLDER\n";
+  std::vector<int> sizes;
+  for (int i = 2; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+  const bool sizes_fit = std::all_of(sizes.begin(), sizes.end(),
+                                     [](int size) { return size >= 1 && size <= kLargestSize; });
+  if (argc < 3 || !sizes_fit) {
+    std::cerr << "usage: paint_icons FOLDER SIZE... (each from 1 to " << kLargestSize << ")\n";
     return 2;
   }
   const std::filesystem::path folder = argv[1];
@@ -67,7 +73,7 @@ int main(int argc, char** argv) {
   std::error_code made;
   std::filesystem::create_directories(folder, made);
   pa::FontSet fonts(std::make_unique<pa::FontconfigFontSource>());
-  for (const int size : kSizes) {
+  for (const int size : sizes) {
     pa::Canvas canvas(size, size);
     PaintIcon(canvas, fonts);
     const auto file = folder / ("icon-" + std::to_string(size) + ".png");
