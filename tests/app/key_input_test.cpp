@@ -86,6 +86,21 @@ TEST_F(KeyInput, EscapeAsksToLeaveAndAnswersTheDialogWithNo) {
   EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold");
 }
 
+TEST_F(KeyInput, SpaceAndEnterAnswerAYesNoQuestionWithNoAndAMessageWithOk) {
+  Play5PK& ui = Open();
+  DealByKeys();
+  for (const char* key : {"space", "enter"}) {
+    ASSERT_EQ(Key("escape"), std::nullopt);  // the leave question: NO / GO
+    ASSERT_EQ(Key(key), std::nullopt) << key;
+    EXPECT_FALSE(Shown(&ui.Cs_Tip->Object())) << key;
+    EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold") << key;  // still in the round
+  }
+  ui.Cs_Tip->Object().SetActive(true);
+  ui.Cs_Tip->SetText("note", "", "", "OK", "Nothing");
+  ASSERT_EQ(Key("space"), std::nullopt);
+  EXPECT_FALSE(Shown(&ui.Cs_Tip->Object()));
+}
+
 TEST_F(KeyInput, EscapeClosesTheHelpPanelAndArrowsTurnItsPages) {
   Open();
   ASSERT_TRUE(Press("MyBTN_Help"));
