@@ -22,8 +22,8 @@ struct KeyLine {
 // The keys that work alike on both machines, after each machine's own.
 inline constexpr std::array<KeyLine, 4> kSharedKeyLines = {{
     {{"Esc", "Esc"}, {"返回 / 離開；對話框選「否」", "back / quit; NO in a dialog"}},
-    {{"空白鍵 / Enter（對話框）", "Space / Enter (dialog)"},
-     {"確定；是非題選「否」", "OK; NO to a yes / no question"}},
+    {{"空白鍵 / Enter", "Space / Enter"},
+     {"對話框：確定，是非題選「否」", "dialog: OK, or NO to yes / no"}},
     {{"M", "M"}, {"聲音開 / 關", "sound on / off"}},
     {{"← / →（說明中）", "← / → (in help)"}, {"上一頁 / 下一頁", "previous / next page"}},
 }};

@@ -19,7 +19,6 @@ namespace {
 const std::map<std::string, std::vector<std::string>>& KeyCells() {
   static const std::map<std::string, std::vector<std::string>> cells = {
       {"Space / Enter", {"space", "enter"}},
-      {"Space / Enter (dialog)", {"space", "enter"}},
       {"1 – 5", {"1", "2", "3", "4", "5"}},
       {"1 – 8", {"1", "2", "3", "4", "5", "6", "7", "8"}},
       {"Arrows, + / -", {"up", "down", "left", "right", "plus", "minus"}},
