@@ -51,9 +51,9 @@ const std::vector<ScreenKeys>& ScreenTable() {
            {"minus", {"Fun_Btn_BetSub"}},
            {"down", {"Fun_Btn_BetSub"}},
            {"left", {"Fun_Btn_BetSub"}},
-           // Take: the round's win; in the double-up, a won level's win into the stake,
-           // then (once the next level is dealt) leave with the stake.
-           {"t", {"Fun_Btn_SCORE", "BTN_Score", "Fun_BTN_Close"}},
+           // Take: the round's win; in the double-up, leave with the stake (a won level
+           // collected first).
+           {"t", {"Fun_Btn_SCORE", "BTN_TakeStake", "Fun_BTN_Close"}},
            {"escape", {"Fun_Btn_GameExit"}},
            {"m", {"Fun_Btn_SoundOff"}},
        }},

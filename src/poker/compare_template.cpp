@@ -13,6 +13,7 @@
 #include "poker/compare_content.h"
 #include "poker/cs_compare_lost.h"
 #include "poker/cs_compare_marks.h"
+#include "poker/cs_compare_take.h"
 #include "poker/cs_compare_ui.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
@@ -123,6 +124,10 @@ void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) 
   line->SetText(english ? poker_text::kCompareWonLevel.en : poker_text::kCompareWonLevel.zh);
   line->Object().SetActive(false);
   marks->WonLevelLine = &line->Object();
+  // A press on the line (or T) takes the stake: the level collected, then CLOSE.
+  auto* take = holder->AddComponent<Cs_CompareTake>();
+  take->CompareUI = ui;
+  line->Object().AddComponent<Button>()->Bind("BTN_TakeStake", [take] { take->BTN_TakeStake(); });
 }
 
 void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {

@@ -1,6 +1,5 @@
 #include "poker/pk5_coin_fly.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/clock.h"

@@ -50,7 +50,7 @@ inline constexpr std::array<help_text::KeyLine, 4> kKeyLines = {{
     {{"空白鍵 / Enter", "Space / Enter"}, {"發牌 / 換牌 / 確定", "DEAL / DRAW / OK"}},
     {{"1 – 5", "1 – 5"}, {"保留該張牌", "hold a card"}},
     {{"方向鍵、+ / -", "Arrows, + / -"}, {"加注 / 減注", "bet more / less"}},
-    {{"T", "T"}, {"得分；比倍：得分、離開", "SCORE; DOUBLE: SCORE, CLOSE"}},
+    {{"T", "T"}, {"得分；比倍：帶走押注", "SCORE; DOUBLE: take the stake"}},
 }};
 
 }  // namespace pa::pk5_help_text

@@ -103,9 +103,10 @@ TEST_F(KeyInput, SpaceAndEnterAnswerAYesNoQuestionWithNoAndAMessageWithOk) {
   EXPECT_FALSE(Shown(&ui.Cs_Tip->Object()));
 }
 
-// T is "take": a won level's win goes into the stake (SCORE), and once the next level is
-// dealt (CLOSE stays locked until then) T leaves the double-up with the stake.
-TEST_F(KeyInput, TInTheDoubleUpCollectsAWonLevelThenLeavesWithTheStake) {
+// T is "take": in the double-up it leaves with the stake. A won level is collected first
+// (SCORE), and CLOSE, locked while that win is counted and the level ends, is pressed on the
+// first frame it can be, before the next level's cards.
+TEST_F(KeyInput, TInTheDoubleUpCollectsAWonLevelAndLeavesWithTheStake) {
   Play5PK& ui = Open();
   Bet(1);
   ArrangeDeck({{0, 2}, {1, 5}, {2, 8}, {3, 11}, {4, 13}});  // a dealt flush: 50
@@ -124,10 +125,10 @@ TEST_F(KeyInput, TInTheDoubleUpCollectsAWonLevelThenLeavesWithTheStake) {
   ASSERT_TRUE(Press("BTN_DoCompare"));
   ASSERT_TRUE(RunUntil(compare_in("PA_ShowAdd")));
   ASSERT_EQ(Key("t"), std::nullopt);
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_DoAdd");
-  EXPECT_NE(Key("t"), std::nullopt) << "CLOSE is locked while the level's win is counted";
-  ASSERT_TRUE(RunUntil(compare_in("PA_SltCompare")));
-  ASSERT_EQ(Key("t"), std::nullopt);
+  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_DoAdd") << "the level's win is collected";
+  ASSERT_TRUE(RunUntil([] { return Play5PK::Play_PA != "PA_WaitShowWin"; }, 5));
+  // Closed in the frame the level ended: the next level's first card is 0.2 s away.
+  EXPECT_EQ(Cs_ComPareUI::Play_PA, "Ini_5Card");
   EXPECT_EQ(PK5_Data::CompareScore, 200);
   ASSERT_TRUE(RunUntil("PA_WaitNext02", 10));
   EXPECT_EQ(ui.WinScore, 200);
