@@ -52,6 +52,10 @@ const Field<LinksConfig> kLinksFields[] = {
     {"other_game", &LinksConfig::other_game},
 };
 
+const Field<DiagnosticsConfig> kDiagnosticsFields[] = {
+    {"on_screen", &DiagnosticsConfig::on_screen},
+};
+
 // A value as the messages quote it: short, whatever the file holds.
 std::string Quote(const Json& value) {
   constexpr std::size_t kLongest = 60;
@@ -125,6 +129,10 @@ void ReadLinks(const Json& object, GameConfig& config, Problems& problems) {
   ReadFields(object, "links", kLinksFields, config.links, problems);
 }
 
+void ReadDiagnostics(const Json& object, GameConfig& config, Problems& problems) {
+  ReadFields(object, "diagnostics", kDiagnosticsFields, config.diagnostics, problems);
+}
+
 void ReadOdds(const Json& object, GameConfig& config, Problems& problems) {
   std::vector<std::string> found;
   ReadOddsSection(object, config.odds, found);
@@ -143,6 +151,7 @@ constexpr SectionReader kSections[] = {
     {"primary", &ReadPrimary},
     {"links", &ReadLinks},
     {"odds", &ReadOdds, true},
+    {"diagnostics", &ReadDiagnostics, true},
 };
 
 void ReadSections(const Json& root, GameConfig& config, Problems& problems) {

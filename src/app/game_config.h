@@ -8,6 +8,7 @@
 
 #include "ads/ad_config.h"
 #include "lobby/links_config.h"
+#include "shell/diagnostics_config.h"
 #include "shell/odds_config.h"
 
 namespace pa {
@@ -19,6 +20,7 @@ struct GameConfig {
   PrimaryAdConfig primary;
   LinksConfig links;
   OddsConfig odds;
+  DiagnosticsConfig diagnostics;
 
   friend bool operator==(const GameConfig&, const GameConfig&) = default;
 };

@@ -16,7 +16,9 @@
 #include "lobby/lobby_content.h"
 #include "lobby/lobby_dump.h"
 #include "lobby/statistics_page_template.h"
+#include "platform/game_object.h"
 #include "platform/resources.h"
+#include "platform/scene.h"
 #include "poker/compare_content.h"
 #include "poker/compare_dump.h"
 #include "poker/cs_compare_ui.h"
@@ -25,6 +27,7 @@
 #include "poker/poker_content.h"
 #include "poker/poker_dump.h"
 #include "shell/button_modes.h"
+#include "shell/diagnostics_switch.h"
 #include "shell/gs_data.h"
 #include "shell/message_dialog_dump.h"
 #include "shell/message_dialog_template.h"
@@ -77,6 +80,8 @@ void RegisterGameDumpSections(DumpSections& sections) {
 void CreateStartupObjects(Scene& scene, SimulatedAdNetworks& networks, const GameConfig& config) {
   CreateAdvertObjects(scene, networks, config.secondary, config.primary);
   CreateLobbyStartupObjects(scene, config.links);
+  scene.CreateObject(std::string(DiagnosticsSwitch::kObjectName))
+      ->AddComponent<DiagnosticsSwitch>(config.diagnostics);
 }
 
 }  // namespace pa

@@ -20,12 +20,14 @@ constexpr std::array<std::string_view, 20> kKeyNames = {
     "space", "enter", "escape", "1", "2", "3", "4",  "5",    "6",    "7",
     "8",     "plus",  "minus",  "b", "t", "m", "up", "down", "left", "right"};
 
-// Any screen's message dialog and help panel, while they are open.
+// Any screen's message dialog and help panel, while they are open. Space and Enter answer a
+// yes/no question with NO: they are also the keys that deal and draw, and a press meant for
+// the game must never leave a round or start a video; Yes takes a click or a tap.
 const std::vector<KeyBinding>& DialogKeys() {
   static const std::vector<KeyBinding> keys = {
       {"escape", {"MyBTN_NO", "MyBTN_HelpClose"}},
-      {"enter", {"MyBTN_OK"}},
-      {"space", {"MyBTN_OK"}},
+      {"enter", {"MyBTN_OK", "MyBTN_NO"}},
+      {"space", {"MyBTN_OK", "MyBTN_NO"}},
       {"left", {"MyBTN_HelpPrev"}},
       {"right", {"MyBTN_HelpNext"}},
   };
@@ -49,7 +51,9 @@ const std::vector<ScreenKeys>& ScreenTable() {
            {"minus", {"Fun_Btn_BetSub"}},
            {"down", {"Fun_Btn_BetSub"}},
            {"left", {"Fun_Btn_BetSub"}},
-           {"t", {"Fun_Btn_SCORE", "BTN_Score"}},
+           // Take: the round's win; in the double-up, leave with the stake (a won level
+           // collected first).
+           {"t", {"Fun_Btn_SCORE", "BTN_TakeStake", "Fun_BTN_Close"}},
            {"escape", {"Fun_Btn_GameExit"}},
            {"m", {"Fun_Btn_SoundOff"}},
        }},

@@ -13,7 +13,7 @@ bool IsKeyName(std::string_view key);
 // The buttons a key stands for on a screen (named by its controller's component, e.g.
 // "Play5PK"), best first: a key presses the first of them a player could press. The open
 // dialog's and help panel's buttons come first on every screen, so Esc answers a dialog
-// with NO and closes the help.
+// with NO and closes the help, and Space / Enter press OK, or NO where there is no OK.
 std::vector<std::string> HandlersForKey(std::string_view screen, std::string_view key);
 
 }  // namespace pa

@@ -13,7 +13,7 @@ using MaLiText = BilingualText;
 namespace mali_text {
 
 // Messages of the controller.
-inline constexpr MaLiText kQuitQuestion{"是否返回選單？", "Black To Menu?"};
+inline constexpr MaLiText kQuitQuestion{"是否返回選單？", "Back To Menu?"};
 inline constexpr MaLiText kQuitNo{"否", "No"};
 inline constexpr MaLiText kQuitYes{"是", "Yes"};
 // The bonus message reads prefix + Ads_NeedCnt + suffix.

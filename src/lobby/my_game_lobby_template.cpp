@@ -13,6 +13,7 @@
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "shell/cs_msg_tip.h"
+#include "shell/diagnostics_switch.h"
 #include "shell/message_dialog_template.h"
 
 namespace pa {
@@ -125,6 +126,8 @@ GameObject* BuildMyGameLobby(Scene& scene) {
   }
   lobby->Txt_AdOpenFlow =
       AddFieldLabel(scene, root, "Txt_AdOpenFlow", kAppOpenFlow, kDiagnosticFont);
+  // The line keeps its text for the dump; a player sees it only with diagnostics on.
+  if (!DiagnosticsSwitch::OnScreen(scene)) lobby->Txt_AdOpenFlow->SetAlpha(0);
   lobby->Txt_Notice = AddFieldLabel(scene, root, "Txt_Notice", kNotice, kLinkFont);
   lobby->Cs_Tip = BuildMessageDialog(scene, root, kDesign);
   lobby->MsgTip = &lobby->Cs_Tip->Object();

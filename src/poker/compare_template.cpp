@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/button.h"
 #include "platform/game_object.h"
@@ -11,6 +12,8 @@
 #include "platform/ui_factory.h"
 #include "poker/compare_content.h"
 #include "poker/cs_compare_lost.h"
+#include "poker/cs_compare_marks.h"
+#include "poker/cs_compare_take.h"
 #include "poker/cs_compare_ui.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
@@ -27,6 +30,8 @@ constexpr int kCaptionSize = 26;
 // The big and small buttons' pictures hold an arrow in this share of their width at each
 // end: the caption keeps to the middle.
 constexpr float kArrowEnd = 0.16f;
+// Room for one line of a bet caption, too low for two at any size that reads.
+constexpr float kOneLine = 30;
 constexpr std::size_t kBigButton = 4;
 constexpr std::size_t kSmallButton = 5;
 
@@ -105,7 +110,30 @@ void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions
   ui->Img_SltTip->Object().SetActive(false);
 }
 
+// Our own marks: built before the bet buttons, so the chosen one's plate lies behind it.
+void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
+  constexpr float kMarkRim = 8;
+  constexpr Color kMarkColor{1.0f, 0.85f, 0.2f, 1.0f};
+  GameObject* holder = MakeObject(scene, root, "CompareMarks", {{0, 0}, {}});
+  auto* marks = holder->AddComponent<Cs_CompareMarks>();
+  marks->CompareUI = ui;
+  Image* plate = MakeImage(scene, holder, "ChoiceMark",
+                           {{0, 0}, {kBetButton.x + 2 * kMarkRim, kBetButton.y + 2 * kMarkRim}});
+  plate->SetColor(kMarkColor);
+  plate->Object().SetActive(false);
+  marks->ChoiceMark = &plate->Object();
+  Label* line = MakeField(scene, holder, "Txt_CompareWonLevel", {{0, -156}, {600, 60}}, 22);
+  line->SetText(english ? poker_text::kCompareWonLevel.en : poker_text::kCompareWonLevel.zh);
+  line->Object().SetActive(false);
+  marks->WonLevelLine = &line->Object();
+  // A press on the line (or T) takes the stake: the level collected, then CLOSE.
+  auto* take = holder->AddComponent<Cs_CompareTake>();
+  take->CompareUI = ui;
+  line->Object().AddComponent<Button>()->Bind("BTN_TakeStake", [take] { take->BTN_TakeStake(); });
+}
+
 void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {
+  std::vector<Label*> big_small;
   for (std::size_t k = 0; k < kBetButtons.size(); ++k) {
     const float x = -240.0f + 160.0f * static_cast<float>(k % 4);
     const float y = k < 4 ? -230.0f : -320.0f;
@@ -113,10 +141,13 @@ void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captio
     ui->Btn_CmpType[k] = MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
                                    {{x, y}, kBetButton}, picture, text.bets[k]);
     if (k == kBigButton || k == kSmallButton) {
-      ui->Btn_CmpType[k]->FirstLabel()->Object().SetSize(
-          {kBetButton.x * (1 - 2 * kArrowEnd), kBetButton.y});
+      // One line's room, so "SMALL x3" shrinks rather than breaks; both at one size.
+      Label* caption = ui->Btn_CmpType[k]->FirstLabel();
+      caption->Object().SetSize({kBetButton.x * (1 - 2 * kArrowEnd), kOneLine});
+      big_small.push_back(caption);
     }
   }
+  Label::ShareOneSize(big_small);
   ui->Btn_Compare = MakeBound(scene, root, ui, "BTN_DoCompare", &Cs_ComPareUI::BTN_DoCompare,
                               {{-200, -420}, kActionButton}, 16, text.compare);
   ui->Btn_Score = MakeBound(scene, root, ui, "BTN_Score", &Cs_ComPareUI::BTN_Score,
@@ -171,6 +202,7 @@ GameObject* BuildCompareUI(Scene& scene, bool english) {
   SetClips(resources.clips, ui);
   BuildLabels(scene, root, ui, text);
   BuildCards(scene, root, ui, text);
+  BuildMarks(scene, root, ui, english);
   BuildButtons(scene, root, ui, text);
   BuildLostBanner(scene, root, ui, english);
   return root;

@@ -284,6 +284,9 @@ void Cs_ComPareUI::EndLevel() {
   }
   ShowLevel();
   SetUsable(Btn_Close, true);
+  // The row is dealt again from its first place, one card shifted: face down first, as for
+  // the first level, it never shows a card twice while the deal runs.
+  for (Image* card : Img_Card) ShowSprite(card, CardBack());
   ChangePlayFlow(compare_flow::kIni5Card);
 }
 

@@ -1,6 +1,5 @@
 #include "poker/pk5_coin_fly.h"
 
-#include <cmath>
 #include <string>
 
 #include "platform/clock.h"
@@ -21,13 +20,18 @@ constexpr Vec2 kCoinSize{28, 28};
 }  // namespace
 
 void PK5_CoinFly::OnFrame() {
-  elapsed_ = std::fmod(elapsed_ + GameClock().DeltaTime(), kFlightSeconds);
+  elapsed_ += GameClock().DeltaTime();
   for (int i = 0; i < kCoins; ++i) {
     Image* coin = Coins[static_cast<std::size_t>(i)];
     if (coin == nullptr) continue;
-    // Each coin starts its flight a sixth of a flight after the one before.
-    const float t = std::fmod(elapsed_ / kFlightSeconds + static_cast<float>(i) / kCoins, 1.0f);
-    coin->Object().SetLocalPosition({From.x + (To.x - From.x) * t, From.y + (To.y - From.y) * t});
+    // Each coin leaves a sixth of a flight after the one before, flies once and is gone, so
+    // the coins cover the win they leave from for less than one flight.
+    const float t = elapsed_ / kFlightSeconds - static_cast<float>(i) / kCoins;
+    const bool flying = t >= 0 && t < 1;
+    coin->Object().SetActive(flying);
+    if (flying) {
+      coin->Object().SetLocalPosition({From.x + (To.x - From.x) * t, From.y + (To.y - From.y) * t});
+    }
   }
 }
 
@@ -37,8 +41,10 @@ GameObject* BuildPK5CoinFly(Scene& scene) {
   fly->From = kWinLabel;
   fly->To = kCreditLabel;
   for (int i = 0; i < PK5_CoinFly::kCoins; ++i) {
-    fly->Coins[static_cast<std::size_t>(i)] =
+    Image* coin =
         MakeImage(scene, root, "Coin", {kWinLabel, kCoinSize}, {std::string(poker_path::kCoin), 0});
+    coin->Object().SetActive(i == 0);  // the first leaves at once, the others wait their turn
+    fly->Coins[static_cast<std::size_t>(i)] = coin;
   }
   return root;
 }

@@ -11,8 +11,8 @@ namespace pa {
 class Image;
 class Scene;
 
-// The running coins shown while a poker win waits to be taken or is counted in: a few coins
-// fly one after the other from the win towards the credits, over and over.
+// The running coins of a poker win: a few coins fly one after the other from the win towards
+// the credits, once, when the win is shown (and again when the double-up brings one back).
 class PK5_CoinFly final : public Component {
  public:
   static constexpr int kCoins = 6;

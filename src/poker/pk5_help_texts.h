@@ -38,7 +38,9 @@ inline constexpr BilingualText kDoubleSuffix{" 關。", " levels."};
 inline constexpr BilingualText kDoubleLines[] = {
     {"猜下一張牌：花色 x4、大或小 x3", "Guess the next card: its suit x4, BIG or"},
     {"（7 不算大小）、兩種花色 x2。", "SMALL x3 (a 7 is neither), two suits x2."},
-    {"得分：收下贏分；猜錯就輸掉。", "SCORE keeps the win; a wrong guess loses it."},
+    {"得分：贏分加入押注，再發下一關；", "SCORE puts a level's win into the stake"},
+    {"離開：帶著押注回到撲克；", "and deals the next; CLOSE leaves with"},
+    {"猜錯就輸掉押注。", "the stake. A wrong guess loses it."},
 };
 inline constexpr BilingualText kBonusPrefix{"過完全部關卡再加 ", "Clearing every level adds "};
 inline constexpr BilingualText kBonusSuffix{" 分。", "."};
@@ -48,7 +50,7 @@ inline constexpr std::array<help_text::KeyLine, 4> kKeyLines = {{
     {{"空白鍵 / Enter", "Space / Enter"}, {"發牌 / 換牌 / 確定", "DEAL / DRAW / OK"}},
     {{"1 – 5", "1 – 5"}, {"保留該張牌", "hold a card"}},
     {{"方向鍵、+ / -", "Arrows, + / -"}, {"加注 / 減注", "bet more / less"}},
-    {{"T", "T"}, {"得分", "take the win"}},
+    {{"T", "T"}, {"得分；比倍：帶走押注", "SCORE; DOUBLE: take the stake"}},
 }};
 
 }  // namespace pa::pk5_help_text

@@ -5,6 +5,7 @@
 
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 
@@ -21,9 +22,15 @@ bool ResultShown() {
          std::end(kResultStates);
 }
 
+// The deal's five cards stand untouched until the draw turns the free ones down.
+bool DealtHandMade(const Play5PK& ui, int type) {
+  return Play5PK::Play_PA == pk5_flow::kSltHold && PK5_Data::FindPaType(0, ui.PlayerCi) == type;
+}
+
 }  // namespace
 
-bool PaytableRowWon(const Play5PK& ui, int type) {
+bool PaytableRowLit(const Play5PK& ui, int type) {
+  if (DealtHandMade(ui, type)) return true;
   return ResultShown() && std::find(ui.WinType.begin(), ui.WinType.end(),
                                     static_cast<std::int32_t>(type)) != ui.WinType.end();
 }
@@ -31,7 +38,7 @@ bool PaytableRowWon(const Play5PK& ui, int type) {
 void Pk5PaytableLights::OnFrame() {
   for (std::size_t row = 0; row < Img_PayLit.size(); ++row) {
     if (Img_PayLit[row] == nullptr) continue;
-    const bool lit = PlayUI != nullptr && PaytableRowWon(*PlayUI, static_cast<int>(row + 1));
+    const bool lit = PlayUI != nullptr && PaytableRowLit(*PlayUI, static_cast<int>(row + 1));
     Img_PayLit[row]->Object().SetActive(lit);
   }
 }

@@ -186,7 +186,8 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   void StoreSettledBalance() override;
 
   // Beside the game: the paytable, what each hand type pays at the bet per hand once a bet
-  // is made, and the hand types that won the round on show lit.
+  // is made, and lit: the hand the deal made while holds are chosen, then the hand types that
+  // won the round on show.
   SideContent BesideGame() const override;
 
  private:

@@ -17,7 +17,7 @@ SideContent Play5PK::BesideGame() const {
   for (int type = types; type >= 1; --type) {
     SideRow& row = side.rows[static_cast<std::size_t>(types - type)];
     if (TotalBet > 0) row.cells[2] = GroupedNumber(HandPay(BaseRate, type, TotalBet));
-    row.lit = PaytableRowWon(*this, type);
+    row.lit = PaytableRowLit(*this, type);
   }
   side.rows.insert(side.rows.begin(), std::move(head));
   return side;

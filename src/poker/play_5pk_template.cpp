@@ -13,6 +13,7 @@
 #include "platform/ui_factory.h"
 #include "poker/pk5_help.h"
 #include "poker/pk5_paytable_lights.h"
+#include "poker/pk5_round_word.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
@@ -136,10 +137,16 @@ void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, const Captions
   ui->Txt_TotalBet = AddField(scene, root, "Txt_TotalBet", {{220, 315}, {180, 28}}, 24);
   AddCaption(scene, root, {{220, 280}, {180, 20}}, captions.base_bet);
   ui->Txt_BaseBet = AddField(scene, root, "Txt_BaseBet", {{220, 255}, {180, 24}}, 20);
-  ui->Txt_WinScore = AddField(scene, root, "Txt_WinScore", {{0, -320}, {400, 36}}, 28);
+  constexpr Rect kWin{{0, -320}, {400, 36}};
+  ui->Txt_WinScore = AddField(scene, root, "Txt_WinScore", kWin, 28);
   // Some of these are set in plain decimal (the credits after a reward): all draw grouped.
   for (Label* money : {ui->Txt_Credit, ui->Txt_TotalBet, ui->Txt_BaseBet, ui->Txt_WinScore})
     money->SetGroupsDigits(true);
+  // Our own word in the win's place while the win says nothing.
+  auto* word = MakeObject(scene, root, "RoundWord", {{0, 0}, {}})->AddComponent<Pk5RoundWord>();
+  word->PlayUI = ui;
+  word->Txt_RoundWord = AddField(scene, root, "Txt_RoundWord", kWin, 28);
+  word->Txt_RoundWord->Object().SetActive(false);
 }
 
 // One hand's group: five card images with their hold marks and the result badge, which
@@ -156,7 +163,8 @@ struct HandLayout {
 
 HandLayout LayoutOf(int hand) {
   if (hand == 0) {
-    return {{0, kHandZeroY}, kBigCard, kBigCardLeft, kBigCardStep, -50, {{0, 90}, {300, 30}}, 22};
+    // The badge keeps to the gap above the big cards, clear of the last small hand's cards.
+    return {{0, kHandZeroY}, kBigCard, kBigCardLeft, kBigCardStep, -50, {{0, 83}, {300, 28}}, 22};
   }
   const float y = kSmallHandTop - kSmallHandStep * static_cast<float>(hand - 1);
   return {{0, y}, kSmallCard, kSmallCardLeft, kSmallCardStep, -24, {{150, 0}, {170, 36}}, 16};

@@ -15,8 +15,16 @@ inline constexpr Bilingual kCompareWin = {"恭喜！比大小贏", "Big/Small Wi
 inline constexpr Bilingual kCompareLose = {"好可惜！比小大輸!!", "Big/Small Lose!!"};
 // The compare game's own word for a wrong guess.
 inline constexpr Bilingual kCompareLost = {"猜錯了！", "LOST!"};
+// The compare game after a right guess: what SCORE and CLOSE do with the level's win.
+inline constexpr Bilingual kCompareWonLevel = {
+    "按「得分」：贏分加入押注；\n之後再猜下一關，或按「離開」帶走押注。",
+    "SCORE puts the win into the stake;\nthen guess on, or CLOSE to leave with it."};
 
-inline constexpr Bilingual kBackToMenu = {"是否返回選單？", "Black To Menu?"};
+// Where the win is shown: a round that won nothing, and the stake the next round took.
+inline constexpr Bilingual kNoWin = {"沒有中獎", "No win"};
+inline constexpr Bilingual kRoundBet = {"押注 ", "Bet "};
+
+inline constexpr Bilingual kBackToMenu = {"是否返回選單？", "Back To Menu?"};
 inline constexpr Bilingual kNo = {"否", "No"};
 inline constexpr Bilingual kYes = {"是", "Yes"};
 inline constexpr Bilingual kOk = {"OK", "OK"};

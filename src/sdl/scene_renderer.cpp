@@ -228,6 +228,7 @@ SDL_Rect SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mappin
   }
   for (Component* component : object.Components()) {
     if (auto* label = dynamic_cast<Label*>(component)) {
+      if (label->GetColor().a <= 0) continue;  // a label at alpha 0 is not drawn at all
       const SDL_FRect ink = text_.DrawLabel(*label, mapping);
       if (ink.w > 0 && ink.h > 0) covered = covered.w > 0 ? UnionF(covered, ink) : ink;
     }

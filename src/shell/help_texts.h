@@ -20,8 +20,10 @@ struct KeyLine {
   BilingualText action;
 };
 // The keys that work alike on both machines, after each machine's own.
-inline constexpr std::array<KeyLine, 3> kSharedKeyLines = {{
+inline constexpr std::array<KeyLine, 4> kSharedKeyLines = {{
     {{"Esc", "Esc"}, {"返回 / 離開；對話框選「否」", "back / quit; NO in a dialog"}},
+    {{"空白鍵 / Enter", "Space / Enter"},
+     {"對話框：確定，是非題選「否」", "dialog: OK, or NO to yes / no"}},
     {{"M", "M"}, {"聲音開 / 關", "sound on / off"}},
     {{"← / →（說明中）", "← / → (in help)"}, {"上一頁 / 下一頁", "previous / next page"}},
 }};

@@ -55,6 +55,21 @@ TEST(GameConfig, AGoodFileReplacesEveryValue) {
   EXPECT_EQ(load.config.links, (LinksConfig{"l1", "l2", "l3"}));
 }
 
+// Diagnostics on the screen are a developer's choice: off unless the file turns them on.
+TEST(GameConfig, DiagnosticsAreOffWithoutTheSectionAndOnWhenItSaysSo) {
+  EXPECT_FALSE(ParseGameConfig(kGood, "mine.json").config.diagnostics.on_screen);
+  const std::string good = kGood;
+  const std::string on =
+      good.substr(0, good.size() - 1) + R"(, "diagnostics": {"on_screen": true}})";
+  const ConfigLoad load = ParseGameConfig(on, "mine.json");
+  EXPECT_THAT(load.problems, IsEmpty());
+  EXPECT_TRUE(load.config.diagnostics.on_screen);
+  const std::string bad = good.substr(0, good.size() - 1) + R"(, "diagnostics": {"on_screen": 1}})";
+  const ConfigLoad wrong = ParseGameConfig(bad, "mine.json");
+  EXPECT_THAT(wrong.problems, Contains(HasSubstr("diagnostics.on_screen must be true or false")));
+  EXPECT_FALSE(wrong.config.diagnostics.on_screen);
+}
+
 // Every bad form names the file and what is wrong, and the defaults stand in for it.
 TEST(GameConfig, BadFilesNameTheFileAndTheFieldAndFallBackToTheDefaults) {
   const std::pair<const char*, const char*> cases[] = {

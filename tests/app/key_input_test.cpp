@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "app/player_press.h"
+#include "poker/cs_compare_ui.h"
+#include "poker/pk5_data.h"
 #include "poker/play5pk_fixture.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
@@ -84,6 +86,52 @@ TEST_F(KeyInput, EscapeAsksToLeaveAndAnswersTheDialogWithNo) {
   ASSERT_EQ(Key("escape"), std::nullopt);
   EXPECT_FALSE(Shown(&ui.Cs_Tip->Object()));
   EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold");
+}
+
+TEST_F(KeyInput, SpaceAndEnterAnswerAYesNoQuestionWithNoAndAMessageWithOk) {
+  Play5PK& ui = Open();
+  DealByKeys();
+  for (const char* key : {"space", "enter"}) {
+    ASSERT_EQ(Key("escape"), std::nullopt);  // the leave question: NO / GO
+    ASSERT_EQ(Key(key), std::nullopt) << key;
+    EXPECT_FALSE(Shown(&ui.Cs_Tip->Object())) << key;
+    EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold") << key;  // still in the round
+  }
+  ui.Cs_Tip->Object().SetActive(true);
+  ui.Cs_Tip->SetText("note", "", "", "OK", "Nothing");
+  ASSERT_EQ(Key("space"), std::nullopt);
+  EXPECT_FALSE(Shown(&ui.Cs_Tip->Object()));
+}
+
+// T is "take": in the double-up it leaves with the stake. A won level is collected first
+// (SCORE), and CLOSE, locked while that win is counted and the level ends, is pressed on the
+// first frame it can be, before the next level's cards.
+TEST_F(KeyInput, TInTheDoubleUpCollectsAWonLevelAndLeavesWithTheStake) {
+  Play5PK& ui = Open();
+  Bet(1);
+  ArrangeDeck({{0, 2}, {1, 5}, {2, 8}, {3, 11}, {4, 13}});  // a dealt flush: 50
+  ASSERT_NO_FATAL_FAILURE(DealAndHold({0, 1, 2, 3, 4}));
+  ASSERT_NO_FATAL_FAILURE(DrawToResult());
+  ASSERT_TRUE(Press("Fun_Btn_Compare"));
+  Frames(1);
+  auto* game = ui.CompareUI->GetComponentInChildren<Cs_ComPareUI>();
+  ASSERT_NE(game, nullptr);
+  PK5_Data::InitCard(game->AllPa);  // in order: suit 1 comes first, a bet on it wins
+  const auto compare_in = [](const char* state) {
+    return [state] { return Cs_ComPareUI::Play_PA == state; };
+  };
+  ASSERT_TRUE(RunUntil(compare_in("PA_SltCompare")));
+  ASSERT_TRUE(Press("BTN_Cmpare01"));
+  ASSERT_TRUE(Press("BTN_DoCompare"));
+  ASSERT_TRUE(RunUntil(compare_in("PA_ShowAdd")));
+  ASSERT_EQ(Key("t"), std::nullopt);
+  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_DoAdd") << "the level's win is collected";
+  ASSERT_TRUE(RunUntil([] { return Play5PK::Play_PA != "PA_WaitShowWin"; }, 5));
+  // Closed in the frame the level ended: the next level's first card is 0.2 s away.
+  EXPECT_EQ(Cs_ComPareUI::Play_PA, "Ini_5Card");
+  EXPECT_EQ(PK5_Data::CompareScore, 200);
+  ASSERT_TRUE(RunUntil("PA_WaitNext02", 10));
+  EXPECT_EQ(ui.WinScore, 200);
 }
 
 TEST_F(KeyInput, EscapeClosesTheHelpPanelAndArrowsTurnItsPages) {

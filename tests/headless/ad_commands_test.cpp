@@ -42,7 +42,7 @@ GameObject* BuildAskingScreen(Scene& scene) {
   Cs_MsgTip* tip = BuildMessageDialog(scene, root, kPortraitDesign);  // above the buttons
   ask->Bind("MyBTN_Ask", [tip] {
     tip->Object().SetActive(true);
-    tip->SetText("Black To Menu?", "No", "Yes", "", "GoLobby");
+    tip->SetText("Back To Menu?", "No", "Yes", "", "GoLobby");
   });
   return root;
 }
@@ -165,7 +165,7 @@ TEST_F(AdCommands, TheDumpShowsTheScreensDialogWithTheCaptionsOfItsShownButtons)
                                               {"NO", nullptr},
                                               {"mode", ""}}));
   EXPECT_EQ(outcome.dumps[2]["dialog"], (Json{{"active", true},
-                                              {"note", "Black To Menu?"},
+                                              {"note", "Back To Menu?"},
                                               {"GO", "Yes"},
                                               {"OK", nullptr},
                                               {"NO", "No"},

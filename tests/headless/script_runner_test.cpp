@@ -99,7 +99,7 @@ GameObject* BuildTestScreen(Scene& scene, ScreenCounters& counters) {
 
   ui->MsgTip = MakeObject(scene, root, "MsgTip", {{0, 0}, {300, 200}});
   ui->MsgTip->SetModal(true);
-  MakeLabel(scene, ui->MsgTip, "note", {{0, 40}, {280, 80}}, "Black To Menu?", 20)
+  MakeLabel(scene, ui->MsgTip, "note", {{0, 40}, {280, 80}}, "Back To Menu?", 20)
       ->SetField("Tx_Note");
   MakeLabel(scene, ui->MsgTip, "dup", {{0, 0}, {280, 20}}, "second", 20)->SetField("Txt_MyCoin");
   AddButton(scene, ui->MsgTip, "MyBTN_GO", {0, -60}, [ui] { ui->MsgTip->SetActive(false); });
@@ -261,7 +261,7 @@ TEST_F(Script, OpenMakesATemplateTheScreenThatLabelsAndButtonsComeFrom) {
   EXPECT_EQ(dump["buttons"], Json::parse(R"({"MyBTN_Start": true, "MyBTN_Off": false,
                                             "MyBTN_Bet_0": true, "MyBTN_Tip": true})"));
   const Json with_dialog = DumpAfter("press MyBTN_Tip");
-  EXPECT_EQ(with_dialog["labels"]["Tx_Note"], "Black To Menu?");
+  EXPECT_EQ(with_dialog["labels"]["Tx_Note"], "Back To Menu?");
   EXPECT_EQ(with_dialog["labels"]["Txt_MyCoin#2"], "second");  // a shared field name
   EXPECT_EQ(with_dialog["buttons"]["MyBTN_GO"], true);
 }
@@ -324,7 +324,7 @@ TEST_F(Script, UntilComparesTheTextOfAnyValueAtADottedPath) {
   const Outcome outcome =
       Run("open Tests/Screen\n"
           "press MyBTN_Tip\n"
-          "until labels.Tx_Note \"Black To Menu?\" 0\n"
+          "until labels.Tx_Note \"Back To Menu?\" 0\n"
           "until buttons.MyBTN_Off false 0\n"
           "until credits.GsData.MyCoins 1000 0\n"
           "until app.resolution.0 480 0\n"

@@ -295,7 +295,7 @@ TEST_F(PlayMaLiScreen, QuitAsksFirstAndConfirmingAbandonsTheRound) {
   ASSERT_TRUE(Press("MyBTN_Start"));
   Frames(10);
   ASSERT_TRUE(Press("MyBTN_QuitGame"));
-  EXPECT_EQ(ui.Cs_MsgTip->Tx_Note->Text(), "Black To Menu?");
+  EXPECT_EQ(ui.Cs_MsgTip->Tx_Note->Text(), "Back To Menu?");
   EXPECT_EQ(ui.Cs_MsgTip->Go_Mode, "GoLobby");
   EXPECT_EQ(Pressable("MyBTN_Start"), nullptr);  // the dialog covers the screen
   ASSERT_TRUE(Press("MyBTN_NO"));

@@ -16,6 +16,7 @@
 #include "platform/label.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
+#include "shell/diagnostics_switch.h"
 #include "shell/message_dialog_template.h"
 #include "shell/screen_registry.h"
 
@@ -63,6 +64,19 @@ TEST_F(Lobby, TheDiagnosticLineShowsTheAppOpenStepAndTheLastAppState) {
   ASSERT_TRUE(networks_.primary.RaiseAppState(AppState::Foreground));  // nothing to show: 99
   Frame();
   EXPECT_EQ(lobby->Txt_AdOpenFlow->Text(), "NowShowStep:99Foreground");
+  // A player never sees it: the window draws no label at alpha 0.
+  EXPECT_EQ(lobby->Txt_AdOpenFlow->GetColor().a, 0.0f);
+}
+
+TEST_F(Lobby, TheDiagnosticLineIsDrawnWhenDiagnosticsAreOnScreen) {
+  // In place of the run's own setting (off), as a configuration that turns them on gives.
+  scene_.Find(DiagnosticsSwitch::kObjectName)->SetActive(false);
+  scene_.CreateObject(std::string(DiagnosticsSwitch::kObjectName))
+      ->AddComponent<DiagnosticsSwitch>(DiagnosticsConfig{.on_screen = true});
+  MyGameLobby* lobby = Open();
+  Frame();
+  EXPECT_EQ(lobby->Txt_AdOpenFlow->Text(), "NowShowStep:0");
+  EXPECT_EQ(lobby->Txt_AdOpenFlow->GetColor().a, 1.0f);
 }
 
 // Both networks ready at every press: secondary, primary, secondary.

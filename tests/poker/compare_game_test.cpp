@@ -109,6 +109,24 @@ TEST_F(CompareGame, EachLevelShowsTheFiveCardsBeforeItsCompareCard) {
   }
 }
 
+// The next level deals its row from the first place, one card on: turned down first, the row
+// never shows one card twice while it is dealt, and it ends with the card just revealed.
+TEST_F(CompareGame, ANewLevelsRowIsTurnedDownBeforeItIsDealtAgain) {
+  Open();
+  Guess(1);
+  Collect();
+  ASSERT_EQ(Cs_ComPareUI::Play_PA, "Ini_5Card");
+  EXPECT_THAT(HistoryRow(*ui_), ElementsAre(0, 0, 0, 0, 0));
+  while (Cs_ComPareUI::Play_PA == "Ini_5Card") {
+    Frame();
+    std::vector<int> faces = HistoryRow(*ui_);
+    std::erase(faces, 0);
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ(std::adjacent_find(faces.begin(), faces.end()), faces.end()) << "a card twice";
+  }
+  EXPECT_THAT(HistoryRow(*ui_), ElementsAre(2, 3, 4, 5, 6));  // 6: level 1's compare card
+}
+
 TEST_F(CompareGame, ChangingTheBetResetsEveryBetButtonBeforeTheNewChoiceBlinks) {
   Open();
   ASSERT_TRUE(RunUntil("PA_SltCompare"));

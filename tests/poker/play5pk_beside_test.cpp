@@ -25,7 +25,7 @@ class Play5PKBeside : public Play5PKScreen {
 };
 
 // Row 0 heads the column of pays at the bet; rows 1..9 are hand types 9 down to 1.
-TEST_F(Play5PKBeside, PaysFollowTheBetAndTheWinningTypesAreLitUntilTheNextDeal) {
+TEST_F(Play5PKBeside, PaysFollowTheBetAndTheDealtAndWinningTypesAreLitUntilTheNextDeal) {
   Open();
   EXPECT_EQ(ui_->BesideGame().title, "PAYTABLE (× the bet per hand)");
   EXPECT_EQ(Row(0), (Cells{"", "", "BET 0"}));
@@ -41,9 +41,9 @@ TEST_F(Play5PKBeside, PaysFollowTheBetAndTheWinningTypesAreLitUntilTheNextDeal) 
   // Hand 0 holds a dealt flush of suit 1 (2 5 8 J K), and the holds make hand 1 the same.
   ArrangeDeck({{0, 2}, {1, 5}, {2, 8}, {3, 11}, {4, 13}});
   ASSERT_NO_FATAL_FAILURE(DealAndHold({0, 1, 2, 3, 4}));
-  EXPECT_TRUE(LitRows().empty()) << "nothing is lit before the result";
-  ASSERT_NO_FATAL_FAILURE(DrawToResult());
   const std::size_t flush = 1 + 9 - 5;
+  EXPECT_EQ(LitRows(), (std::vector<std::size_t>{flush})) << "the dealt hand, before the draw";
+  ASSERT_NO_FATAL_FAILURE(DrawToResult());
   EXPECT_EQ(LitRows(), (std::vector<std::size_t>{flush}));
   ASSERT_TRUE(Press("Fun_Btn_SCORE"));
   ASSERT_TRUE(RunUntil("PA_WaitNext02"));

@@ -162,7 +162,7 @@ TEST_F(Play5PKCredits, LeavingWhileBettingRefundsTheStakeAndShowsIt) {
   EXPECT_EQ(StoredCredits(), 1000);
   EXPECT_EQ(ui_->Txt_Credit->Text(), "1,000");
   EXPECT_EQ(ui_->Txt_TotalBet->Text(), "0");
-  EXPECT_EQ(DialogNote(), "Black To Menu?");
+  EXPECT_EQ(DialogNote(), "Back To Menu?");
   EXPECT_EQ(ui_->Cs_Tip->Go_Mode, "5PKGoLobby");
   // Staying after all: with no bet left there is nothing to deal.
   ASSERT_TRUE(Press("MyBTN_NO"));

@@ -1,4 +1,5 @@
-// The paytable rows of the hand types that won stay lit until the next round.
+// The paytable row of the hand the deal made is lit while holds are chosen; the rows of the
+// hand types that won stay lit until the next round.
 #include <gtest/gtest.h>
 
 #include "poker/pk5_paytable_lights.h"
@@ -25,10 +26,11 @@ TEST_F(Play5PKPaytableLights, WinningTypesAreLitUntilTheNextDeal) {
   // Hand 0 holds a dealt flush of suit 1 (2 5 8 J K), and the holds make hand 1 the same.
   ArrangeDeck({{0, 2}, {1, 5}, {2, 8}, {3, 11}, {4, 13}});
   ASSERT_NO_FATAL_FAILURE(DealAndHold({0, 1, 2, 3, 4}));
-  EXPECT_TRUE(LitRows().empty());
+  const int flush = 4;  // row i is hand type i + 1
+  Frames(1);
+  EXPECT_EQ(LitRows(), (std::vector<int>{flush})) << "the dealt flush is named before the draw";
   ASSERT_NO_FATAL_FAILURE(DrawToResult());
   ASSERT_EQ(Play5PK::Play_PA, "PA_WaitShowWin");
-  const int flush = 4;  // row i is hand type i + 1
   Frames(1);
   EXPECT_EQ(LitRows(), (std::vector<int>{flush}));
   ASSERT_TRUE(Press("Fun_Btn_SCORE"));
@@ -37,6 +39,24 @@ TEST_F(Play5PKPaytableLights, WinningTypesAreLitUntilTheNextDeal) {
   EXPECT_EQ(LitRows(), (std::vector<int>{flush}));
   ASSERT_TRUE(Press("Fun_Btn_OK"));
   ASSERT_TRUE(RunUntil("PA_Bet"));
+  Frames(1);
+  EXPECT_TRUE(LitRows().empty());
+}
+
+TEST_F(Play5PKPaytableLights, TheDealtPairIsLitUntilTheDrawTurnsItsCardsDown) {
+  Open();
+  Bet(1);
+  // K K 3 5 7: a pair of Kings, the lowest paying hand.
+  ArrangeDeck({{0, 13}, {1, 26}, {2, 3}, {3, 18}, {4, 33}});
+  ASSERT_TRUE(Press("Fun_Btn_DEAL"));
+  ASSERT_TRUE(RunUntil("PA_SendCard"));
+  Frames(1);
+  EXPECT_TRUE(LitRows().empty()) << "nothing is named while the cards are being dealt";
+  ASSERT_TRUE(RunUntil("PA_SltHold"));
+  Frames(1);
+  EXPECT_EQ(LitRows(), (std::vector<int>{0}));
+  EXPECT_TRUE(ui_->BesideGame().rows[9].lit) << "beside the game too (the head, then types 9..1)";
+  ASSERT_TRUE(Press("Fun_Btn_CHANGE_DEAL"));
   Frames(1);
   EXPECT_TRUE(LitRows().empty());
 }

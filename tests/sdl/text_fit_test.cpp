@@ -1,8 +1,11 @@
 // Every text of every screen, dialog, panel and advert, in both languages and at a phone's
-// size, a small window and two landscape ones (where the machines' tables show beside the
-// game), drawn as the window draws it: each line of each text (wrapped or not) stays in its
-// box, no text runs into another or lies under a picture drawn over it, and every number of
-// four digits or more is drawn in groups of three, as the poker screen writes its credits.
+// size, a small window, two landscape ones (where the machines' tables show beside the game)
+// and a phone's shape held both ways, drawn as the window draws it: each line of each text
+// (wrapped or not) stays in its box, no text runs into another or lies under a picture drawn
+// over it (a poker hand's label under another hand's cards, the win under the flying coins
+// once their flight is over), a bet caption stays on one line, no diagnostic line shows, and
+// every number of four digits or more is drawn in groups of three, as the poker screen
+// writes its credits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +41,20 @@ constexpr const char* kPokerRound =
     "press Fun_Btn_CardAdd01\npress Fun_Btn_CardAdd02\npress Fun_Btn_CardAdd03\n"
     "press Fun_Btn_CardAdd04\npress Fun_Btn_DEAL\nuntil flows.Play5PK PA_SltHold 2\n"
     "press Fun_Btn_CHANGE_DEAL\nframes 90\n";
+// Five hands dealt at 20 a hand (seed 2: hand 0 is dealt two pairs; four hands win
+// after the draw. Seed 3: every hand loses).
+constexpr const char* kPokerFiveDealt =
+    "until flows.Play5PK PA_Bet 1\npress Fun_Btn_BetAdd\npress Fun_Btn_BetAdd\n"
+    "press Fun_Btn_CardAdd01\npress Fun_Btn_CardAdd02\npress Fun_Btn_CardAdd03\n"
+    "press Fun_Btn_CardAdd04\npress Fun_Btn_DEAL\nuntil flows.Play5PK PA_SltHold 2\n";
+constexpr const char* kPokerDraw = "press Fun_Btn_CHANGE_DEAL\n";
+// A win staked in the compare game, big chosen (the default seed wins it).
+constexpr const char* kCompareChosen =
+    "until flows.Play5PK PA_Bet 1\npress Fun_Btn_BetAdd\npress Fun_Btn_BetAdd\n"
+    "press Fun_Btn_CardAdd01\npress Fun_Btn_CardAdd03\npress Fun_Btn_DEAL\n"
+    "until flows.Play5PK PA_SltHold 2\npress Fun_Btn_CHANGE_DEAL\n"
+    "until flows.Play5PK PA_WaitShowWin 5\npress Fun_Btn_Compare\n"
+    "until flows.Cs_ComPareUI PA_SltCompare 3\npress BTN_Cmpare05\n";
 constexpr const char* kHelpPages =
     "press MyBTN_Help\nframes 1\npress MyBTN_HelpNext\nframes 1\npress MyBTN_HelpNext\nframes 1\n";
 
@@ -83,6 +100,20 @@ std::vector<Screen> Screens() {
                                            "until flows.Play5PK PA_WaitShowWin 5\n"
                                            "press Fun_Btn_Compare\n"
                                            "until flows.Cs_ComPareUI PA_SltCompare 3\n"});
+    // Every hand's label beside the others' cards, once the coins have flown.
+    const std::string won =
+        open + kPokerFiveDealt + kPokerDraw + "until flows.Play5PK PA_WaitShowWin 8\nwait 1.2\n";
+    const std::string lost =
+        open + kPokerFiveDealt + kPokerDraw + "until flows.Play5PK PA_WaitNext02 8\n";
+    screens.push_back({"poker five hands dealt", open + kPokerFiveDealt, 2});
+    screens.push_back({"poker five hands won", won, 2});
+    screens.push_back({"poker round lost", lost, 3});
+    screens.push_back(
+        {"poker next round's bet", lost + "press Fun_Btn_OK\nuntil flows.Play5PK PA_Bet 2\n", 3});
+    screens.push_back({"compare bet chosen", open + kCompareChosen});
+    screens.push_back({"compare level won", open + kCompareChosen +
+                                                "press BTN_DoCompare\n"
+                                                "until flows.Cs_ComPareUI PA_ShowAdd 1\n"});
   }
   return screens;
 }
@@ -91,7 +122,12 @@ struct WindowSize {
   int width;
   int height;
 };
-constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720}, {854, 480}};
+// The design size, a small window, two landscape ones and a phone held both ways.
+constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720},
+                                 {854, 480}, {390, 844}, {844, 390}};
+
+// Captions that must read on one line wherever they are drawn.
+constexpr const char* kOneLineTexts[] = {"BIG x3", "SMALL x3", "大 x3", "小 x3"};
 
 bool Overlap(const SDL_FRect& a, const SDL_FRect& b, float slack) {
   return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x + a.w - slack > b.x &&
@@ -149,6 +185,10 @@ std::vector<std::string> Faults(const DrawLog& log) {
   for (const DrawLog::Text* t : seen) {
     const std::vector<SDL_FRect> lines = LinesOf(*t);
     if (UngroupedNumber(t->text)) faults.push_back("\"" + t->text + "\" has a number ungrouped");
+    if (t->text.starts_with("NowShowStep")) faults.push_back("a diagnostic line is drawn");
+    for (const char* one_line : kOneLineTexts) {
+      if (t->text == one_line && lines.size() != 1) faults.push_back(t->text + " breaks its line");
+    }
     // The text's ground: the last picture beneath it that it lies wholly on.
     std::size_t ground = 0;
     for (const DrawLog::Picture& p : log.pictures) {

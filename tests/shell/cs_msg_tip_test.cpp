@@ -45,7 +45,7 @@ class MessageDialog : public ::testing::Test {
   void Open(const std::string& no, const std::string& go, const std::string& ok,
             const std::string& mode) {
     tip_->Object().SetActive(true);
-    tip_->SetText("Black To Menu?", no, go, ok, mode);
+    tip_->SetText("Back To Menu?", no, go, ok, mode);
   }
 
   // Presses a button the way a player does, at its centre.

@@ -1,0 +1,42 @@
+#include "poker/pk5_round_word.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/game_object.h"
+#include "platform/label.h"
+#include "poker/pk5_flow.h"
+#include "poker/play_5pk.h"
+#include "poker/play_5pk_texts.h"
+
+namespace pa {
+namespace {
+
+bool In(std::initializer_list<std::string_view> states) {
+  return std::find(states.begin(), states.end(), Play5PK::Play_PA) != states.end();
+}
+
+}  // namespace
+
+std::string Pk5RoundWord::WordFor(const Play5PK& ui) {
+  namespace flow = pk5_flow;
+  // The win's own label speaks for a won round and for the double-up's result.
+  if (ui.Txt_WinScore == nullptr || !ui.Txt_WinScore->Text().empty()) return "";
+  if (In({flow::kWaitNext, flow::kWaitNext01, flow::kWaitNext02})) {
+    return ui.WinScore <= 0 ? poker_text::kNoWin.Get() : "";
+  }
+  const bool staked = ui.TotalBet > 0 && ui.Txt_TotalBet != nullptr;
+  if (staked && In({flow::kIniAgain, flow::kInit, flow::kBet})) {
+    return poker_text::kRoundBet.Get() + ui.Txt_TotalBet->Text();
+  }
+  return "";
+}
+
+void Pk5RoundWord::OnFrame() {
+  if (PlayUI == nullptr || Txt_RoundWord == nullptr) return;
+  const std::string word = WordFor(*PlayUI);
+  if (Txt_RoundWord->Text() != word) Txt_RoundWord->SetText(word);
+  Txt_RoundWord->Object().SetActive(!word.empty());
+}
+
+}  // namespace pa
