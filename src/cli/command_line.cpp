@@ -6,6 +6,7 @@
 #include "cli/odds_classify_command.h"
 #include "cli/odds_compare_command.h"
 #include "cli/odds_hands_command.h"
+#include "cli/odds_hold_command.h"
 #include "cli/odds_little_mary_command.h"
 #include "cli/odds_poker_command.h"
 #include "cli/odds_report_command.h"
@@ -28,6 +29,7 @@ const char* const kUsage =
     "  pocket-arcade odds littlemary [--exact] [...]\n"
     "                                            simulate Little Mary, or its exact return\n"
     "  pocket-arcade odds poker [...]            exact and simulated returns of the poker machine\n"
+    "  pocket-arcade odds hold CARDS [...]       the exact value of every hold of one deal\n"
     "  pocket-arcade odds compare [--json]       the poker double-up's bets, levels and bonus\n"
     "  pocket-arcade odds report --out FILE      a par sheet of both machines (HTML or Markdown)\n"
     "  pocket-arcade soak [--frames N] [--seed S] [--replay FILE]\n"
@@ -47,15 +49,17 @@ int RunOdds(const std::vector<std::string>& args, std::istream& in, std::ostream
   if (what == "classify") return RunOddsClassify(Tail(args, 1), in, out, err);
   if (what == "littlemary") return RunOddsLittleMary(Tail(args, 1), out, err);
   if (what == "poker") return RunOddsPoker(Tail(args, 1), out, err);
+  if (what == "hold") return RunOddsHold(Tail(args, 1), out, err);
   if (what == "compare") return RunOddsCompare(Tail(args, 1), out, err);
   if (what == "report") return RunOddsReport(Tail(args, 1), out, err);
   if (what == "--help") {
-    out << "usage: pocket-arcade odds hands|classify|littlemary|poker|compare|report [--help]\n";
+    out << "usage: pocket-arcade odds hands|classify|littlemary|poker|hold|compare|report "
+           "[--help]\n";
     return 0;
   }
   err << "pocket-arcade odds: " << (what.empty() ? "missing" : "unknown") << " table"
       << (what.empty() ? "" : " '" + EscapeForTerminal(what) + "'")
-      << "; use hands, classify, littlemary, poker, compare or report\n";
+      << "; use hands, classify, littlemary, poker, hold, compare or report\n";
   return 2;
 }
 

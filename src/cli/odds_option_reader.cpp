@@ -29,14 +29,17 @@ OddsOption WholeOption(std::string name, std::int64_t lo, std::int64_t hi, std::
 }
 
 std::optional<std::string> ReadOddsOptions(const std::vector<std::string>& args,
-                                           const std::vector<OddsOption>& options) {
+                                           const std::vector<OddsOption>& options,
+                                           const OddsArgument& argument) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     const auto option = std::find_if(options.begin(), options.end(),
                                      [&](const OddsOption& o) { return o.name == word; });
     if (option == options.end()) {
       if (word.compare(0, 2, "--") == 0) return "unknown option " + word;
-      return "unexpected argument '" + word + "'";
+      if (!argument) return "unexpected argument '" + word + "'";
+      if (auto error = argument(word)) return error;
+      continue;
     }
     std::string value;
     if (!option->value.empty()) {

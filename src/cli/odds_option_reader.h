@@ -24,9 +24,14 @@ struct OddsOption {
 OddsOption FlagOption(std::string name, bool& flag);
 OddsOption WholeOption(std::string name, std::int64_t lo, std::int64_t hi, std::int64_t& target);
 
-// Returns the first wrong word's message, or nothing.
+// Takes a word that is not an option; returns what was wrong with it.
+using OddsArgument = std::function<std::optional<std::string>(const std::string&)>;
+
+// Returns the first wrong word's message, or nothing. Words that are not options go to
+// argument when one is given, else they are wrong.
 std::optional<std::string> ReadOddsOptions(const std::vector<std::string>& args,
-                                           const std::vector<OddsOption>& options);
+                                           const std::vector<OddsOption>& options,
+                                           const OddsArgument& argument = {});
 
 // Values: each returns the message for a wrong one ("--threads needs ..., not 'x'").
 std::optional<std::string> ReadWhole(const std::string& name, const std::string& text,

@@ -6,58 +6,22 @@
 #include <span>
 
 #include "odds/card_index.h"
+#include "odds/draws_by_hold.h"
+#include "odds/exact_decimal.h"
 #include "odds/parallel.h"
 
 namespace pa::odds {
 namespace {
 
-constexpr int kHolds = 32;
-constexpr int kUnseen = kDeckCards - kHandCards;
 // A step's work in the stepped solve, each about the same time (see the benchmark of its
 // longest step).
 constexpr std::int64_t kFourCardSetsPerStep = 10000;
 constexpr std::size_t kDealClassesPerStep = 8192;
 
-std::int64_t DrawsTo(int held) { return Choose(kUnseen, kHandCards - held); }
-
 struct BestHold {
   int mask = 0;
   TypeCounts draws{};  // final hands by type over all draws to the hold
 };
-
-// For a deal: the number of draws reaching each type from every hold. A hand F after holding
-// H is F with F ∩ deal = H, so by inclusion-exclusion over the sets S between H and the deal,
-// draws(H) = Σ (-1)^|S \ H| hands-containing(S); the sum runs as a superset Möbius transform.
-std::array<TypeCounts, kHolds> DrawsByHold(const SubsetTypeCounts& subsets, const PokerRule& rule,
-                                           const std::array<int, 5>& deal) {
-  std::array<TypeCounts, kHolds> counts;
-  for (int mask = 0; mask < kHolds - 1; ++mask) {
-    int set[4];
-    int size = 0;
-    for (int i = 0; i < kHandCards; ++i) {
-      if ((mask >> i) & 1) set[size++] = deal[static_cast<std::size_t>(i)];
-    }
-    counts[static_cast<std::size_t>(mask)] = subsets.Of(set, size);
-  }
-  counts[kHolds - 1] = {};
-  counts[kHolds - 1][static_cast<std::size_t>(HandTypeOf(rule, deal))] = 1;
-  for (int bit = 1; bit < kHolds; bit <<= 1) {
-    for (int mask = 0; mask < kHolds; ++mask) {
-      if (mask & bit) continue;
-      auto& low = counts[static_cast<std::size_t>(mask)];
-      const auto& high = counts[static_cast<std::size_t>(mask | bit)];
-      for (int t = 0; t < kHandTypes; ++t)
-        low[static_cast<std::size_t>(t)] -= high[static_cast<std::size_t>(t)];
-    }
-  }
-  return counts;
-}
-
-std::int64_t PayOver(const PokerRule& rule, const TypeCounts& counts) {
-  std::int64_t pay = 0;
-  for (int t = 1; t < kHandTypes; ++t) pay += PayOf(rule, t) * counts[static_cast<std::size_t>(t)];
-  return pay;
-}
 
 // The hold with the highest expected pay; of equal ones, the lowest mask.
 BestHold ChooseHold(const SubsetTypeCounts& subsets, const PokerRule& rule,
@@ -132,19 +96,7 @@ double DrawPokerExact::Variance() const {
 double DrawPokerExact::StandardDeviation() const { return std::sqrt(Variance()); }
 
 std::string DrawPokerExact::ReturnText(int decimals) const {
-  const bool negative = pay < 0;
-  const UInt128 whole = static_cast<UInt128>(negative ? -pay : pay);
-  UInt128 scale = 1;
-  for (int d = 0; d < decimals; ++d) scale *= 10;
-  const UInt128 total = static_cast<UInt128>(kTotalWeight);
-  const UInt128 rounded = (whole * scale * 2 + total) / (2 * total);
-  std::string digits;
-  for (UInt128 rest = rounded; rest > 0 || digits.size() <= static_cast<std::size_t>(decimals);
-       rest /= 10) {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
-  }
-  if (decimals > 0) digits.insert(digits.end() - decimals, '.');
-  return (negative ? "-" : "") + digits;
+  return DecimalText(pay, kTotalWeight, decimals);
 }
 
 DrawPokerExact SolveDrawPoker(const PokerRule& rule, int threads) {

@@ -70,11 +70,15 @@ void SumDownTo(const std::vector<Bigger>& bigger, std::vector<Smaller>& smaller)
 }  // namespace
 
 SubsetTypeCounts::SubsetTypeCounts(const PokerRule& rule, int threads) : SubsetTypeCounts(rule) {
-  // The largest tops first: they have the most sets.
-  ParallelPieces(threads, kHighestTop - kLowestTop + 1, 1,
-                 [&](int, std::size_t begin, std::size_t) {
-                   CountFourCardSets(kHighestTop - static_cast<int>(begin));
-                 });
+  if (ResolveThreads(threads) == 1) {
+    CountEveryHandOnce();
+  } else {
+    // The largest tops first: they have the most sets.
+    ParallelPieces(threads, kHighestTop - kLowestTop + 1, 1,
+                   [&](int, std::size_t begin, std::size_t) {
+                     CountFourCardSets(kHighestTop - static_cast<int>(begin));
+                   });
+  }
   SumDown();
 }
 
@@ -91,6 +95,21 @@ void SubsetTypeCounts::CountFourCardSets(int top) {
       ++counts[static_cast<std::size_t>(HandTypeOf(rule_, With(set, card)))];
     }
   });
+}
+
+void SubsetTypeCounts::CountEveryHandOnce() {
+  for (int top = kHandCards - 1; top < kDeckCards; ++top) {
+    ForEachSetTopped<kHandCards>(top, [&](const std::array<int, kHandCards>& hand) {
+      const auto type = static_cast<std::size_t>(HandTypeOf(rule_, hand));
+      for (std::size_t left_out = 0; left_out < hand.size(); ++left_out) {
+        std::array<int, 4> set;
+        std::copy(hand.begin(), hand.begin() + static_cast<std::ptrdiff_t>(left_out), set.begin());
+        std::copy(hand.begin() + static_cast<std::ptrdiff_t>(left_out) + 1, hand.end(),
+                  set.begin() + static_cast<std::ptrdiff_t>(left_out));
+        ++four_[static_cast<std::size_t>(SetIndex(set))][type];
+      }
+    });
+  }
 }
 
 void SubsetTypeCounts::SumDown() {

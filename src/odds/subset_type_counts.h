@@ -20,13 +20,17 @@ class SubsetTypeCounts {
   static constexpr int kLowestTop = 3;
   static constexpr int kHighestTop = kDeckCards - 1;
 
-  // All of it, the classifying split over threads.
+  // All of it, the classifying split over threads; on one thread every hand is classified
+  // once (CountEveryHandOnce), five times faster.
   SubsetTypeCounts(const PokerRule& rule, int threads);
   // In steps: CountFourCardSets for every top card once (in any order, from any threads, the
   // sets of different tops lying apart), then SumDown.
   explicit SubsetTypeCounts(const PokerRule& rule);
   void CountFourCardSets(int top);
   void SumDown();
+  // All four-card sets at once: each five-card hand classified once and counted in its five
+  // four-card sets, which lie anywhere in the table (so on one thread only).
+  void CountEveryHandOnce();
 
   // The counts for the set of the given ascending cards (0 to 4 of them).
   TypeCounts Of(const int* ascending, int size) const;

@@ -1,0 +1,109 @@
+#include "odds/hold_values.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+#include "odds/draw_poker_exact.h"
+#include "odds/exact_decimal.h"
+
+namespace pa::odds {
+namespace {
+
+bool IsDeal(const std::array<int, 5>& cards) {
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (cards[i] < 0 || cards[i] >= kDeckCards) return false;
+    if (std::find(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(i), cards[i]) !=
+        cards.begin() + static_cast<std::ptrdiff_t>(i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The hold of the given positions renumbered from the ascending deal's places to the deal's.
+int HoldInDealOrder(int ascending_hold, const std::array<int, 5>& position_of) {
+  int hold = 0;
+  for (int i = 0; i < kHandCards; ++i) {
+    if ((ascending_hold >> i) & 1) hold |= 1 << position_of[static_cast<std::size_t>(i)];
+  }
+  return hold;
+}
+
+// A hold's value in whole numbers, pay * kDrawWeight / draws (every number of draws divides
+// kDrawWeight; at most 2^31 * 7.7e6, far inside 64 bits), so holds compare exactly and fast:
+// the pay times this factor for the number of cards kept.
+constexpr auto kWeightPerDraw = [] {
+  std::array<std::int64_t, kHandCards + 1> weights{};
+  for (int kept = 0; kept <= kHandCards; ++kept)
+    weights[static_cast<std::size_t>(kept)] = kDrawWeight / DrawsTo(kept);
+  return weights;
+}();
+
+struct Ranked {
+  std::int64_t worth;  // the weighted pay
+  int hold;            // in the deal's order
+  int ascending_hold;  // in the ascending deal's order
+};
+
+}  // namespace
+
+int HoldValue::CardsKept() const { return std::popcount(static_cast<unsigned>(hold)); }
+
+double HoldValue::Value() const { return static_cast<double>(pay) / static_cast<double>(draws); }
+
+std::string HoldValue::ValueText(int decimals) const { return DecimalText(pay, draws, decimals); }
+
+std::string HoldValue::FractionText() const {
+  const std::int64_t common = std::gcd(pay, draws);
+  return std::to_string(pay / common) + "/" + std::to_string(draws / common);
+}
+
+std::string CostText(const HoldValue& better, const HoldValue& worse, int decimals) {
+  return DecimalText(Int128{better.pay} * worse.draws - Int128{worse.pay} * better.draws,
+                     Int128{better.draws} * worse.draws, decimals);
+}
+
+HoldAdvisor::HoldAdvisor(const PokerRule& rule, int threads)
+    : rule_(rule), subsets_(rule, threads) {
+  for (int t = 0; t < kHandTypes; ++t) pays_[static_cast<std::size_t>(t)] = PayOf(rule, t);
+}
+
+std::optional<HoldValues> HoldAdvisor::ValuesOf(const std::array<int, 5>& deal) const {
+  if (!IsDeal(deal)) return std::nullopt;
+  std::array<int, 5> position_of;
+  std::iota(position_of.begin(), position_of.end(), 0);
+  std::sort(position_of.begin(), position_of.end(), [&](int a, int b) {
+    return deal[static_cast<std::size_t>(a)] < deal[static_cast<std::size_t>(b)];
+  });
+  std::array<int, 5> ascending;
+  for (std::size_t i = 0; i < ascending.size(); ++i)
+    ascending[i] = deal[static_cast<std::size_t>(position_of[i])];
+
+  const auto counts = DrawsByHold(subsets_, rule_, ascending);
+  std::array<std::int64_t, kHolds> pays;
+  std::array<Ranked, kHolds> ranked;
+  for (int h = 0; h < kHolds; ++h) {
+    std::int64_t& pay = pays[static_cast<std::size_t>(h)];
+    pay = 0;
+    for (int t = 1; t < kHandTypes; ++t) {
+      pay += pays_[static_cast<std::size_t>(t)] *
+             counts[static_cast<std::size_t>(h)][static_cast<std::size_t>(t)];
+    }
+    const auto kept = static_cast<std::size_t>(std::popcount(static_cast<unsigned>(h)));
+    ranked[static_cast<std::size_t>(h)] = {pay * kWeightPerDraw[kept],
+                                           HoldInDealOrder(h, position_of), h};
+  }
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return a.worth != b.worth ? a.worth > b.worth : a.hold < b.hold;
+  });
+  HoldValues values;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto h = static_cast<std::size_t>(ranked[i].ascending_hold);
+    values[i] = {ranked[i].hold, pays[h], DrawsTo(std::popcount(static_cast<unsigned>(h))),
+                 counts[h]};
+  }
+  return values;
+}
+
+}  // namespace pa::odds
