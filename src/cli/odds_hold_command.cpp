@@ -39,15 +39,13 @@ struct Request {
 };
 
 std::vector<OddsOption> Options(Request& request) {
-  return {
+  std::vector<OddsOption> options = {
       ConfigOption(),
       FlagOption("--help", request.help),
       FlagOption("--json", request.json),
-      {"--paytable", "nine pays P1,...,P9",
-       [&](const std::string& v) { return ReadPayTable("--paytable", v, request.rule.rates); }},
-      {"--pair-from", "a rank",
-       [&](const std::string& v) { return ReadRank("--pair-from", v, request.rule.pair_from); }},
   };
+  AddPokerRuleOptions(request.rule, options);
+  return options;
 }
 
 std::optional<std::string> ReadCard(const std::string& word, std::vector<int>& cards) {

@@ -28,6 +28,15 @@ OddsOption WholeOption(std::string name, std::int64_t lo, std::int64_t hi, std::
           }};
 }
 
+void AddPokerRuleOptions(odds::PokerRule& rule, std::vector<OddsOption>& options) {
+  options.push_back({"--paytable", "nine pays P1,...,P9", [&rule](const std::string& v) {
+                       return ReadPayTable("--paytable", v, rule.rates);
+                     }});
+  options.push_back({"--pair-from", "a rank", [&rule](const std::string& v) {
+                       return ReadRank("--pair-from", v, rule.pair_from);
+                     }});
+}
+
 std::optional<std::string> ReadOddsOptions(const std::vector<std::string>& args,
                                            const std::vector<OddsOption>& options,
                                            const OddsArgument& argument) {

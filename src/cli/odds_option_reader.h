@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "odds/poker_rule.h"
 #include "poker/pay_table.h"
 
 namespace pa::cli {
@@ -23,6 +24,9 @@ struct OddsOption {
 // A flag that sets flag; a whole number from lo to hi into target.
 OddsOption FlagOption(std::string name, bool& flag);
 OddsOption WholeOption(std::string name, std::int64_t lo, std::int64_t hi, std::int64_t& target);
+
+// --paytable P1,...,P9 and --pair-from RANK into the rule, appended to options.
+void AddPokerRuleOptions(odds::PokerRule& rule, std::vector<OddsOption>& options);
 
 // Takes a word that is not an option; returns what was wrong with it.
 using OddsArgument = std::function<std::optional<std::string>(const std::string&)>;

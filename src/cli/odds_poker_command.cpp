@@ -52,20 +52,18 @@ struct Request {
 };
 
 std::vector<OddsOption> Options(Request& request) {
-  return {
+  std::vector<OddsOption> options = {
       ConfigOption(),
       FlagOption("--help", request.help),
       FlagOption("--json", request.json),
-      {"--paytable", "nine pays P1,...,P9",
-       [&](const std::string& v) { return ReadPayTable("--paytable", v, request.rule.rates); }},
-      {"--pair-from", "a rank",
-       [&](const std::string& v) { return ReadRank("--pair-from", v, request.rule.pair_from); }},
       WholeOption("--threads", 1, odds::kMostThreads, request.threads),
       WholeOption("--simulate", 1, kMostRounds, request.simulate),
       WholeOption("--hands", 1, 5, request.hands),
       FlagOption("--plain", request.plain),
       WholeOption("--seed", 0, std::numeric_limits<std::int64_t>::max(), request.seed),
   };
+  AddPokerRuleOptions(request.rule, options);
+  return options;
 }
 
 void PrintTable(const odds::DrawPokerExact& x, std::ostream& out) {

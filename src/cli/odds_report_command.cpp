@@ -54,7 +54,7 @@ OddsOption TextOption(std::string name, std::string what, std::string& target) {
 }
 
 std::vector<OddsOption> Options(Request& r) {
-  return {
+  std::vector<OddsOption> options = {
       ConfigOption(),
       FlagOption("--help", r.help),
       FlagOption("--json", r.json),
@@ -69,13 +69,11 @@ std::vector<OddsOption> Options(Request& r) {
       WholeOption("--seed", 0, std::numeric_limits<std::int64_t>::max(), r.seed),
       WholeOption("--rounds", 1000, 10'000'000'000, r.rounds),
       WholeOption("--threads", 1, odds::kMostThreads, r.threads),
-      {"--paytable", "nine pays P1,...,P9",
-       [&r](const std::string& v) { return ReadPayTable("--paytable", v, r.sheet.poker.rates); }},
-      {"--pair-from", "a rank",
-       [&r](const std::string& v) { return ReadRank("--pair-from", v, r.sheet.poker.pair_from); }},
       {"--stakes", "eight stakes",
        [&r](const std::string& v) { return ReadStakes("--stakes", v, r.sheet.stakes); }},
   };
+  AddPokerRuleOptions(r.sheet.poker, options);
+  return options;
 }
 
 std::string CommandText(const std::vector<std::string>& args) {

@@ -1,5 +1,6 @@
 #include "odds/card_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -31,6 +32,20 @@ std::optional<int> ParseCard(std::string_view word) {
       kSuitLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(word.back()))));
   if (rank == 0 || suit == std::string_view::npos) return std::nullopt;
   return CardIndex(rank, static_cast<int>(suit) + 1);
+}
+
+std::optional<std::vector<int>> ParseCards(std::string_view words) {
+  std::vector<int> cards;
+  for (std::size_t start = 0; start < words.size();) {
+    const std::size_t end = std::min(words.find(' ', start), words.size());
+    if (end > start) {
+      const std::optional<int> card = ParseCard(words.substr(start, end - start));
+      if (!card) return std::nullopt;
+      cards.push_back(*card);
+    }
+    start = end + 1;
+  }
+  return cards;
 }
 
 std::string CardText(int card) {

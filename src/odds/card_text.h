@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pa::odds {
 
 // The card (0..51) a word names, either case; nothing for a word that names none.
 std::optional<int> ParseCard(std::string_view word);
+// Cards as words separated by spaces ("Jh Jd 7c"); nothing when a word names no card.
+std::optional<std::vector<int>> ParseCards(std::string_view words);
 // "Jh", "Ts": the form ParseCard reads.
 std::string CardText(int card);
 // "J♥", "10♠": the form a page shows.

@@ -7,6 +7,7 @@
 #include "odds/draw_poker_exact.h"
 #include "odds/little_mary_gamble.h"
 #include "odds/little_mary_rounds.h"
+#include "odds/par_sheet_holds.h"
 #include "odds/par_sheet_texts.h"
 #include "odds/poker_simulation.h"
 #include "poker/pk5_data.h"
@@ -342,6 +343,7 @@ std::optional<std::string> SheetWriter::Write() {
   Configuration();
   Summary(poker, runs.front(), little_mary);
   PokerExact(poker);
+  WriteHoldValues(HoldAdvisor(request_.poker, request_.threads), lang_, doc_);
   PokerSimulated(runs, plain, poker);
   LittleMary(chain, little_mary, played);
   Gamble(gamble);

@@ -143,6 +143,45 @@ inline constexpr BilingualText kCompareChart{"每關返還率（每押注一分�
                                              "Return per level per credit staked"};
 inline constexpr BilingualText kWinningCards{"中獎張數", "Winning cards"};
 
+// The value of every hold: a few typical deals and the cost of the common mistakes.
+inline constexpr BilingualText kHoldValues{"撲克：每種保留的價值",
+                                           "Poker: the value of every hold"};
+inline constexpr BilingualText kHoldValuesNote{
+    "以此賠率表、自其餘 47 張均勻補牌，每種保留每注一分的精確期望賠付（括號內為精確分數）；"
+    "每手列出最好的五種保留。",
+    "The exact expected pay per unit bet of the holds of a few typical deals under this "
+    "paytable, the draws coming from the 47 unseen cards of a uniform deck (the exact fraction "
+    "in brackets); each deal's five best holds."};
+inline constexpr BilingualText kRank{"名次", "Rank"};
+inline constexpr BilingualText kHold{"保留", "Hold"};
+inline constexpr BilingualText kExpectedPay{"期望賠付", "Expected pay"};
+inline constexpr BilingualText kDrawFive{"全換", "draw five"};
+inline constexpr BilingualText kTypicalDeals[] = {
+    {"兩對加三張同花", "Two pairs and three to a flush"},
+    {"四張同花大順加一對", "Four to a royal flush with a pair"},
+    {"一對 4 加 K、Q", "A pair of 4s with a King and a Queen"},
+    {"三張同花", "Three to a flush"},
+    {"沒有對子也沒有聽牌", "No pair and no draw"},
+    {"現成順子含四張同花", "A pat straight holding four to a flush"}};
+inline constexpr BilingualText kMistakes{"常見錯誤的代價", "The cost of common mistakes"};
+inline constexpr BilingualText kMistakesNote{
+    "每一種錯誤每注一分少拿的期望賠付：該手最佳保留的價值減去錯誤保留的價值，以此賠率表計算；"
+    "為 0 表示在此賠率表下它正是最佳保留。",
+    "What each mistake gives up per unit bet: the value of the deal's best hold less that of the "
+    "mistaken one, under this paytable; 0 means that it is the best hold here."};
+inline constexpr BilingualText kMistake{"錯誤", "Mistake"};
+inline constexpr BilingualText kDeal{"發牌", "Deal"};
+inline constexpr BilingualText kMistakenHold{"錯誤保留", "Mistaken hold"};
+inline constexpr BilingualText kBestHold{"最佳保留", "Best hold"};
+inline constexpr BilingualText kCost{"代價（每注一分）", "Cost per unit bet"};
+inline constexpr BilingualText kMistakeNames[] = {
+    {"對子外多留一張踢腳", "Keeping a kicker with a pair"},
+    {"拆掉現成順子追四張同花", "Breaking a pat straight for a four-flush"},
+    {"拆掉大對子追四張同花", "Breaking a high pair for a four-flush"},
+    {"捨小對子留三張同花", "Three to a flush over a low pair"},
+    {"拆兩對只留大對子", "Breaking two pairs to keep the high pair"},
+    {"有大牌卻五張全換", "Drawing five with a high card in hand"}};
+
 // Lamps as the sheet names them: big or small, then the symbol's own name.
 inline constexpr BilingualText kBigLamp{"大", "big "};
 inline constexpr BilingualText kSmallLamp{"小", "small "};

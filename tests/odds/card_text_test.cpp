@@ -23,5 +23,11 @@ TEST(CardText, WordsAreReadInEitherCaseAndTenAlsoAsDigits) {
   }
 }
 
+TEST(CardText, WordsBetweenSpacesAreReadInTurnAndAWrongOneSpoilsThem) {
+  EXPECT_EQ(ParseCards(" Jh  2c"), (std::vector<int>{CardIndex(11, 2), CardIndex(2, 4)}));
+  EXPECT_EQ(ParseCards(""), std::vector<int>{});
+  EXPECT_FALSE(ParseCards("Jh 2x"));
+}
+
 }  // namespace
 }  // namespace pa::odds

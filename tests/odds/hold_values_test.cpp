@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,9 @@ namespace pa::odds {
 namespace {
 
 std::array<int, 5> Deal(const std::string& words) {
-  std::istringstream in(words);
+  const std::vector<int> cards = ParseCards(words).value();
   std::array<int, 5> deal{};
-  std::string word;
-  for (int& card : deal) {
-    in >> word;
-    card = ParseCard(word).value();
-  }
+  std::copy(cards.begin(), cards.end(), deal.begin());
   return deal;
 }
 

@@ -30,14 +30,15 @@ TEST(ParSheet, NamesSymbolsSpeaksItsLanguageAndSaysWhatSimulatedFiguresDependOn)
   for (const char* part :
        {"| Apple |", "| BAR |", "big 77 1", "big Apple..Bell 10", "Apple 1, Orange 1",
         "big Orange..Bell, big Melon..77", "(seed 3, 2 workers)",
-        "depend on the seed and on the number of workers", "depend on the seed alone"}) {
+        "depend on the seed and on the number of workers", "depend on the seed alone",
+        "| 1 | J♥ J♦ 7♦ 7♥ | 2.4255319149 (114/47) |", "The cost of common mistakes"}) {
     EXPECT_TRUE(Has(en, part)) << part;
   }
   EXPECT_FALSE(Has(en, "Symbol 1"));
 
   const std::string zh = Sheet(0);
   for (const char* part : {"| 蘋果 |", "大77 1", "大蘋果..鈴鐺 10", "對子 ", "蘋果 1、柳橙 1",
-                           "（種子 3，2 個工作程序）"}) {
+                           "（種子 3，2 個工作程序）", "常見錯誤的代價", "全換"}) {
     EXPECT_TRUE(Has(zh, part)) << part;
   }
   for (const char* raw : {"big ", "small", "any lamp", "pair", "straight", "flush", "Symbol"}) {
