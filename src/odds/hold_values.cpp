@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <numeric>
 
 #include "odds/draw_poker_exact.h"
@@ -31,20 +32,14 @@ int HoldInDealOrder(int ascending_hold, const std::array<int, 5>& position_of) {
 }
 
 // A hold's value in whole numbers, pay * kDrawWeight / draws (every number of draws divides
-// kDrawWeight; at most 2^31 * 7.7e6, far inside 64 bits), so holds compare exactly and fast:
-// the pay times this factor for the number of cards kept.
+// kDrawWeight), so holds compare exactly and fast: the pay times this factor for the number
+// of cards kept. At most 2^31 * 7.7e6 < 2^54, so 32 times it and the hold fit one key.
 constexpr auto kWeightPerDraw = [] {
   std::array<std::int64_t, kHandCards + 1> weights{};
   for (int kept = 0; kept <= kHandCards; ++kept)
     weights[static_cast<std::size_t>(kept)] = kDrawWeight / DrawsTo(kept);
   return weights;
 }();
-
-struct Ranked {
-  std::int64_t worth;  // the weighted pay
-  int hold;            // in the deal's order
-  int ascending_hold;  // in the ascending deal's order
-};
 
 }  // namespace
 
@@ -82,7 +77,8 @@ std::optional<HoldValues> HoldAdvisor::ValuesOf(const std::array<int, 5>& deal) 
 
   const auto counts = DrawsByHold(subsets_, rule_, ascending);
   std::array<std::int64_t, kHolds> pays;
-  std::array<Ranked, kHolds> ranked;
+  std::array<std::int64_t, kHolds> keys;   // worth * 32 + 31 - hold: sorted, best first
+  std::array<int, kHolds> ascending_hold;  // by the hold in the deal's order
   for (int h = 0; h < kHolds; ++h) {
     std::int64_t& pay = pays[static_cast<std::size_t>(h)];
     pay = 0;
@@ -90,18 +86,17 @@ std::optional<HoldValues> HoldAdvisor::ValuesOf(const std::array<int, 5>& deal) 
       pay += pays_[static_cast<std::size_t>(t)] *
              counts[static_cast<std::size_t>(h)][static_cast<std::size_t>(t)];
     }
+    const int hold = HoldInDealOrder(h, position_of);
+    ascending_hold[static_cast<std::size_t>(hold)] = h;
     const auto kept = static_cast<std::size_t>(std::popcount(static_cast<unsigned>(h)));
-    ranked[static_cast<std::size_t>(h)] = {pay * kWeightPerDraw[kept],
-                                           HoldInDealOrder(h, position_of), h};
+    keys[static_cast<std::size_t>(h)] = pay * kWeightPerDraw[kept] * kHolds + (kHolds - 1 - hold);
   }
-  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    return a.worth != b.worth ? a.worth > b.worth : a.hold < b.hold;
-  });
+  std::sort(keys.begin(), keys.end(), std::greater<>());
   HoldValues values;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const auto h = static_cast<std::size_t>(ranked[i].ascending_hold);
-    values[i] = {ranked[i].hold, pays[h], DrawsTo(std::popcount(static_cast<unsigned>(h))),
-                 counts[h]};
+    const int hold = kHolds - 1 - static_cast<int>(keys[i] % kHolds);
+    const auto h = static_cast<std::size_t>(ascending_hold[static_cast<std::size_t>(hold)]);
+    values[i] = {hold, pays[h], DrawsTo(std::popcount(static_cast<unsigned>(h))), counts[h]};
   }
   return values;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "odds/card_text.h"
+#include "odds/wide_int.h"
 
 namespace pa::odds {
 namespace {
