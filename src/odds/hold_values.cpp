@@ -12,12 +12,10 @@ namespace pa::odds {
 namespace {
 
 bool IsDeal(const std::array<int, 5>& cards) {
-  for (std::size_t i = 0; i < cards.size(); ++i) {
-    if (cards[i] < 0 || cards[i] >= kDeckCards) return false;
-    if (std::find(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(i), cards[i]) !=
-        cards.begin() + static_cast<std::ptrdiff_t>(i)) {
-      return false;
-    }
+  std::uint64_t seen = 0;
+  for (int card : cards) {
+    if (card < 0 || card >= kDeckCards || ((seen >> card) & 1)) return false;
+    seen |= std::uint64_t{1} << card;
   }
   return true;
 }

@@ -28,14 +28,15 @@ class SubsetTypeCounts {
   explicit SubsetTypeCounts(const PokerRule& rule);
   void CountFourCardSets(int top);
   void SumDown();
-  // All four-card sets at once: each five-card hand classified once and counted in its five
-  // four-card sets, which lie anywhere in the table (so on one thread only).
-  void CountEveryHandOnce();
 
   // The counts for the set of the given ascending cards (0 to 4 of them).
   TypeCounts Of(const int* ascending, int size) const;
 
  private:
+  // All four-card sets at once: each five-card hand classified once and counted in its five
+  // four-card sets, which lie anywhere in the table (so on one thread only).
+  void CountEveryHandOnce();
+
   PokerRule rule_;
   std::vector<std::array<std::uint8_t, kHandTypes>> four_;  // at most 48 hands each
   std::vector<std::array<std::uint16_t, kHandTypes>> three_;
