@@ -74,7 +74,8 @@ class HoldSheet {
 
   void TypicalDeal(std::size_t d) {
     const std::array<int, 5> deal = DealOf(kTypicalDeals[d]);
-    doc_.Heading(std::string(T(t::kTypicalDeals[d])) + ": " + CardsText(deal, kHolds - 1), 3);
+    doc_.Heading(
+        std::string(T(t::kTypicalDeals[d])) + T(t::kNameColon) + CardsText(deal, kHolds - 1), 3);
     const HoldValues values = *advisor_.ValuesOf(deal);
     ReportTable table{{T(t::kRank), T(t::kHold), T(t::kExpectedPay)}, {}};
     for (std::size_t i = 0; i < kHoldsShown; ++i) {

@@ -156,6 +156,7 @@ inline constexpr BilingualText kRank{"名次", "Rank"};
 inline constexpr BilingualText kHold{"保留", "Hold"};
 inline constexpr BilingualText kExpectedPay{"期望賠付", "Expected pay"};
 inline constexpr BilingualText kDrawFive{"全換", "draw five"};
+inline constexpr BilingualText kNameColon{"：", ": "};
 inline constexpr BilingualText kTypicalDeals[] = {
     {"兩對加三張同花", "Two pairs and three to a flush"},
     {"四張同花大順加一對", "Four to a royal flush with a pair"},
