@@ -11,6 +11,8 @@ int ResolveThreads(int requested) {
   return cores > 0 ? static_cast<int>(cores) : 1;
 }
 
+int WorkersRunning(int requested) { return PA_THREADS ? ResolveThreads(requested) : 1; }
+
 void RunWorkers(int threads, const std::function<void(int)>& work) {
 #if PA_THREADS
   std::vector<std::thread> helpers;

@@ -15,6 +15,9 @@ inline constexpr int kMostThreads = 256;
 // 0 asks for every core.
 int ResolveThreads(int requested);
 
+// How many workers RunWorkers runs at once for the request: one in a build without threads.
+int WorkersRunning(int requested);
+
 // Runs work(worker) for every worker in [0, threads): worker 0 here, the others on threads
 // of their own; returns once all are done. A build without threads runs worker 0 alone.
 void RunWorkers(int threads, const std::function<void(int)>& work);

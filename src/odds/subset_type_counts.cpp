@@ -70,7 +70,7 @@ void SumDownTo(const std::vector<Bigger>& bigger, std::vector<Smaller>& smaller)
 }  // namespace
 
 SubsetTypeCounts::SubsetTypeCounts(const PokerRule& rule, int threads) : SubsetTypeCounts(rule) {
-  if (ResolveThreads(threads) == 1) {
+  if (WorkersRunning(threads) == 1) {
     CountEveryHandOnce();
   } else {
     // The largest tops first: they have the most sets.
