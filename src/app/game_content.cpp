@@ -21,6 +21,7 @@
 #include "shell/machine_shelf.h"
 #include "shell/message_dialog_dump.h"
 #include "shell/message_dialog_template.h"
+#include "shell/settings_keys.h"
 
 namespace pa {
 
@@ -43,6 +44,14 @@ void ResetProcessRecords(const Machines& machines) {
   for (const MachineDescriptor* machine : machines) {
     for (auto reset : machine->resets) reset();
   }
+}
+
+SettingTypes StoredSettingTypes(const Machines& machines) {
+  SettingTypes types = keys::Types();
+  for (const MachineDescriptor* machine : machines) {
+    if (machine->statistics != nullptr) AddSettingTypes(*machine->statistics, types);
+  }
+  return types;
 }
 
 void RegisterGameDumpSections(DumpSections& sections, const Machines& machines) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/built_in_machines.h"
+#include "platform/settings_store.h"
 
 namespace pa {
 
@@ -19,6 +20,8 @@ struct SimulatedAdNetworks;
 void RegisterGameResources(Resources& resources, const Machines& machines = BuiltInMachines());
 // Restores every process-wide record to its start values.
 void ResetProcessRecords(const Machines& machines = BuiltInMachines());
+// The type of every key the game keeps in the settings store, the machines' figures with them.
+SettingTypes StoredSettingTypes(const Machines& machines);
 void RegisterGameDumpSections(DumpSections& sections, const Machines& machines);
 // The objects that live for the whole run, beside the first screen (the advert
 // components, the lobby links and the run's machines). networks outlives the scene.

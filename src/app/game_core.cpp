@@ -4,7 +4,6 @@
 #include "app/game_content.h"
 #include "app/odds_figures_cache.h"
 #include "app/start_screen.h"
-#include "shell/settings_keys.h"
 
 namespace pa {
 namespace {
@@ -26,7 +25,7 @@ GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
   SetActiveOdds(config_.config.odds);  // before the records start from it
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
   ResetProcessRecords(machines_);
-  store_.Load(keys::Types());
+  store_.Load(StoredSettingTypes(machines_));
   scene_ = std::make_unique<Scene>();
   RegisterGameResources(scene_->GetResources(), machines_);
   CreateStartupObjects(*scene_, ad_networks_, config_.config, machines_);

@@ -52,6 +52,7 @@ const MachineDescriptor& Machine() {
               {"little_mary", DumpLittleMary},
           },
       .balance_label = "Txt_MyCoins",
+      .way_out = "MyBTN_QuitGame",
   };
   return machine;
 }

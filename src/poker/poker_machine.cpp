@@ -63,6 +63,7 @@ const MachineDescriptor& Machine() {
               {"poker", DumpPoker},
           },
       .balance_label = "Txt_Credit",
+      .way_out = "Fun_Btn_GameExit",
   };
   return machine;
 }

@@ -72,9 +72,12 @@ struct MachineDescriptor {
   std::vector<void (*)()> resets;
   std::vector<MachineDumpSection> dump_sections;
 
-  // The label that shows the balance on its screen; its screen settles on leaving
-  // (SettlesOnLeaving) and shows what is beside the game through OffersSideContent.
+  // What the soak needs: the label that shows the balance on its screen, and the button that
+  // leaves it (pressed only now and then, so that the soak plays deep into the machine). Its
+  // screen settles on leaving (SettlesOnLeaving) and shows what is beside the game through
+  // OffersSideContent.
   std::string_view balance_label;
+  std::string_view way_out;
 };
 
 using Machines = std::vector<const MachineDescriptor*>;

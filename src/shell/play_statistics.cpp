@@ -93,6 +93,13 @@ void RecordKind(const StatisticsKeys& keys, std::size_t kind) {
   GameStore().Save();
 }
 
+void AddSettingTypes(const StatisticsKeys& keys, SettingTypes& types) {
+  for (const char* key : {keys.rounds, keys.staked, keys.won, keys.biggest_win}) {
+    types.emplace(key, SettingType::Int);
+  }
+  types.emplace(keys.kinds, SettingType::String);
+}
+
 void ResetStatistics(std::span<const StatisticsKeys* const> machines) {
   SettingsStore& store = GameStore();
   for (const StatisticsKeys* keys : machines) {

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/settings_store.h"
+
 namespace pa {
 
 // Where one machine keeps its statistics in the settings store.
@@ -39,6 +41,9 @@ MachineStatistics LoadStatistics(const StatisticsKeys& keys);
 void RecordStake(const StatisticsKeys& keys, std::int64_t stake);  // one more round
 void RecordWin(const StatisticsKeys& keys, std::int64_t win);
 void RecordKind(const StatisticsKeys& keys, std::size_t kind);
+
+// The types of the machine's keys in the settings store, added to types.
+void AddSettingTypes(const StatisticsKeys& keys, SettingTypes& types);
 
 // The figures of every one of these machines back to 0.
 void ResetStatistics(std::span<const StatisticsKeys* const> machines);

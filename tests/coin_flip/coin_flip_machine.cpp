@@ -111,6 +111,7 @@ const MachineDescriptor& Machine() {
       .resets = {},  // no process-wide records: its state lives on its screen
       .dump_sections = {{"flows.CoinFlip", DumpFlow}, {"coin_flip", DumpCoinFlip}},
       .balance_label = "Txt_CoinCredit",
+      .way_out = "BTN_CoinLeave",
   };
   return machine;
 }

@@ -1,7 +1,10 @@
 // A third machine, registered by the tests alone, comes to the lobby, the keys, the statistics
 // page, the state dump and the soak from its descriptor, and the game itself never shows it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -109,6 +112,23 @@ TEST(CoinFlipMachine, PlaysByItsKeysAndShowsItsRoundsInTheStatistics) {
   const auto bet_all = RunScriptLine(context, "key b");
   ASSERT_TRUE(bet_all);
   EXPECT_EQ(*bet_all, "key b does nothing on CoinFlip");
+}
+
+// Its figures are typed in the store as the others are: one of the wrong type starts afresh.
+TEST(CoinFlipMachine, AStoredFigureOfTheWrongTypeIsSetAside) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("pa-coin-flip-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "settings.json")
+      << R"({"DuVi01_Credit": 500, "Stats_Coin_Rounds": "many"})";
+  DriverOptions options = CoinFlipOptions();
+  options.settings_file = folder / "settings.json";
+  {
+    HeadlessApp app(options);
+    EXPECT_EQ(app.Store().GetString("Stats_Coin_Rounds"), "");  // kept, it would read "many"
+    EXPECT_EQ(app.Store().GetInt("DuVi01_Credit", -1), 500);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(CoinFlipMachine, ASoakPlaysItAndKeepsItsLedger) {
