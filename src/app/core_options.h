@@ -6,6 +6,7 @@
 
 #include "ads/simulated_secondary_network.h"
 #include "app/game_config.h"
+#include "shell/machine_descriptor.h"
 
 namespace pa {
 
@@ -23,6 +24,8 @@ struct CoreOptions {
   std::optional<GameConfig> config;
   // Draws come from here instead of the seeded generator (tests that steer draws).
   RandomSource* random = nullptr;
+  // The game's machines, in the lobby's order; empty: those the build lists.
+  Machines machines;
 };
 
 }  // namespace pa

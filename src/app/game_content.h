@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/built_in_machines.h"
+#include "platform/settings_store.h"
+
 namespace pa {
 
 class DumpSections;
@@ -8,18 +11,21 @@ struct GameConfig;
 struct Resources;
 struct SimulatedAdNetworks;
 
-// The one place where the game folders are wired into the app; nothing registers itself.
-// A folder adds here its registration function for templates, sprite sheets and clips (a
-// machine also registers its screen path and dialog modes there), the reset() of each of
-// its process-wide records, and the dump sections of its screens. GameCore calls these at
-// start; tests that build a bare scene may call them too.
+// The one place where the game folders are wired into the app. Each machine brings its
+// templates, resets and dump sections in its descriptor (app/built_in_machines.h); the shell's
+// folders are listed here: a folder's registration function for templates, sprite sheets and
+// clips, the reset() of each of its process-wide records, and the dump sections of its
+// screens. GameCore calls these at start; tests that build a bare scene may call them too.
 
-void RegisterGameResources(Resources& resources);
+void RegisterGameResources(Resources& resources, const Machines& machines = BuiltInMachines());
 // Restores every process-wide record to its start values.
-void ResetProcessRecords();
-void RegisterGameDumpSections(DumpSections& sections);
+void ResetProcessRecords(const Machines& machines = BuiltInMachines());
+// The type of every key the game keeps in the settings store, the machines' figures with them.
+SettingTypes StoredSettingTypes(const Machines& machines);
+void RegisterGameDumpSections(DumpSections& sections, const Machines& machines);
 // The objects that live for the whole run, beside the first screen (the advert
-// components and the lobby links). networks outlives the scene.
-void CreateStartupObjects(Scene& scene, SimulatedAdNetworks& networks, const GameConfig& config);
+// components, the lobby links and the run's machines). networks outlives the scene.
+void CreateStartupObjects(Scene& scene, SimulatedAdNetworks& networks, const GameConfig& config,
+                          const Machines& machines);
 
 }  // namespace pa

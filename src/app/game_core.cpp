@@ -4,7 +4,6 @@
 #include "app/game_content.h"
 #include "app/odds_figures_cache.h"
 #include "app/start_screen.h"
-#include "shell/settings_keys.h"
 
 namespace pa {
 namespace {
@@ -17,21 +16,22 @@ ConfigLoad ConfigOf(const CoreOptions& options) {
 }  // namespace
 
 GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
-    : seeded_random_(options.seed),
+    : machines_(options.machines.empty() ? BuiltInMachines() : options.machines),
+      seeded_random_(options.seed),
       store_(options.settings_file),
       services_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
       config_(ConfigOf(options)),
       ad_networks_(options.ads) {
   SetActiveOdds(config_.config.odds);  // before the records start from it
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
-  ResetProcessRecords();
-  store_.Load(keys::Types());
+  ResetProcessRecords(machines_);
+  store_.Load(StoredSettingTypes(machines_));
   scene_ = std::make_unique<Scene>();
-  RegisterGameResources(scene_->GetResources());
-  CreateStartupObjects(*scene_, ad_networks_, config_.config);
+  RegisterGameResources(scene_->GetResources(), machines_);
+  CreateStartupObjects(*scene_, ad_networks_, config_.config, machines_);
   pointer_ = std::make_unique<PointerInput>(*scene_);
   AddCoreDumpSections(sections_, store_, clock);
-  RegisterGameDumpSections(sections_);
+  RegisterGameDumpSections(sections_, machines_);
 }
 
 GameCore::~GameCore() { EndScene(); }

@@ -46,8 +46,10 @@ class GameCore {
   const std::vector<std::string>& ConfigProblems() const { return config_.problems; }
   SimulatedAdNetworks& AdNetworks() { return ad_networks_; }
   DumpSections& Sections() { return sections_; }
+  const Machines& GameMachines() const { return machines_; }
 
  private:
+  Machines machines_;
   Pcg32Random seeded_random_;
   SettingsStore store_;
   ScopedServices services_;

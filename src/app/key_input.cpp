@@ -4,6 +4,7 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
+#include "shell/machine_shelf.h"
 
 namespace pa {
 namespace {
@@ -19,7 +20,7 @@ std::string ScreenName(const Scene& scene) {
 PressProblem PressKey(Scene& scene, PointerInput& pointer, const std::string& key) {
   if (!IsKeyName(key)) return "no key " + key;
   const std::string screen = ScreenName(scene);
-  const std::vector<std::string> handlers = HandlersForKey(screen, key);
+  const std::vector<std::string> handlers = HandlersForKey(MachineShelf::Of(scene), screen, key);
   std::string why;
   for (const std::string& handler : handlers) {
     Button* button = nullptr;

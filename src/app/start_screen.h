@@ -6,7 +6,7 @@
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "lobby/my_loading.h"
 #include "poker/poker_paths.h"
-#include "shell/screen_registry.h"
+#include "shell/machine_descriptor.h"
 
 namespace pa {
 

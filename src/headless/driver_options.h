@@ -22,6 +22,7 @@ struct DriverOptions {
   // Start as the app does, with the loading screen open ("pocket-arcade script"); tests that
   // build their own scene leave it off. "open" replaces whatever screen is open.
   bool open_loading_screen = false;
+  Machines machines;  // as CoreOptions::machines
 };
 
 }  // namespace pa

@@ -13,6 +13,7 @@ CoreOptions CoreOptionsOf(const DriverOptions& options) {
   core.seed = options.seed;
   core.ads = ParseAdSimulation(options.ads_mode).value_or(AdSimulation::Manual);
   core.config_file = options.config_file;
+  core.machines = options.machines;
   return core;
 }
 

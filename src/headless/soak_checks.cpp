@@ -11,20 +11,14 @@
 #include "platform/settings_store.h"
 #include "shell/balance_rule.h"
 #include "shell/leaving_settlement.h"
+#include "shell/machine_shelf.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
 namespace {
 
-// The labels that show the balance: Little Mary's, the poker screen's, the lobby's.
-constexpr std::string_view kBalanceFields[] = {"Txt_MyCoins", "Txt_Credit", "Txt_MyCoin"};
-
-bool IsBalanceField(std::string_view field) {
-  for (std::string_view balance : kBalanceFields) {
-    if (field == balance) return true;
-  }
-  return false;
-}
+// The label that shows the balance on the lobby; each machine names its own.
+constexpr std::string_view kLobbyBalanceField = "Txt_MyCoin";
 
 // A balance as a number: digits with an optional minus, "," between groups ignored.
 std::optional<std::int64_t> BalanceNumber(const std::string& text) {
@@ -42,13 +36,13 @@ std::optional<std::int64_t> BalanceNumber(const std::string& text) {
   return std::nullopt;
 }
 
-const Label* FindBalanceLabel(const GameObject& object) {
+const Label* FindBalanceLabel(const GameObject& object, std::string_view field) {
   for (Component* component : object.Components()) {
     const auto* label = dynamic_cast<const Label*>(component);
-    if (label != nullptr && IsBalanceField(label->Field())) return label;
+    if (label != nullptr && label->Field() == field) return label;
   }
   for (const GameObject* child : object.Children()) {
-    if (const Label* found = FindBalanceLabel(*child)) return found;
+    if (const Label* found = FindBalanceLabel(*child, field)) return found;
   }
   return nullptr;
 }
@@ -63,13 +57,11 @@ bool IsMachine(const GameObject& object) {
   return false;
 }
 
-// The balance a screen shows now, by its balance label's field.
-std::optional<std::int64_t> ShownBalance(const GameObject* screen) {
+// The balance the lobby shows now.
+std::optional<std::int64_t> ShownLobbyBalance(const GameObject* screen) {
   const nlohmann::ordered_json labels = DumpLabels(screen);
-  for (std::string_view field : kBalanceFields) {
-    const auto it = labels.find(std::string(field));
-    if (it != labels.end() && it->is_string()) return BalanceNumber(it->get<std::string>());
-  }
+  const auto it = labels.find(std::string(kLobbyBalanceField));
+  if (it != labels.end() && it->is_string()) return BalanceNumber(it->get<std::string>());
   return std::nullopt;
 }
 
@@ -125,7 +117,7 @@ std::optional<std::string> SoakChecks::CheckLedger(HeadlessApp& app) {
   ++lobby_returns_;
   // The lobby refills a low balance; that is the one change leaving may make.
   const std::int64_t expected = shown < kLowestKeptCredit ? kRefillCredit : shown;
-  const std::optional<std::int64_t> opened = ShownBalance(app.GetScene().CurrentScreen());
+  const std::optional<std::int64_t> opened = ShownLobbyBalance(app.GetScene().CurrentScreen());
   if (opened == expected) return std::nullopt;
   return leaving_->machine + " was left showing " + std::to_string(shown) + " but " +
          ScreenName(app.GetScene().CurrentScreen()) + " shows " +
@@ -137,8 +129,10 @@ void SoakChecks::WatchNewScreen(HeadlessApp& app) {
   GameObject* screen = app.GetScene().CurrentScreen();
   if (screen == nullptr || screen->Id() == watched_screen_) return;
   watched_screen_ = screen->Id();
-  const Label* balance = FindBalanceLabel(*screen);
-  if (balance == nullptr || !IsMachine(*screen)) return;
+  const MachineDescriptor* machine = MachineShelf::OnScreen(app.GetScene(), screen);
+  if (machine == nullptr || !IsMachine(*screen)) return;
+  const Label* balance = FindBalanceLabel(*screen, machine->balance_label);
+  if (balance == nullptr) return;
   screen->AddComponent<LeaveWatch>(leaving_, ScreenName(screen), balance);
 }
 

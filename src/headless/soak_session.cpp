@@ -12,6 +12,7 @@
 #include "headless/soak_actions.h"
 #include "headless/soak_checks.h"
 #include "platform/random.h"
+#include "shell/machine_shelf.h"
 
 namespace pa {
 namespace {
@@ -24,13 +25,18 @@ constexpr std::uint32_t kPressShare = 35;
 constexpr std::uint32_t kHoldShare = 5;
 constexpr std::uint32_t kAdvertShare = 15;  // the rest: a longer pause
 
-// The ways out of a screen are pressed one time in four they come up, so that the soak plays
-// deep into each machine (rounds, gambles, the compare game) between its exits.
-constexpr std::string_view kWaysOut[] = {"MyBTN_QuitGame", "Fun_Btn_GameExit", "BTN_QUITGAME"};
+// The ways out of a screen (the lobby's, and each machine's) are pressed one time in four they
+// come up, so that the soak plays deep into each machine (rounds, gambles, the compare game)
+// between its exits.
+constexpr std::string_view kLobbyWayOut = "BTN_QUITGAME";
 constexpr std::uint32_t kWayOutChance = 4;
 
-bool IsWayOut(const std::string& handler) {
-  return std::find(std::begin(kWaysOut), std::end(kWaysOut), handler) != std::end(kWaysOut);
+bool IsWayOut(const Scene& scene, const std::string& handler) {
+  const Machines& machines = MachineShelf::Of(scene);
+  return handler == kLobbyWayOut || std::any_of(machines.begin(), machines.end(),
+                                                [&handler](const MachineDescriptor* machine) {
+                                                  return machine->way_out == handler;
+                                                });
 }
 
 class Soak {
@@ -71,7 +77,8 @@ class Soak {
     if (buttons.press.empty()) return RunFrames(1);
     const auto& handler =
         buttons.press[choices_.Below(static_cast<std::uint32_t>(buttons.press.size()))];
-    if (IsWayOut(handler) && choices_.Below(kWayOutChance) != 0) return RunFrames(1);
+    if (IsWayOut(app_.GetScene(), handler) && choices_.Below(kWayOutChance) != 0)
+      return RunFrames(1);
     if (!RunLine("press " + handler)) return;
     ++report_.presses;
     checks_.Pressed();

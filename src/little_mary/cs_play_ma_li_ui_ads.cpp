@@ -15,7 +15,7 @@
 #include "shell/credits.h"
 #include "shell/cs_over_show.h"
 #include "shell/gs_data.h"
-#include "shell/screen_registry.h"
+#include "shell/machine_descriptor.h"
 
 namespace pa {
 namespace {

@@ -6,12 +6,9 @@
 #include "little_mary/light_ring_template.h"
 #include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_resources.h"
-#include "little_mary/ma_li_texts.h"
 #include "little_mary/play_ma_li_ui_template.h"
 #include "platform/resources.h"
 #include "shell/button_modes.h"
-#include "shell/play_statistics.h"
-#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {
@@ -54,13 +51,7 @@ constexpr ModeStep kModeSteps[] = {
     {mali_mode::kRoundOver, ModeButton::Next, mali_flow::kGoLobby01, false},
 };
 
-void RegisterLittleMaryScreen() {
-  SetKindNames(kLittleMaryStatistics, [] {
-    std::vector<std::string> names;
-    for (const BilingualText& name : mali_text::kResultKinds) names.push_back(name.Get());
-    return names;
-  });
-  ScreenRegistry::Set(machine_name::kLittleMary, [] { return Cs_PlayMaLi_UI::kTemplatePath; });
+void RegisterLittleMaryModes() {
   for (const ModeStep& step : kModeSteps) {
     ButtonModes::Set(
         step.mode, step.button, [flow = step.flow] { Cs_PlayMaLi_UI::SetPlayFlow_A(flow); },
@@ -80,7 +71,7 @@ void RegisterLittleMaryResources(Resources& resources) {
   for (const ClipInfo& clip : kClips)
     resources.clips.Register(std::string(clip.path), clip.seconds);
   resources.templates.AddScreen(std::string(Cs_PlayMaLi_UI::kTemplatePath), BuildPlayMaLiUi);
-  RegisterLittleMaryScreen();
+  RegisterLittleMaryModes();
 }
 
 }  // namespace pa

@@ -12,6 +12,9 @@ using MaLiText = BilingualText;
 
 namespace mali_text {
 
+// The machine's name on its lobby button and its statistics.
+inline constexpr MaLiText kMachineTitle{"小瑪莉", "Little Mary"};
+
 // Messages of the controller.
 inline constexpr MaLiText kQuitQuestion{"是否返回選單？", "Back To Menu?"};
 inline constexpr MaLiText kQuitNo{"否", "No"};

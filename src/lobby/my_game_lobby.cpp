@@ -21,7 +21,6 @@
 #include "shell/cs_msg_tip.h"
 #include "shell/delay_timer.h"
 #include "shell/gs_data.h"
-#include "shell/screen_registry.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -96,10 +95,6 @@ void MyGameLobby::BTN_AdsCoins() {
   Ads::Ads_mode = kRewardAsked;
 }
 
-void MyGameLobby::BTN_PlayDuVi01() { OpenMachine(machine_name::kLittleMary); }
-
-void MyGameLobby::BTN_Play5PK() { OpenMachine(machine_name::kPoker); }
-
 void MyGameLobby::BTN_Policy() { OpenLink(Links.privacy_policy); }
 void MyGameLobby::BTN_MoreGame() { OpenLink(Links.developer_page); }
 void MyGameLobby::BTN_Down_Qv() { OpenLink(Links.other_game); }
@@ -136,11 +131,12 @@ void MyGameLobby::ShowMessage(const std::string& text) {
   Cs_Tip->SetText(text, "", "", shell_text::kOk, kMessageOnly);
 }
 
-void MyGameLobby::OpenMachine(std::string_view machine) {
-  const std::string_view path = ScreenRegistry::PathFor(machine);
-  if (path.empty()) {
-    // A build without that machine: the lobby stays rather than leave an empty screen.
-    Log::Error("lobby: no screen is registered for " + std::string(machine));
+void MyGameLobby::OpenMachine(const MachineDescriptor& machine) {
+  const std::string_view path = machine.screen_path();
+  if (GetScene().GetResources().templates.Find(path) == nullptr) {
+    // A scene without that machine's templates: the lobby stays rather than leave an empty
+    // screen.
+    Log::Error("lobby: no screen is registered for " + std::string(machine.name));
     return;
   }
   GetScene().Instantiate(path);

@@ -6,7 +6,7 @@
 
 #include "lobby/links_config.h"
 #include "platform/component.h"
-#include "shell/screen_registry.h"
+#include "shell/machine_descriptor.h"
 
 namespace pa {
 
@@ -14,7 +14,7 @@ class Cs_MsgTip;
 class GameObject;
 class Label;
 
-// The hub screen: the balance, the two machines, 300 free credits per watched rewarded
+// The hub screen: the balance, the run's machines, 300 free credits per watched rewarded
 // video (from whichever network is ready, alternating when both are), three outside links
 // and quit. Every return from a machine creates a fresh lobby; opening a machine destroys it.
 class MyGameLobby final : public Component {
@@ -32,14 +32,15 @@ class MyGameLobby final : public Component {
   void Check_AdsCoins();
 
   void BTN_AdsCoins();
-  void BTN_PlayDuVi01();
-  void BTN_Play5PK();
   void BTN_Policy();
   void BTN_MoreGame();
   void BTN_Down_Qv();
   void BTN_QUITGAME();
   // Opens the statistics page in place of the lobby.
   void BTN_Stats();
+  // A machine's button (BTN_PlayDuVi01, BTN_Play5PK, ...): opens its screen in place of the
+  // lobby.
+  void OpenMachine(const MachineDescriptor& machine);
 
   // Filled by the screen template.
   Label* Txt_MyCoin = nullptr;
@@ -56,7 +57,6 @@ class MyGameLobby final : public Component {
   void Pay();
   void ShowBalance();
   void ShowMessage(const std::string& text);
-  void OpenMachine(std::string_view machine);
   // Opens an outside link, saying so for a few seconds.
   void OpenLink(const std::string& url);
   void ShowNotice(const std::string& text);

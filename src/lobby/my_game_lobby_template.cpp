@@ -1,5 +1,6 @@
 #include "lobby/my_game_lobby_template.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lobby/lobby_links.h"
@@ -14,6 +15,7 @@
 #include "platform/ui_factory.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/diagnostics_switch.h"
+#include "shell/machine_shelf.h"
 #include "shell/message_dialog_template.h"
 
 namespace pa {
@@ -28,6 +30,10 @@ constexpr Vec2 kDesign = kPortraitDesign;
 constexpr Rect kTitle{{0, 355}, {440, 60}};
 constexpr Rect kCreditsTitle{{0, 285}, {300, 30}};
 constexpr Rect kCredits{{0, 245}, {300, 50}};
+// The machines' buttons share this band, one above the other: two fill it at full height.
+constexpr float kMachineBandTop = 180;
+constexpr float kMachineBandHeight = 220;
+constexpr float kMachineGap = 14;
 constexpr Vec2 kMachineSize{320, 96};
 constexpr Vec2 kWideSize{320, 70};
 constexpr Vec2 kLinkSize{146, 54};
@@ -57,18 +63,6 @@ struct ButtonLayout {
 };
 
 constexpr ButtonLayout kButtons[] = {
-    {"BTN_PlayDuVi01",
-     &MyGameLobby::BTN_PlayDuVi01,
-     {{0, 125}, kMachineSize},
-     shell_text::kPlayLittleMary,
-     kMachineSprite,
-     kMachineFont},
-    {"BTN_Play5PK",
-     &MyGameLobby::BTN_Play5PK,
-     {{0, 15}, kMachineSize},
-     shell_text::kPlayPoker,
-     kMachineSprite,
-     kMachineFont},
     {"BTN_AdsCoins",
      &MyGameLobby::BTN_AdsCoins,
      {{0, -95}, kWideSize},
@@ -97,6 +91,25 @@ constexpr ButtonLayout kButtons[] = {
     {"BTN_Stats", &MyGameLobby::BTN_Stats, kStats, statistics_text::kTitle, kLinkSprite, kWideFont},
 };
 
+// The i-th of count machine buttons.
+Rect MachineButtonRect(std::size_t i, std::size_t count) {
+  const float pitch = kMachineBandHeight / static_cast<float>(count);
+  const float height = std::min(kMachineSize.y, pitch - kMachineGap);
+  return {{0, kMachineBandTop - pitch * (static_cast<float>(i) + 0.5f)}, {kMachineSize.x, height}};
+}
+
+void AddMachineButtons(Scene& scene, GameObject* root, MyGameLobby* lobby) {
+  const Machines& machines = MachineShelf::Of(scene);
+  for (std::size_t i = 0; i < machines.size(); ++i) {
+    const MachineDescriptor* machine = machines[i];
+    const MachineDescriptor::LobbyButton& look = machine->lobby_button;
+    Button* button = MakeButton(scene, root, look.handler, MachineButtonRect(i, machines.size()),
+                                scene.GetResources().sprites.Load(look.sheet, look.sprite),
+                                machine->title.Get(), kMachineFont);
+    button->Bind(look.handler, [lobby, machine] { lobby->OpenMachine(*machine); });
+  }
+}
+
 Label* AddFieldLabel(Scene& scene, GameObject* root, const char* field, Rect rect, int font) {
   Label* label = MakeLabel(scene, root, field, rect, "", font);
   label->SetField(field);
@@ -118,6 +131,7 @@ GameObject* BuildMyGameLobby(Scene& scene) {
   MakeImage(scene, root, "CreditsFrame", kCredits, sprites.Load(kPanelSheet));
   lobby->Txt_MyCoin = AddFieldLabel(scene, root, "Txt_MyCoin", kCredits, kCreditsFont);
   lobby->Txt_MyCoin->SetGroupsDigits(true);
+  AddMachineButtons(scene, root, lobby);
   for (const ButtonLayout& entry : kButtons) {
     Button* button =
         MakeButton(scene, root, entry.handler, entry.rect, sprites.Load(kButtonSheet, entry.sprite),

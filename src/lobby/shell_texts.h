@@ -9,8 +9,6 @@ inline constexpr BilingualText kLoading{"載入中...", "Loading..."};
 
 inline constexpr BilingualText kLobbyTitle{"口袋遊樂場", "Pocket Arcade"};
 inline constexpr BilingualText kCreditsTitle{"目前點數", "Credits"};
-inline constexpr BilingualText kPlayLittleMary{"小瑪莉", "Little Mary"};
-inline constexpr BilingualText kPlayPoker{"五張撲克", "Draw Poker"};
 inline constexpr BilingualText kFreeCredits{"看影片 +300 點", "Watch Ad +300"};
 inline constexpr BilingualText kPolicy{"隱私權政策", "Privacy Policy"};
 inline constexpr BilingualText kMoreGames{"更多遊戲", "More Games"};

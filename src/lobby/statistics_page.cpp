@@ -7,7 +7,7 @@
 #include "platform/label.h"
 #include "platform/scene.h"
 #include "shell/cs_msg_tip.h"
-#include "shell/screen_registry.h"
+#include "shell/machine_descriptor.h"
 
 namespace pa {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +37,7 @@ class StatisticsPage final : public Component {
     Label* biggest_win = nullptr;
     std::vector<Label*> kinds;
   };
-  std::array<MachineLabels, 2> Machines;
+  std::vector<MachineLabels> Machines;  // in the order of the run's machines
   Cs_MsgTip* Cs_Tip = nullptr;
 
   // won / staked as a percentage with one decimal ("96.5 %"); "-" before any stake.

@@ -1,5 +1,6 @@
 #include "lobby/statistics_page_template.h"
 
+#include <algorithm>
 #include <string>
 
 #include "lobby/lobby_sprites.h"
@@ -12,6 +13,7 @@
 #include "platform/ui_factory.h"
 #include "shell/button_modes.h"
 #include "shell/cs_msg_tip.h"
+#include "shell/machine_shelf.h"
 #include "shell/message_dialog_template.h"
 
 namespace pa {
@@ -20,13 +22,14 @@ namespace {
 // Relative to the root, which stands at the centre of the design space.
 constexpr Vec2 kDesign = kPortraitDesign;
 constexpr float kTitleY = 375;
+constexpr float kButtonRowY = -370;
 constexpr float kFirstRowY = 320;
-constexpr float kRowStep = 23;
+constexpr float kRowStep = 23;  // closer where more machines need more rows
+constexpr float kLowestRowY = kButtonRowY + 40;
 constexpr float kNameX = -75;
 constexpr float kValueX = 145;
 constexpr Vec2 kNameSize{270, 22};
 constexpr Vec2 kValueSize{150, 22};
-constexpr float kButtonRowY = -370;
 constexpr Vec2 kButtonSize{160, 56};
 
 constexpr int kTitleFont = 34;
@@ -37,12 +40,18 @@ constexpr int kButtonFont = 24;
 // Lays the page's rows out from the top, one row at a time.
 class Rows {
  public:
-  Rows(Scene& scene, GameObject* root) : scene_(scene), root_(root) {}
+  // rows: how many figure rows there are under all the headers.
+  Rows(Scene& scene, GameObject* root, std::size_t headers, std::size_t rows)
+      : scene_(scene), root_(root) {
+    const float needed =
+        static_cast<float>(headers) * (1.5f * kRowStep + 4) + static_cast<float>(rows) * kRowStep;
+    step_ = kRowStep * std::min(1.0f, (kFirstRowY - kLowestRowY) / needed);
+  }
 
   void Header(const std::string& text) {
-    y_ -= kRowStep / 2;
+    y_ -= step_ / 2;
     MakeLabel(scene_, root_, "Header", {{0, y_}, {440, 26}}, text, kHeaderFont);
-    y_ -= kRowStep + 4;
+    y_ -= step_ + 4;
   }
   // A name and its figure; the figure's label shows in the dump under field[index].
   Label* Row(const std::string& name, const std::string& field, int index = -1) {
@@ -56,7 +65,7 @@ class Rows {
     } else {
       value->SetField(field, index);
     }
-    y_ -= kRowStep;
+    y_ -= step_;
     return value;
   }
 
@@ -64,22 +73,28 @@ class Rows {
   Scene& scene_;
   GameObject* root_;
   float y_ = kFirstRowY;
+  float step_ = kRowStep;
 };
 
-void AddMachine(Rows& rows, const std::string& title, const std::string& prefix,
-                const StatisticsKeys& keys, StatisticsPage::MachineLabels& labels) {
+// The rows a machine takes below its header: five figures and its result kinds.
+constexpr std::size_t kFigureRows = 5;
+
+StatisticsPage::MachineLabels AddMachine(Rows& rows, const MachineDescriptor& machine) {
   namespace text = statistics_text;
-  rows.Header(title);
-  labels.keys = &keys;
+  const std::string prefix(machine.statistics_prefix);
+  rows.Header(machine.title.Get());
+  StatisticsPage::MachineLabels labels;
+  labels.keys = machine.statistics;
   labels.rounds = rows.Row(text::kRounds.Get(), "Txt_" + prefix + "Rounds");
   labels.staked = rows.Row(text::kStaked.Get(), "Txt_" + prefix + "Staked");
   labels.won = rows.Row(text::kWon.Get(), "Txt_" + prefix + "Won");
   labels.return_rate = rows.Row(text::kReturn.Get(), "Txt_" + prefix + "Return");
   labels.biggest_win = rows.Row(text::kBiggestWin.Get(), "Txt_" + prefix + "BiggestWin");
-  const std::vector<std::string> names = KindNames(keys);
+  const std::vector<std::string> names = KindNames(machine);
   for (std::size_t k = 0; k < names.size(); ++k) {
     labels.kinds.push_back(rows.Row(names[k], "Txt_" + prefix + "Kinds", static_cast<int>(k)));
   }
+  return labels;
 }
 
 Button* AddButton(Scene& scene, GameObject* root, const char* handler, float x,
@@ -100,10 +115,17 @@ GameObject* BuildStatisticsPage(Scene& scene) {
             scene.GetResources().sprites.Load(lobby_sprite::kBackgroundSheet));
   MakeLabel(scene, root, "Title", {{0, kTitleY}, {440, 50}}, statistics_text::kTitle.Get(),
             kTitleFont);
-  Rows rows(scene, root);
-  AddMachine(rows, statistics_text::kLittleMary.Get(), "MaLi", kLittleMaryStatistics,
-             page->Machines[0]);
-  AddMachine(rows, statistics_text::kPoker.Get(), "5PK", kPokerStatistics, page->Machines[1]);
+  Machines counted;
+  std::size_t rows_needed = 0;
+  for (const MachineDescriptor* machine : MachineShelf::Of(scene)) {
+    if (machine->statistics == nullptr) continue;
+    counted.push_back(machine);
+    rows_needed += kFigureRows + machine->statistics->kind_count;
+  }
+  Rows rows(scene, root, counted.size(), rows_needed);
+  for (const MachineDescriptor* machine : counted) {
+    page->Machines.push_back(AddMachine(rows, *machine));
+  }
   AddButton(scene, root, "BTN_StatsBack", -90, statistics_text::kBack)
       ->Bind("BTN_StatsBack", [page] { page->BTN_StatsBack(); });
   AddButton(scene, root, "BTN_StatsReset", 90, statistics_text::kReset)
@@ -112,9 +134,11 @@ GameObject* BuildStatisticsPage(Scene& scene) {
   return root;
 }
 
-void RegisterStatisticsResources(Resources& resources) {
+void RegisterStatisticsResources(Resources& resources,
+                                 std::vector<const StatisticsKeys*> machines) {
   resources.templates.AddScreen(std::string(StatisticsPage::kTemplatePath), BuildStatisticsPage);
-  ButtonModes::Set(statistics_text::kModeReset, ModeButton::Go, [] { ResetStatistics(); });
+  ButtonModes::Set(statistics_text::kModeReset, ModeButton::Go,
+                   [machines = std::move(machines)] { ResetStatistics(machines); });
 }
 
 }  // namespace pa

@@ -6,8 +6,6 @@
 namespace pa::statistics_text {
 
 inline constexpr BilingualText kTitle{"遊戲統計", "Statistics"};
-inline constexpr BilingualText kLittleMary{"小瑪莉", "Little Mary"};
-inline constexpr BilingualText kPoker{"五張撲克", "Draw Poker"};
 inline constexpr BilingualText kRounds{"遊戲局數", "Rounds played"};
 inline constexpr BilingualText kStaked{"總押分", "Credits staked"};
 inline constexpr BilingualText kWon{"總贏分", "Credits won"};

@@ -18,8 +18,8 @@
 #include "poker/poker_paths.h"
 #include "shell/delay_timer.h"
 #include "shell/gs_data.h"
+#include "shell/machine_descriptor.h"
 #include "shell/play_flow.h"
-#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {

@@ -10,6 +10,8 @@ namespace pa::poker_text {
 
 using Bilingual = BilingualText;
 
+// The machine's name on its lobby button and its statistics.
+inline constexpr Bilingual kMachineTitle = {"五張撲克", "Draw Poker"};
 inline constexpr Bilingual kWin = {"Win ", "Win "};
 inline constexpr Bilingual kCompareWin = {"恭喜！比大小贏", "Big/Small Win "};
 inline constexpr Bilingual kCompareLose = {"好可惜！比小大輸!!", "Big/Small Lose!!"};

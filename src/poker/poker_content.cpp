@@ -4,17 +4,14 @@
 #include <string_view>
 
 #include "platform/resources.h"
+#include "poker/compare_content.h"
 #include "poker/pk5_coin_fly.h"
-#include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_template.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
 #include "shell/button_modes.h"
-#include "shell/gs_data.h"
-#include "shell/play_statistics.h"
-#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {
@@ -52,15 +49,8 @@ constexpr ClipEntry kClips[] = {
 constexpr int kWinClipNumbers[] = {6, 7};
 constexpr float kWinClipSeconds = 2.0f;
 
-// The screen in the language of the texts; GO on the leave dialog goes back to the lobby.
-void RegisterPokerScreen() {
-  SetKindNames(kPokerStatistics, [] {
-    const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
-    return std::vector<std::string>(names.begin(), names.end());
-  });
-  ScreenRegistry::Set(machine_name::kPoker, [] {
-    return GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn;
-  });
+// GO on the leave dialog goes back to the lobby.
+void RegisterPokerModes() {
   ButtonModes::Set(
       poker_text::kModeGoLobby, ModeButton::Go, [] { Play5PK::ChangePlayFlow(pk5_flow::kGoLobby); },
       /*leaves_screen=*/true);
@@ -69,6 +59,7 @@ void RegisterPokerScreen() {
 }  // namespace
 
 void RegisterPokerResources(Resources& resources) {
+  RegisterCompareResources(resources);
   resources.templates.AddScreen(std::string(poker_path::kScreenEn), [](Scene& scene) {
     return BuildPlay5PKScreen(scene, PokerLanguage::English);
   });
@@ -85,7 +76,7 @@ void RegisterPokerResources(Resources& resources) {
     resources.clips.Register(std::string(poker_path::kWinClipStem) + std::to_string(number),
                              kWinClipSeconds);
   }
-  RegisterPokerScreen();
+  RegisterPokerModes();
 }
 
 }  // namespace pa

@@ -1,7 +1,6 @@
 #include "shell/play_statistics.h"
 
 #include <charconv>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -61,11 +60,6 @@ void WriteCounts(const char* key, const std::vector<std::int32_t>& counts) {
   GameStore().SetString(key, text);
 }
 
-std::map<const StatisticsKeys*, KindNamesOf>& NameRegistry() {
-  static std::map<const StatisticsKeys*, KindNamesOf> names;
-  return names;
-}
-
 void Add(const char* key, std::int64_t amount) {
   GameStore().SetInt(key, AddCredits(ReadFigure(key), amount));
 }
@@ -99,9 +93,16 @@ void RecordKind(const StatisticsKeys& keys, std::size_t kind) {
   GameStore().Save();
 }
 
-void ResetStatistics() {
+void AddSettingTypes(const StatisticsKeys& keys, SettingTypes& types) {
+  for (const char* key : {keys.rounds, keys.staked, keys.won, keys.biggest_win}) {
+    types.emplace(key, SettingType::Int);
+  }
+  types.emplace(keys.kinds, SettingType::String);
+}
+
+void ResetStatistics(std::span<const StatisticsKeys* const> machines) {
   SettingsStore& store = GameStore();
-  for (const StatisticsKeys* keys : {&kLittleMaryStatistics, &kPokerStatistics}) {
+  for (const StatisticsKeys* keys : machines) {
     for (const char* key : {keys->rounds, keys->staked, keys->won, keys->biggest_win}) {
       store.SetInt(key, 0);
     }
@@ -109,25 +110,5 @@ void ResetStatistics() {
   }
   store.Save();
 }
-
-void SetKindNames(const StatisticsKeys& keys, KindNamesOf names) {
-  NameRegistry()[&keys] = std::move(names);
-}
-
-std::vector<std::string> KindNames(const StatisticsKeys& keys) {
-  std::vector<std::string> names;
-  if (auto found = NameRegistry().find(&keys); found != NameRegistry().end() && found->second) {
-    names = found->second();
-  }
-  for (std::size_t k = names.size(); k < keys.kind_count; ++k) {
-    std::string name(1, '#');  // appended, not added: GCC 12 warns wrongly on "#" + text
-    name += std::to_string(k + 1);
-    names.push_back(std::move(name));
-  }
-  names.resize(keys.kind_count);
-  return names;
-}
-
-void ResetKindNames() { NameRegistry().clear(); }
 
 }  // namespace pa

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <span>
 #include <vector>
+
+#include "platform/settings_store.h"
 
 namespace pa {
 
@@ -41,15 +42,10 @@ void RecordStake(const StatisticsKeys& keys, std::int64_t stake);  // one more r
 void RecordWin(const StatisticsKeys& keys, std::int64_t win);
 void RecordKind(const StatisticsKeys& keys, std::size_t kind);
 
-// Both machines' figures back to 0.
-void ResetStatistics();
+// The types of the machine's keys in the settings store, added to types.
+void AddSettingTypes(const StatisticsKeys& keys, SettingTypes& types);
 
-// A machine names its result kinds, in the player's language, when its resources are
-// registered, so the page that shows them need not include it.
-using KindNamesOf = std::function<std::vector<std::string>()>;
-void SetKindNames(const StatisticsKeys& keys, KindNamesOf names);
-// The names of the kinds; "#1", "#2", ... where the machine named none.
-std::vector<std::string> KindNames(const StatisticsKeys& keys);
-void ResetKindNames();
+// The figures of every one of these machines back to 0.
+void ResetStatistics(std::span<const StatisticsKeys* const> machines);
 
 }  // namespace pa

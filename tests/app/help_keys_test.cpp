@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/built_in_machines.h"
 #include "app/key_bindings.h"
-#include "little_mary/ma_li_help_texts.h"
-#include "poker/pk5_help_texts.h"
 #include "shell/gs_data.h"
 #include "shell/help_keys_page.h"
 
@@ -41,12 +40,12 @@ std::set<std::string> KeysOnPage(const HelpPage& page) {
   return keys;
 }
 
-std::set<std::string> KeysBoundOn(std::string_view screen) {
+std::set<std::string> KeysBoundOn(const MachineDescriptor& machine) {
   std::set<std::string> bound;
   for (const auto& [cell, keys] : KeyCells()) {
     for (const std::string& key : keys) {
       EXPECT_TRUE(IsKeyName(key)) << key;
-      if (!HandlersForKey(screen, key).empty()) bound.insert(key);
+      if (!HandlersForKey({&machine}, machine.controller, key).empty()) bound.insert(key);
     }
   }
   return bound;
@@ -55,8 +54,9 @@ std::set<std::string> KeysBoundOn(std::string_view screen) {
 TEST(HelpKeys, EachMachinesKeyPageListsTheKeysItsScreenAnswers) {
   const int language = GsData::LanguageMode;
   GsData::LanguageMode = 1;
-  EXPECT_EQ(KeysOnPage(KeysHelpPage(mali_help_text::kKeyLines)), KeysBoundOn("Cs_PlayMaLi_UI"));
-  EXPECT_EQ(KeysOnPage(KeysHelpPage(pk5_help_text::kKeyLines)), KeysBoundOn("Play5PK"));
+  for (const MachineDescriptor* machine : BuiltInMachines()) {
+    EXPECT_EQ(KeysOnPage(KeysHelpPage(machine->help_keys)), KeysBoundOn(*machine)) << machine->name;
+  }
   GsData::LanguageMode = language;
 }
 

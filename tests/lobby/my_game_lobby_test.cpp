@@ -10,6 +10,7 @@
 
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
+#include "app/built_in_machines.h"
 #include "lobby/lobby_screens_fixture.h"
 #include "lobby/my_game_lobby_template.h"
 #include "lobby/shell_texts.h"
@@ -17,8 +18,8 @@
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/diagnostics_switch.h"
+#include "shell/machine_shelf.h"
 #include "shell/message_dialog_template.h"
-#include "shell/screen_registry.h"
 
 namespace pa {
 namespace {
@@ -229,14 +230,24 @@ TEST_F(Lobby, LittleMaryReplacesTheLobby) {
   EXPECT_EQ(scene_.Find("MyGameLobby"), nullptr);
 }
 
-TEST_F(Lobby, AMachineThatDidNotRegisterItsScreenLeavesTheLobbyOpen) {
-  ScreenRegistry::reset();  // a build without the machines
-  Open();
-  Frame();
+// A lobby on a bare scene that knows the built-in machines; their screens only where asked.
+Scene& BareLobbyScene(Scene& scene) {
+  RegisterMessageDialogResources(scene.GetResources());
+  RegisterLobbyResources(scene.GetResources());
+  scene.CreateObject(std::string(MachineShelf::kObjectName))
+      ->AddComponent<MachineShelf>(BuiltInMachines());
+  return scene;
+}
+
+TEST_F(Lobby, AMachineWhoseScreenIsNotThereLeavesTheLobbyOpen) {
+  Scene scene;
+  BareLobbyScene(scene).Instantiate(MyGameLobby::kTemplatePath);
   for (const char* play : {"BTN_PlayDuVi01", "BTN_Play5PK"}) {
-    ASSERT_TRUE(Press(play));
-    Frame();
-    EXPECT_EQ(scene_.CurrentScreen()->Name(), "MyGameLobby") << play;
+    GameObject* button = scene.Find(play);
+    ASSERT_NE(button, nullptr) << play;
+    button->GetComponent<Button>()->Click();
+    scene.RunFrame();
+    EXPECT_EQ(scene.CurrentScreen()->Name(), "MyGameLobby") << play;
   }
 }
 
@@ -247,15 +258,14 @@ TEST_F(Lobby, PokerOpensInTheTextLanguage) {
                                                              {0, poker_path::kScreenTw}};
   for (const auto& [language, path] : cases) {
     Scene scene;
-    RegisterMessageDialogResources(scene.GetResources());
-    RegisterLobbyResources(scene.GetResources());
+    BareLobbyScene(scene);
     for (const std::string_view poker : {poker_path::kScreenEn, poker_path::kScreenTw}) {
       scene.GetResources().templates.AddScreen(
           std::string(poker), [poker](Scene& s) { return s.CreateObject(std::string(poker)); });
     }
     GsData::LanguageMode = language;
-    MyGameLobby* lobby = scene.Instantiate(MyGameLobby::kTemplatePath)->GetComponent<MyGameLobby>();
-    lobby->BTN_Play5PK();
+    scene.Instantiate(MyGameLobby::kTemplatePath);
+    scene.Find("BTN_Play5PK")->GetComponent<Button>()->Click();
     scene.RunFrame();
     EXPECT_EQ(scene.CurrentScreen()->Name(), path);
     EXPECT_EQ(scene.Find("MyGameLobby"), nullptr);
