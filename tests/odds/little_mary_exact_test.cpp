@@ -177,6 +177,26 @@ TEST_F(TunedLittleMary, TheSolveInStepsGivesTheFiguresOfTheChainSolvedAtOnce) {
   EXPECT_NEAR(stepped.return_per_credit, kReturnPerCredit, 1e-12);
 }
 
+// The result chances and the ordinary lamps scaled a thousandfold (out_of 200,000 and
+// 100,000, as the configuration allows up to 1,000,000) read as the same draw, with the
+// same work: the reading walks each part and each lamp once, not each value of their draws.
+TEST(LittleMaryDraw, TheReadingsWorkDoesNotGrowWithTheTablesOutOf) {
+  const LittleMaryDrawOrError plain = ReadLittleMaryDraw();
+  OddsConfig scaled;
+  for (auto& part : scaled.little_mary.result_chances) part *= 1000;
+  for (auto& segment : scaled.little_mary.ordinary_lamps) segment.count *= 1000;
+  scaled.little_mary.ordinary_lamps.front().count += 1;  // no common factor left
+  SetActiveOdds(scaled);
+  const LittleMaryDrawOrError read = ReadLittleMaryDraw();
+  SetActiveOdds(OddsConfig{});
+  ASSERT_FALSE(read.error);
+  EXPECT_EQ(read.rule_runs, plain.rule_runs);
+  LittleMaryStakes every;
+  every.fill(1);
+  EXPECT_NEAR(LittleMaryChain(read.draw).Evaluate(every).return_per_credit,
+              Chain().Evaluate(every).return_per_credit, 1e-3);
+}
+
 // Countdowns too long for the solve end it at once with the reason, and weigh nothing.
 TEST(LittleMarySolve, CountdownsTooLongEndTheSolveWithTheReason) {
   LittleMaryDraw draw;
