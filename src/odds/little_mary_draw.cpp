@@ -96,8 +96,9 @@ struct Walk {
     return walk;
   }
   static Walk OfKind(const Countdowns& state, ResultKind kind, const OddsConfig& part) {
+    const OddsConfig odds = WithLowestReloads(part);
     std::vector<WeightedOdds> tables =
-        kind == kOrdinary ? OrdinaryLampTables(part) : std::vector<WeightedOdds>{{part, 1.0}};
+        kind == kOrdinary ? OrdinaryLampTables(odds) : std::vector<WeightedOdds>{{odds, 1.0}};
     return Walk{state, kind, std::move(tables), DrawTree({0}), DrawTree({0}), 0, {}};
   }
   const OddsConfig& Odds() const { return tables[table].odds; }

@@ -1,6 +1,7 @@
 #include "odds/little_mary_draw_tables.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <numeric>
 
 namespace pa::odds {
@@ -38,6 +39,13 @@ std::vector<WeightedOdds> OrdinaryLampTables(const OddsConfig& odds) {
     tables.push_back(std::move(table));
   }
   return tables;
+}
+
+OddsConfig WithLowestReloads(OddsConfig odds) {
+  LittleMaryOdds& lm = odds.little_mary;
+  for (OddsRange* range : {&lm.big_bar_countdown, &lm.small_bar_countdown, &lm.train_countdown})
+    range->hi = range->lo;
+  return odds;
 }
 
 }  // namespace pa::odds

@@ -21,5 +21,10 @@ struct WeightedOdds {
 std::vector<WeightedOdds> ResultPartTables(const OddsConfig& odds);
 // One table per lamp the ordinary draw names: a single segment of it, out of 1.
 std::vector<WeightedOdds> OrdinaryLampTables(const OddsConfig& odds);
+// A result's pays do not depend on the values its countdowns reload to: only later draws
+// read those, and the chain spreads them over their ranges. So the walk of a whole draw
+// reloads each countdown to its lowest value alone, and its work does not grow with the
+// ranges (up to 1000 values each).
+OddsConfig WithLowestReloads(OddsConfig odds);
 
 }  // namespace pa::odds

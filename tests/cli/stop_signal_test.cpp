@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/folder_lock.h"
+#include "support/mary_win_script.h"
 #include "support/process_locks.h"
 
 namespace pa {
@@ -20,18 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Seed 1: 792 staked on every symbol from 1000, a win of 198 taken, five frames into its
-// count-up (208 stored so far), and the dump; the script then waits for its next line.
-constexpr const char* kMaryCountingIn = R"(until screen MyGameLobby 40
-press BTN_PlayDuVi01
-until flows.Cs_PlayMaLi_UI PA_Play 2
-press MyBTN_BetAll
-press MyBTN_Start
-until flows.Cs_PlayMaLi_UI PA_Compare 20
-press MyBTN_WinScore
-frames 5
-dump
-)";
+// Five frames into the count-up of the win on show (208 stored so far), and the dump; the
+// script then waits for its next line.
+const std::string kMaryCountingIn =
+    std::string(test::kMaryWinOnShow) + "press MyBTN_WinScore\nframes 5\ndump\n";
 
 // The game in a child process, its standard input and output on pipes.
 class GameProcess {
@@ -133,7 +126,7 @@ TEST_P(StopSignal, AScriptWaitingForALineSettlesTheCountUp) {
 // Stopped between the frames of a long wait, of a long soak and of the window.
 TEST_P(StopSignal, FrameLoopsStopBetweenFrames) {
   const std::string dir = folder_.string();
-  const std::string wait = std::string(kMaryCountingIn) + "wait 3600\n";
+  const std::string wait = kMaryCountingIn + "wait 3600\n";
   const struct {
     const char* name;
     std::vector<std::string> args;

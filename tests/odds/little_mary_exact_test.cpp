@@ -210,6 +210,25 @@ TEST(LittleMarySolve, CountdownsTooLongEndTheSolveWithTheReason) {
   EXPECT_EQ(solve.Chain().Evaluate(every).return_per_credit, 0);
 }
 
+// Countdowns of 1..157 make 3.9 million states, within the bound on states, but each pass
+// over the chain would spread its reloads 1.2 billion times (some 40 s of passes): the solve
+// is refused at its first step, before any planning, with the reason.
+TEST(LittleMarySolve, ChainsTooMuchWorkForASecondAreRefusedAtOnce) {
+  OddsConfig odds;
+  for (OddsRange* range :
+       {&odds.little_mary.big_bar_countdown, &odds.little_mary.small_bar_countdown,
+        &odds.little_mary.train_countdown})
+    *range = {1, 157};
+  SetActiveOdds(odds);
+  const LittleMaryDrawOrError read = ReadLittleMaryDraw();
+  SetActiveOdds(OddsConfig{});
+  ASSERT_FALSE(read.error);
+  LittleMarySolve solve(read.draw);
+  EXPECT_FALSE(solve.Step());
+  ASSERT_TRUE(solve.Chain().Error());
+  EXPECT_NE(solve.Chain().Error()->find("steps of work a pass"), std::string::npos);
+}
+
 TEST(LittleMaryGamble, EachLevelWinsAtItsStatedChanceAndDoubles) {
   const LittleMaryGamble gamble = ReadLittleMaryGamble();
   ASSERT_FALSE(gamble.error);
