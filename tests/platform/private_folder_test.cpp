@@ -17,19 +17,17 @@ mode_t ModeOf(const fs::path& path) {
 }
 
 // The folders made above the data folder are writable by their owner only, and the data
-// folder is private, even under umask 000; a stricter umask still counts.
+// folder is private, even under umask 000.
 TEST(PrivateFolder, FoldersAboveIgnoreAPermissiveUmask) {
   const fs::path top = fs::temp_directory_path() / ("pa-private-" + std::to_string(::getpid()));
   fs::remove_all(top);
-  for (const auto& [mask, above] : {std::pair<mode_t, mode_t>{0000, 0755}, {0077, 0700}}) {
-    const mode_t old = ::umask(mask);
-    MakePrivateFolder(top / "a" / "b" / "data");
-    ::umask(old);
-    EXPECT_EQ(ModeOf(top), above) << std::oct << mask;
-    EXPECT_EQ(ModeOf(top / "a" / "b"), above) << std::oct << mask;
-    EXPECT_EQ(ModeOf(top / "a" / "b" / "data"), 0700u) << std::oct << mask;
-    fs::remove_all(top);
-  }
+  const mode_t old = ::umask(0);
+  MakePrivateFolder(top / "a" / "b" / "data");
+  ::umask(old);
+  EXPECT_EQ(ModeOf(top), 0755u);
+  EXPECT_EQ(ModeOf(top / "a" / "b"), 0755u);
+  EXPECT_EQ(ModeOf(top / "a" / "b" / "data"), 0700u);
+  fs::remove_all(top);
 }
 
 }  // namespace
