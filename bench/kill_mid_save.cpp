@@ -80,14 +80,23 @@ struct Found {
   std::string problem;
 };
 
+// The loader's first error, if any. Its notes (a cut-off save's temporary file removed, as
+// a kill before the rename leaves one) are what it should say, not a failed load.
+std::optional<std::string> LoadError() {
+  for (const Log::Line& line : Log::Captured()) {
+    if (line.level == pa::LogLevel::Error) return line.text;
+  }
+  return std::nullopt;
+}
+
 Found Inspect(const fs::path& file, std::size_t size) {
   SettingsStore store(file);
   Log::StartCapture();
   store.Load();
-  const auto lines = Log::CapturedTexts();
+  const std::optional<std::string> error = LoadError();
   Log::StopCapture();
   Log::ClearCaptured();
-  if (!lines.empty()) return {-1, "the file did not load: " + lines.front()};
+  if (error) return {-1, "the file did not load: " + *error};
   if (!store.HasKey("k")) return {-1, "the file is missing or empty"};
   const long k = store.GetInt("k", -1);
   if (store.GetString("v") != Content(k, size)) return {k, "the string is not that of save k"};

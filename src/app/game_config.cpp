@@ -56,14 +56,6 @@ const Field<DiagnosticsConfig> kDiagnosticsFields[] = {
     {"on_screen", &DiagnosticsConfig::on_screen},
 };
 
-// A value as the messages quote it: short, whatever the file holds.
-std::string Quote(const Json& value) {
-  constexpr std::size_t kLongest = 60;
-  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-  if (text.size() > kLongest) text = text.substr(0, kLongest - 3) + "...";
-  return text;
-}
-
 class Problems {
  public:
   Problems(const std::string& source, std::vector<std::string>& out) : source_(source), out_(out) {}
@@ -81,7 +73,7 @@ void ReadValue(const Json& value, std::string Section::*member, Section& section
   if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
     section.*member = value.get<std::string>();
   } else {
-    problems.Add(where + " must be a non-empty string, not " + Quote(value) +
+    problems.Add(where + " must be a non-empty string, not " + QuoteJson(value) +
                  "; the built-in default is used");
   }
 }
@@ -92,7 +84,7 @@ void ReadValue(const Json& value, bool Section::*member, Section& section, const
   if (value.is_boolean()) {
     section.*member = value.get<bool>();
   } else {
-    problems.Add(where + " must be true or false, not " + Quote(value) +
+    problems.Add(where + " must be true or false, not " + QuoteJson(value) +
                  "; the built-in default is used");
   }
 }

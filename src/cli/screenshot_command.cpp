@@ -5,6 +5,8 @@
 
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
+#include "headless/stop_as_leaving.h"
+#include "platform/stop_signals.h"
 #include "sdl/screenshot.h"
 #include "shell/language_rule.h"
 
@@ -27,9 +29,11 @@ int RunScreenshot(const ScreenshotRequest& request, const DriverOptions& options
     ApplySystemLanguage();
     if (const int status = RunScriptLines(app, *script, out, err); status != 0) return status;
   }
-  for (std::int64_t frame = app.FramesFor(request.after_seconds); frame > 0; --frame) {
+  for (std::int64_t frame = app.FramesFor(request.after_seconds); frame > 0 && !CaughtStopSignal();
+       --frame) {
     app.StepFrame();
   }
+  if (const int signal = CaughtStopSignal()) return StopAsLeaving(app, signal);
   if (!painter.Write(app.Core(), app.App().CameraState(), app.Clock().Elapsed(), request.width,
                      request.height, request.file, error)) {
     err << "pocket-arcade: " << error << "\n";

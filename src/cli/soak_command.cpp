@@ -13,6 +13,8 @@
 #include "cli/script_command.h"
 #include "headless/headless_app.h"
 #include "headless/soak_session.h"
+#include "headless/stop_as_leaving.h"
+#include "platform/stop_signals.h"
 
 namespace pa::cli {
 namespace {
@@ -132,11 +134,13 @@ int RunSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
   driver.open_loading_screen = true;  // as "pocket-arcade script" starts, so replays match
   const auto started = std::chrono::steady_clock::now();
   SoakReport report;
+  int stopped = 0;  // the exit status after a stop signal
   {
     HeadlessApp app(driver);
     for (const std::string& problem : app.ConfigProblems())
       err << "pocket-arcade: " << problem << "\n";
     report = RunSoak(app, {soak.frames, *options.seed}, replay);
+    if (const int signal = CaughtStopSignal()) stopped = StopAsLeaving(app, signal);
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   PrintReport(report, took.count(), report.finding ? err : out);
@@ -144,7 +148,7 @@ int RunSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
     err << "pocket-arcade soak: writing " << soak.replay->string() << " failed\n";
     return 2;
   }
-  return report.finding ? 1 : 0;
+  return stopped != 0 ? stopped : report.finding ? 1 : 0;
 }
 
 }  // namespace pa::cli

@@ -11,6 +11,7 @@
 #include "cli/options.h"
 #include "cli/screenshot_command.h"
 #include "cli/script_command.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal_text.h"
 #include "sdl/fontconfig_font_source.h"
 #include "sdl/window_app.h"
@@ -135,7 +136,8 @@ int Window(const GameOptions& options, std::ostream& err) {
   ReportStartProblems({}, app->Store(), err);
   if (app->Audio() == nullptr) err << "pocket-arcade: no sound device: playing silently\n";
   app->Run();
-  return 0;
+  const int signal = CaughtStopSignal();
+  return signal != 0 ? StopExitStatus(signal) : 0;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "headless/headless_app.h"
 #include "headless/script_commands.h"
 #include "headless/script_numbers.h"
+#include "platform/stop_signals.h"
 
 namespace pa {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 constexpr const char* kDefaultUntilSeconds = "60";
 
 void RunFrames(HeadlessApp& app, std::int64_t frames) {
-  for (std::int64_t i = 0; i < frames; ++i) app.StepFrame();
+  for (std::int64_t i = 0; i < frames && !CaughtStopSignal(); ++i) app.StepFrame();
 }
 
 CommandResult Frames(ScriptContext& context, const std::vector<std::string>& args) {
@@ -36,7 +37,7 @@ CommandResult Until(ScriptContext& context, const std::vector<std::string>& args
   HeadlessApp& app = context.app;
   const std::string top_key = key.substr(0, key.find('.'));
   const std::int64_t limit = app.FramesFor(seconds);
-  for (std::int64_t frame = 0;; ++frame) {
+  for (std::int64_t frame = 0; !CaughtStopSignal(); ++frame) {
     const auto dump = app.Dump(top_key);
     const auto* value = LookUpDumpPath(dump, key);
     if (value != nullptr && DumpText(*value) == expected) return std::nullopt;
@@ -47,6 +48,7 @@ CommandResult Until(ScriptContext& context, const std::vector<std::string>& args
     }
     app.StepFrame();
   }
+  return std::nullopt;  // stopped: the script ends there
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "headless/script_commands.h"
 #include "headless/script_line.h"
+#include "headless/stop_as_leaving.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal_text.h"
 
 namespace pa {
@@ -46,13 +48,16 @@ CommandResult RunScriptLine(ScriptContext& context, const std::string& line) {
 int RunScriptLines(HeadlessApp& app, std::istream& in, std::ostream& out, std::ostream& err) {
   ScriptContext context{app, out};
   std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (auto error = RunScriptLine(context, line)) {
+  for (int number = 1; !CaughtStopSignal() && std::getline(in, line); ++number) {
+    auto error = RunScriptLine(context, line);
+    if (CaughtStopSignal()) break;
+    if (error) {
       out.flush();
       err << "script: line " << number << ": " << EscapeForTerminal(*error) << '\n';
       return 1;
     }
   }
+  if (const int signal = CaughtStopSignal()) return StopAsLeaving(app, signal);
   return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "headless/soak_actions.h"
 #include "headless/soak_checks.h"
 #include "platform/random.h"
+#include "platform/stop_signals.h"
 #include "shell/machine_shelf.h"
 
 namespace pa {
@@ -53,7 +54,7 @@ class Soak {
   }
 
  private:
-  bool Done() const { return report_.finding || report_.frames >= limit_; }
+  bool Done() const { return report_.finding || report_.frames >= limit_ || CaughtStopSignal(); }
 
   void Step() {
     const std::uint32_t kind = choices_.Below(100);

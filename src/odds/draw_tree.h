@@ -28,8 +28,6 @@ class DrawTree final : public RandomSource {
   // Moves to the next path; false after the last one.
   bool Next();
   double Probability() const { return probability_; }
-  // The value the pass gave its i-th branched draw.
-  int BranchValue(std::size_t i) const { return i < path_.size() ? path_[i].value : 0; }
   // Whether a fixed value lay outside the range it answered (the walk is then meaningless).
   bool Misfit() const { return misfit_; }
 

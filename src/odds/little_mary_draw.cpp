@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "odds/draw_tree.h"
+#include "odds/little_mary_draw_tables.h"
 #include "odds/little_mary_run.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -49,7 +50,8 @@ CountdownStep StepOf(std::int32_t before, std::int32_t after) {
 
 struct FirstDraw {
   std::vector<DrawBranch> branches;
-  std::array<int, kResultKinds> value_of_kind;  // a first draw giving each kind; -1 for none
+  // The result-part table under which each kind first came up; -1 for none.
+  std::array<int, kResultKinds> table_of_kind;
 };
 
 // Countdown c with the others far from due: do the first draw's branches force c's result?
@@ -71,36 +73,54 @@ bool ForcesItsResult(std::size_t c, const std::vector<DrawBranch>& branches) {
   }
 }
 
-// A walk of every path of the draws, run a number of passes at a time. Either the first draw
-// alone from the countdowns (later draws take their lowest value: they choose lamps, not
-// kinds), or a whole draw whose first draw gives `kind`: once the kind is drawn, what follows
-// does not depend on how it came about.
+// A walk of every path of the draws, run a number of passes at a time, once under each of
+// its tables (see little_mary_draw_tables.h). Either the first draw alone from the
+// countdowns (later draws take their lowest value: they choose lamps, not kinds), under each
+// part of the result chances; or a whole draw whose first draw gives `kind`, under the part
+// that gave it (and each ordinary lamp): once the kind is drawn, what follows does not
+// depend on how it came about.
 struct Walk {
   Countdowns state;
   std::optional<ResultKind> kind;  // none: the first draw alone
+  std::vector<WeightedOdds> tables;
+  DrawTree start;  // the tree each table's walk starts from
   DrawTree tree;
+  std::size_t table = 0;
   FirstDraw first;
   bool repeated = true;  // every pass drew `kind`
+  bool misfit = false;   // under an earlier table
 
-  static Walk OfFirstDraw(const Countdowns& state) {
-    Walk walk{state, std::nullopt, DrawTree({}, 1), {}};
-    walk.first.value_of_kind.fill(-1);
+  static Walk OfFirstDraw(const Countdowns& state, const OddsConfig& odds) {
+    Walk walk{state, std::nullopt, ResultPartTables(odds), DrawTree({}, 1), DrawTree({}, 1), 0, {}};
+    walk.first.table_of_kind.fill(-1);
     return walk;
   }
-  static Walk OfKind(const Countdowns& state, ResultKind kind, int first_value) {
-    return Walk{state, kind, DrawTree({first_value}), {}};
+  static Walk OfKind(const Countdowns& state, ResultKind kind, const OddsConfig& part) {
+    const OddsConfig odds = WithLowestReloads(part);
+    std::vector<WeightedOdds> tables =
+        kind == kOrdinary ? OrdinaryLampTables(odds) : std::vector<WeightedOdds>{{odds, 1.0}};
+    return Walk{state, kind, std::move(tables), DrawTree({0}), DrawTree({0}), 0, {}};
+  }
+  const OddsConfig& Odds() const { return tables[table].odds; }
+  double Weight() const { return tables[table].weight; }
+  // On to the next table once the walk under this one is done; false after the last.
+  bool NextTable() {
+    if (++table == tables.size()) return false;
+    misfit = misfit || tree.Misfit();
+    tree = start;
+    return true;
   }
 };
 
 // The kind and countdown steps of the pass's first draw, with those of earlier passes.
 void AddFirstDrawPass(Walk& walk) {
   const ResultKind kind = Draw(walk.state);
-  DrawBranch branch{walk.tree.Probability(), kind, {}};
+  DrawBranch branch{walk.Weight() * walk.tree.Probability(), kind, {}};
   const auto records = CountdownRecords();
   for (std::size_t c = 0; c < kCountdowns; ++c)
     branch.steps[c] = StepOf(walk.state[c], *records[c]);
   FirstDraw& first = walk.first;
-  if (first.value_of_kind[kind] < 0) first.value_of_kind[kind] = walk.tree.BranchValue(0);
+  if (first.table_of_kind[kind] < 0) first.table_of_kind[kind] = static_cast<int>(walk.table);
   const auto same = std::find_if(
       first.branches.begin(), first.branches.end(),
       [&](const DrawBranch& b) { return b.kind == branch.kind && b.steps == branch.steps; });
@@ -115,7 +135,7 @@ void AddFirstDrawPass(Walk& walk) {
 void AddKindPass(Walk& walk, LittleMaryDraw& draw) {
   const ResultKind kind = *walk.kind;
   walk.repeated = Draw(walk.state) == kind && walk.repeated;
-  const double probability = walk.tree.Probability();  // of the paths the draw took
+  const double probability = walk.Weight() * walk.tree.Probability();  // of the paths taken
   auto& pay = draw.pay[kind];
   for (std::size_t symbol = 0; symbol < kSymbols; ++symbol) {
     LittleMaryStakes bet{};
@@ -155,17 +175,22 @@ struct MachineRecords {
   }
 };
 
-// The machine's records as they were, put back when it goes: the rules are read by running
-// them, and the game may have the machine open meanwhile.
+// The machine's records and the odds as they were, put back when it goes: the rules are read
+// by running them under tables of the reading's own, and the game may have the machine open
+// meanwhile.
 class KeptRecords {
  public:
   KeptRecords() = default;
   KeptRecords(const KeptRecords&) = delete;
   KeptRecords& operator=(const KeptRecords&) = delete;
-  ~KeptRecords() { kept_.PutBack(); }
+  ~KeptRecords() {
+    kept_.PutBack();
+    SetActiveOdds(odds_);
+  }
 
  private:
   const MachineRecords kept_ = MachineRecords::Taken();
+  const OddsConfig odds_ = ActiveOdds();
 };
 
 // Runs of the rule code a step: about 20 ms where one costs most (a train's whole draw).
@@ -180,6 +205,7 @@ struct LittleMaryDrawReading::State {
   enum class Stage { kDueValues, kDueCombos, kDone };
 
   LittleMaryDrawOrError result;
+  const OddsConfig odds = ActiveOdds();  // the tables read
   Stage stage = Stage::kDueValues;
   MachineRecords records;  // the reading's own, from the machine's start
   WalkSource source;
@@ -189,12 +215,13 @@ struct LittleMaryDrawReading::State {
   Countdowns due_value{};
   int combo = 0;
   std::array<bool, kResultKinds> kind_read{};
-  std::vector<std::pair<ResultKind, int>> kinds_to_read;  // of the combo, with a first draw
+  // Of the combo, with the result-part table of a first draw that gave it.
+  std::vector<std::pair<ResultKind, std::size_t>> kinds_to_read;
   std::optional<Walk> walk;
 
   State() {
-    const LittleMaryOdds& odds = ActiveOdds().little_mary;
-    result.draw.reload = {odds.big_bar_countdown, odds.small_bar_countdown, odds.train_countdown};
+    const LittleMaryOdds& lm = odds.little_mary;
+    result.draw.reload = {lm.big_bar_countdown, lm.small_bar_countdown, lm.train_countdown};
     StartCountdown();
   }
 
@@ -241,13 +268,13 @@ struct LittleMaryDrawReading::State {
     if (stage == Stage::kDueValues) {
       Countdowns state = {kNotDue, kNotDue, kNotDue};
       state[countdown] = value;
-      walk.emplace(Walk::OfFirstDraw(state));
+      walk.emplace(Walk::OfFirstDraw(state, odds));
     } else if (!kinds_to_read.empty()) {
-      const auto [kind, first_value] = kinds_to_read.front();
+      const auto [kind, table] = kinds_to_read.front();
       kinds_to_read.erase(kinds_to_read.begin());
-      walk.emplace(Walk::OfKind(ComboState(), kind, first_value));
+      walk.emplace(Walk::OfKind(ComboState(), kind, ResultPartTables(odds)[table].odds));
     } else {
-      walk.emplace(Walk::OfFirstDraw(ComboState()));
+      walk.emplace(Walk::OfFirstDraw(ComboState(), odds));
     }
   }
 
@@ -263,16 +290,16 @@ struct LittleMaryDrawReading::State {
       return NextValue();
     }
     if (ended.kind) {
-      if (!ended.repeated || ended.tree.Misfit()) {
+      if (!ended.repeated || ended.misfit || ended.tree.Misfit()) {
         return Fail("a result draw did not repeat its kind from its first draw");
       }
     } else {
       draw.branches[static_cast<std::size_t>(combo)] = ended.first.branches;
       for (std::size_t kind = 0; kind < kResultKinds; ++kind) {
-        const int first_value = ended.first.value_of_kind[kind];
-        if (kind_read[kind] || first_value < 0) continue;
+        const int table = ended.first.table_of_kind[kind];
+        if (kind_read[kind] || table < 0) continue;
         kind_read[kind] = true;
-        kinds_to_read.emplace_back(static_cast<ResultKind>(kind), first_value);
+        kinds_to_read.emplace_back(static_cast<ResultKind>(kind), static_cast<std::size_t>(table));
       }
     }
     if (kinds_to_read.empty()) NextCombo();
@@ -282,6 +309,7 @@ struct LittleMaryDrawReading::State {
   int RunPasses(int budget) {
     if (!walk) StartWalk();
     source.tree = &walk->tree;
+    SetActiveOdds(walk->Odds());
     int passes = 0;
     bool more = true;
     while (more && passes < budget) {
@@ -293,8 +321,13 @@ struct LittleMaryDrawReading::State {
       }
       ++passes;
       more = walk->tree.Next();
+      if (!more && walk->NextTable()) {
+        more = true;
+        SetActiveOdds(walk->Odds());
+      }
     }
     source.tree = nullptr;
+    result.rule_runs += passes;
     if (!more) EndWalk();
     return passes;
   }

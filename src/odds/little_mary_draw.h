@@ -52,6 +52,7 @@ struct LittleMaryDraw {
 struct LittleMaryDrawOrError {
   LittleMaryDraw draw;
   std::optional<std::string> error;
+  std::int64_t rule_runs = 0;  // the reading's work: how often it ran the rule code
 };
 LittleMaryDrawOrError ReadLittleMaryDraw();
 

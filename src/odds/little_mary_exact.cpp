@@ -15,12 +15,50 @@ constexpr double kSettled = 1e-14;
 constexpr int kMostIterations = 20000;
 constexpr int kPassesWithoutGain = 50;
 constexpr std::size_t kMostStates = 4'000'000;  // about 0.5 GB of moves and laws
-constexpr int kMostFreeRunRounds = 100;         // each round shrinks the change about a hundredfold
+// A pass over the moves takes about a nanosecond a step of PassWork: the shipped rules make
+// 10 million a pass, and the solve about two dozen passes, some 0.3 s. Larger chains are
+// refused, and the passes of the law and of the free runs are bounded by their work, so
+// every solve ends within about a second or two, whatever the countdowns.
+constexpr double kMostPassWork = 3e7;
+constexpr double kLawWork = 1.2e9;
+constexpr double kFreeRunWork = 0.6e9;
+constexpr int kMostFreeRunRounds = 100;  // each round shrinks the change about a hundredfold
 // The work of a step: about 5 to 10 ms of planning, or about 15 ms of passes over the moves.
 constexpr std::size_t kStatesPlannedPerStep = 100'000;
 constexpr std::size_t kMovesPerStep = 2'500'000;
 
 enum Mode { kPaid, kFreeLow, kFreeHigh, kModes };
+
+// The work of one pass over the moves, known before they are planned: each state has a move
+// per branch of its draw, and a move that reloads countdowns (but not the big-bar one, whose
+// mass returns at the next pass's start) spreads over every value their reloads can take.
+double PassWork(const LittleMaryDraw& draw) {
+  std::array<std::array<double, 2>, kCountdowns> values{};  // of each countdown, not due / due
+  for (std::size_t c = 0; c < kCountdowns; ++c) {
+    for (const bool due : draw.due[c]) values[c][due ? 1 : 0] += 1;
+  }
+  double work = 0;
+  for (std::size_t combo = 0; combo < kDueCombos; ++combo) {
+    double states = 1;
+    for (std::size_t c = 0; c < kCountdowns; ++c) states *= values[c][(combo >> c) & 1];
+    for (const DrawBranch& b : draw.branches[combo]) {
+      double spread = 1;
+      for (std::size_t c = 1; c < kCountdowns; ++c) {
+        const OddsRange& reload = draw.reload[c];
+        if (b.steps[c] == CountdownStep::kReloaded) spread *= reload.hi - reload.lo + 1;
+      }
+      work += states * (b.steps[kBar500] == CountdownStep::kReloaded ? 1 : spread);
+    }
+  }
+  return work;
+}
+
+// How many passes of pass_work fit in work, at least a few and at most `most`.
+int PassesWithin(double work, double pass_work, int most) {
+  constexpr int kFewest = 8;
+  return static_cast<int>(
+      std::clamp(work / std::max(pass_work, 1.0), double{kFewest}, static_cast<double>(most)));
+}
 
 double StakeOn(const LittleMaryStakes& stakes, std::size_t from, std::size_t to) {
   double sum = 0;
@@ -38,6 +76,16 @@ LittleMaryChain::LittleMaryChain(LittleMaryDraw draw, Solving solving) : draw_(s
     stage_ = Stage::kSettled;
     return;
   }
+  const double pass_work = PassWork(draw_);
+  if (pass_work > kMostPassWork) {
+    error_ = "the countdowns' ranges make " + std::to_string(std::llround(pass_work)) +
+             " steps of work a pass over the chain; the exact solve takes at most " +
+             std::to_string(std::llround(kMostPassWork)) + " (about a second in all)";
+    stage_ = Stage::kSettled;
+    return;
+  }
+  most_iterations_ = PassesWithin(kLawWork, pass_work, kMostIterations);
+  most_free_run_rounds_ = PassesWithin(kFreeRunWork, 2 * pass_work, kMostFreeRunRounds);
   combo_of_state_.resize(StateCount());
   if (solving == Solving::kAtOnce) {
     while (SolveStep()) {
@@ -194,7 +242,7 @@ void LittleMaryChain::EndLawPass() {
     passes_since_best_ = 0;
   }
   if (residual_ < kSettled || ++passes_since_best_ > kPassesWithoutGain ||
-      iterations_ == kMostIterations) {
+      iterations_ == most_iterations_) {
     next_law_ = {};
     next_cycle_ = {};
     cycle_ = {};
@@ -276,7 +324,7 @@ void LittleMaryChain::Evaluation::EndRound() {
   }
   std::swap(free_low_, next_low_);
   std::swap(free_high_, next_high_);
-  if (change < kSettled || ++round_ == kMostFreeRunRounds) Tally();
+  if (change < kSettled || ++round_ == chain_.most_free_run_rounds_) Tally();
 }
 
 void LittleMaryChain::Evaluation::Tally() {

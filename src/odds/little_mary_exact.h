@@ -103,6 +103,8 @@ class LittleMaryChain {
   std::optional<std::string> error_;
   int iterations_ = 0;
   double residual_ = 0;
+  int most_iterations_ = 0;       // of the law, as its work allows
+  int most_free_run_rounds_ = 0;  // of an evaluation's free runs, likewise
 
   // The solve in hand.
   Stage stage_ = Stage::kPlan;

@@ -96,4 +96,12 @@ std::optional<std::string> ParseOutsideJson(std::string_view text, nlohmann::jso
   return std::nullopt;
 }
 
+std::string QuoteJson(const Json& value) {
+  std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+  if (text.size() <= kQuotedLength) return text;
+  std::size_t cut = kQuotedLength - 3;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return text.substr(0, cut) + "...";
+}
+
 }  // namespace pa

@@ -16,4 +16,9 @@ inline constexpr int kMaxJsonDepth = 32;
 // when the fault is inside a value); value is then left as it was. Never throws.
 std::optional<std::string> ParseOutsideJson(std::string_view text, nlohmann::json& value);
 
+// A value as a message quotes it: its JSON text, cut after kQuotedLength bytes (at a
+// character's start) with "...", so a huge wrong value never floods the log.
+inline constexpr std::size_t kQuotedLength = 60;
+std::string QuoteJson(const nlohmann::json& value);
+
 }  // namespace pa

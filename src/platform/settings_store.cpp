@@ -174,8 +174,7 @@ void SettingsStore::DropWrongTypes(const SettingTypes& expected, const std::stri
     const auto it = values_.find(key);
     if (it == values_.end() || HasType(*it, type)) continue;
     if (!wrong.empty()) wrong += "; ";
-    wrong += key + " holds " + it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-             ", not " + TypeWords(type);
+    wrong += key + " holds " + QuoteJson(*it) + ", not " + TypeWords(type);
     dropped.push_back(key);
   }
   if (dropped.empty()) return;

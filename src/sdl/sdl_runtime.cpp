@@ -27,6 +27,8 @@ constexpr int kMixChannels = 32;
 bool SdlRuntime::Start(Want want, std::string& error) {
   // The display may sleep until the game asks for never-sleep (SDL would keep it on anyway).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SIGINT and SIGTERM are the game's own (platform/stop_signals.h), not a quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // A phone-sized 2D screen: the software renderer straight into the window's own
   // framebuffer costs a fraction of a core and behaves the same on every machine, while
   // OpenGL without a graphics card (a virtual machine, Xvfb) costs several times more.

@@ -5,6 +5,7 @@
 
 #include "app/key_input.h"
 #include "platform/log.h"
+#include "platform/stop_signals.h"
 #include "sdl/advert_screens.h"
 #include "sdl/key_names.h"
 #include "sdl/scene_fingerprint.h"
@@ -150,7 +151,7 @@ bool WindowApp::Frame() {
   if (closed_) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
-  if (quit_ || app_.QuitRequested()) return false;
+  if (quit_ || app_.QuitRequested() || CaughtStopSignal()) return false;
   clock_.Tick();
   core_->GetScene().RunFrame();
   core_->Store().Flush();

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 
+#include "platform/json_check.h"
+
 namespace pa {
 namespace {
 
@@ -64,7 +66,7 @@ class Reader {
     if (value == nullptr) return;
     if (!Whole(*value, lo, std::numeric_limits<Int>::max(), v)) {
       Bad(path,
-          "must be a whole number of " + std::to_string(lo) + " or more, not " + value->dump());
+          "must be a whole number of " + std::to_string(lo) + " or more, not " + QuoteJson(*value));
       return;
     }
     target = static_cast<Int>(v);
@@ -84,7 +86,7 @@ class Reader {
     }
     if (!good) {
       Bad(path, "must be " + std::to_string(N) + " whole numbers of " + std::to_string(lo) +
-                    " or more, not " + value->dump());
+                    " or more, not " + QuoteJson(*value));
       return;
     }
     target = read;
@@ -99,7 +101,7 @@ class Reader {
     if (!value->is_array() || value->size() != 2 || !Whole((*value)[0], least, most, lo) ||
         !Whole((*value)[1], least, most, hi) || lo > hi) {
       Bad(path, "must be a range [lo, hi] with " + std::to_string(least) +
-                    " <= lo <= hi <= " + std::to_string(most) + ", not " + value->dump());
+                    " <= lo <= hi <= " + std::to_string(most) + ", not " + QuoteJson(*value));
       return;
     }
     target = {static_cast<std::int32_t>(lo), static_cast<std::int32_t>(hi)};
@@ -124,7 +126,7 @@ class Reader {
       Bad(path,
           "must give whole numbers 0..1000000 for big_bar, small_bar, train, ordinary "
           "and out_of, not " +
-              value->dump());
+              QuoteJson(*value));
       return;
     }
     if (read[0] + read[1] + read[2] + read[3] != read[4] || read[4] < 1) {
@@ -160,13 +162,13 @@ class Reader {
       Bad(path + ".segments",
           "must be a list of [lamp, count] with lamp one of \"big 7\", \"big 6\", \"big 5\", "
           "\"big 1-4\", \"any lamp\", \"small\" and count 1..1000000, not " +
-              value->dump());
+              QuoteJson(*value));
       return;
     }
     std::int64_t out_of = 0;
     if (!Whole(*whole, 1, 1'000'000, out_of) || out_of != sum) {
       Bad(path, "does not add up: its segments make " + std::to_string(sum) + ", not out_of " +
-                    whole->dump());
+                    QuoteJson(*whole));
       return;
     }
     target = std::move(read);

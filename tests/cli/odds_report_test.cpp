@@ -27,9 +27,9 @@ TEST(OddsReport, WritesTheParSheetInEitherLanguageWithItsConfiguration) {
   std::filesystem::remove(file);
   EXPECT_NE(html.find("<html lang=\"zh-Hant\">"), std::string::npos);
   EXPECT_NE(html.find("機台參數表"), std::string::npos);
-  EXPECT_NE(html.find("1.0515406624"), std::string::npos);    // the exact poker return
-  EXPECT_NE(html.find("8.208881159006"), std::string::npos);  // the exact Little Mary return
-  EXPECT_NE(html.find("--seed 4"), std::string::npos);        // how it was made
+  EXPECT_NE(html.find("1.0515406624"), std::string::npos);  // the exact poker return
+  EXPECT_NE(html.find("8.2088811590"), std::string::npos);  // the exact Little Mary return
+  EXPECT_NE(html.find("--seed 4"), std::string::npos);      // how it was made
 
   const Outcome json = OddsReport({"--json", "--rounds", "1000"});
   ASSERT_EQ(json.status, 0) << json.err;

@@ -14,33 +14,17 @@
 
 #include "cli/command_line.h"
 #include "platform/folder_lock.h"
+#include "support/process_locks.h"
 #include "support/test_paths.h"
 
 namespace pa::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using test::HoldsFlock;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
-
-// Whether process pid holds a flock on file, as the kernel's lock table lists it.
-bool HoldsFlock(pid_t pid, const std::string& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return false;
-  std::ifstream locks("/proc/locks");
-  std::string line;
-  while (std::getline(locks, line)) {
-    std::istringstream fields(line);
-    std::string number, kind, mode, access, owner, device;
-    fields >> number >> kind >> mode >> access >> owner >> device;
-    const auto inode = device.substr(device.rfind(':') + 1);
-    if (kind == "FLOCK" && owner == std::to_string(pid) && inode == std::to_string(st.st_ino)) {
-      return true;
-    }
-  }
-  return false;
-}
 
 class ScriptCommand : public ::testing::Test {
  protected:

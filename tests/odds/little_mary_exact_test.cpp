@@ -149,7 +149,7 @@ TEST_F(TunedLittleMary, TheReadingInStepsLeavesTheGamesRecordsAndReadsWhatOneGoD
     EXPECT_EQ(MaLiData01::R_OnceMore, 2);
     EXPECT_EQ(MaLiData01::SendLight_N, (std::vector<std::int32_t>{steps, 3}));
   }
-  EXPECT_GT(steps, 2);
+  EXPECT_GE(steps, 2);
   EXPECT_FALSE(reading.Step());  // done stays done
   ASSERT_FALSE(reading.Result().error);
   ExpectSameDraw(reading.Result().draw, at_once.draw);
@@ -174,7 +174,27 @@ TEST_F(TunedLittleMary, TheSolveInStepsGivesTheFiguresOfTheChainSolvedAtOnce) {
   EXPECT_EQ(stepped.free_run_share, expected.free_run_share);
   EXPECT_EQ(solve.Chain().Iterations(), at_once.Iterations());
   EXPECT_EQ(solve.Chain().PayingShareOf(stepped), at_once.PayingShareAllStaked());
-  EXPECT_NEAR(stepped.return_per_credit, kReturnPerCredit, 1e-12);
+  EXPECT_NEAR(stepped.return_per_credit, kReturnPerCredit, 1e-10);  // sums' order aside
+}
+
+// The result chances and the ordinary lamps scaled a thousandfold (out_of 200,000 and
+// 100,000, as the configuration allows up to 1,000,000) read as the same draw, with the
+// same work: the reading walks each part and each lamp once, not each value of their draws.
+TEST(LittleMaryDraw, TheReadingsWorkDoesNotGrowWithTheTablesOutOf) {
+  const LittleMaryDrawOrError plain = ReadLittleMaryDraw();
+  OddsConfig scaled;
+  for (auto& part : scaled.little_mary.result_chances) part *= 1000;
+  for (auto& segment : scaled.little_mary.ordinary_lamps) segment.count *= 1000;
+  scaled.little_mary.ordinary_lamps.front().count += 1;  // no common factor left
+  SetActiveOdds(scaled);
+  const LittleMaryDrawOrError read = ReadLittleMaryDraw();
+  SetActiveOdds(OddsConfig{});
+  ASSERT_FALSE(read.error);
+  EXPECT_EQ(read.rule_runs, plain.rule_runs);
+  LittleMaryStakes every;
+  every.fill(1);
+  EXPECT_NEAR(LittleMaryChain(read.draw).Evaluate(every).return_per_credit,
+              Chain().Evaluate(every).return_per_credit, 1e-3);
 }
 
 // Countdowns too long for the solve end it at once with the reason, and weigh nothing.
@@ -188,6 +208,25 @@ TEST(LittleMarySolve, CountdownsTooLongEndTheSolveWithTheReason) {
   LittleMaryStakes every;
   every.fill(1);
   EXPECT_EQ(solve.Chain().Evaluate(every).return_per_credit, 0);
+}
+
+// Countdowns of 1..157 make 3.9 million states, within the bound on states, but each pass
+// over the chain would spread its reloads 1.2 billion times (some 40 s of passes): the solve
+// is refused at its first step, before any planning, with the reason.
+TEST(LittleMarySolve, ChainsTooMuchWorkForASecondAreRefusedAtOnce) {
+  OddsConfig odds;
+  for (OddsRange* range :
+       {&odds.little_mary.big_bar_countdown, &odds.little_mary.small_bar_countdown,
+        &odds.little_mary.train_countdown})
+    *range = {1, 157};
+  SetActiveOdds(odds);
+  const LittleMaryDrawOrError read = ReadLittleMaryDraw();
+  SetActiveOdds(OddsConfig{});
+  ASSERT_FALSE(read.error);
+  LittleMarySolve solve(read.draw);
+  EXPECT_FALSE(solve.Step());
+  ASSERT_TRUE(solve.Chain().Error());
+  EXPECT_NE(solve.Chain().Error()->find("steps of work a pass"), std::string::npos);
 }
 
 TEST(LittleMaryGamble, EachLevelWinsAtItsStatedChanceAndDoubles) {

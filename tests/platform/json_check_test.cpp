@@ -33,5 +33,20 @@ TEST(ParseOutsideJson, GoodTextWithinTheDepthIsParsed) {
   EXPECT_EQ(value["a"].flatten().begin().value(), 7);
 }
 
+// Quoted values stay short and whole characters: "我" is three bytes, and a cut inside it
+// backs off to its start.
+TEST(QuoteJson, CutsALongValueAtACharacterStart) {
+  const struct {
+    nlohmann::json value;
+    std::string quoted;
+  } cases[] = {
+      {{1, 2}, "[1,2]"},
+      {std::string(58, 'x'), '"' + std::string(58, 'x') + '"'},
+      {std::string(100000, 'x'), '"' + std::string(56, 'x') + "..."},
+      {std::string(55, 'x') + "我yyyy", '"' + std::string(55, 'x') + "..."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QuoteJson(c.value), c.quoted);
+}
+
 }  // namespace
 }  // namespace pa

@@ -191,6 +191,19 @@ TEST_F(SettingsStoreFile, AFileWithinTheBoundsIsRead) {
   EXPECT_EQ(store.GetString("pad").size(), 500000u);
 }
 
+// A huge wrong value is named in one short line, not copied into the log.
+TEST_F(SettingsStoreFile, AHugeWrongValueIsLoggedOnceAndCut) {
+  WriteRaw(R"({"DuVi01_Credit": ")" + std::string(1000000, '9') + "\"}");
+  Log::StartCapture();
+  SettingsStore store(file_);
+  store.Load({{"DuVi01_Credit", SettingType::Int}});
+  const auto lines = Log::Captured();
+  Log::StopCapture();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_THAT(lines[0].text, ::testing::HasSubstr("DuVi01_Credit holds \"999"));
+  EXPECT_LT(lines[0].text.size(), 400u);
+}
+
 // A value of the wrong type under a known key: the file as found is copied aside before
 // anything can overwrite it, the key is named in the log, and it starts afresh.
 TEST_F(SettingsStoreFile, AKnownKeyOfTheWrongTypeKeepsTheFileAsFound) {

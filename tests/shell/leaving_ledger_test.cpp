@@ -14,6 +14,7 @@
 
 #include "cli/script_command.h"
 #include "support/dump_fields.h"
+#include "support/mary_win_script.h"
 
 namespace pa {
 namespace {
@@ -21,14 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-// Seed 1: 792 staked on every symbol from 1000, and a win of 198 on show in "PA_Compare".
-constexpr const char* kMaryWinOnShow = R"(until screen MyGameLobby 40
-press BTN_PlayDuVi01
-until flows.Cs_PlayMaLi_UI PA_Play 2
-press MyBTN_BetAll
-press MyBTN_Start
-until flows.Cs_PlayMaLi_UI PA_Compare 20
-)";
+using test::kMaryWinOnShow;
 constexpr const char* kMaryQuit = R"(press MyBTN_QuitGame
 press MyBTN_GO
 dump

@@ -51,6 +51,7 @@ TEST(OddsConfig, EachBadValueIsNamedAndKeepsItsDefault) {
   } cases[] = {
       {"/poker/paytable", {1, 2, 3, 4, 5, 7, 10, 20, -1}, "odds.poker.paytable must be 9 whole"},
       {"/poker/paytable", {1, 2}, "odds.poker.paytable must be 9 whole"},
+      {"/poker/paytable", std::string(1000000, 'y'), "odds.poker.paytable must be 9 whole"},
       {"/poker/pair_plant/redraw", {6, 4}, "odds.poker.pair_plant.redraw must be a range"},
       {"/poker/flush_plant/start", 0, "odds.poker.flush_plant.start must be a whole number of 1"},
       {"/little_mary/result_chances/train", 39, "odds.little_mary.result_chances does not add up"},
@@ -76,6 +77,7 @@ TEST(OddsConfig, EachBadValueIsNamedAndKeepsItsDefault) {
     EXPECT_THAT(problems, Contains(HasSubstr(c.problem))) << c.pointer;
     EXPECT_THAT(problems, Contains(HasSubstr("the built-in default is used"))) << c.pointer;
     EXPECT_EQ(problems.size(), 1u) << c.pointer;
+    EXPECT_LT(problems.front().size(), 300u) << c.pointer;  // a huge value is quoted cut
     EXPECT_EQ(odds, OddsConfig{}) << c.pointer;
   }
   OddsConfig odds;

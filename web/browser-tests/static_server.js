@@ -1,62 +1,77 @@
-// A static file server for a built site folder, on the loopback address only. It serves
-// files below the folder and nothing else: the path is decoded, normalised and checked to
-// stay inside before any file is opened.
+// A static file server for a built site folder, on the loopback address only, over sirv: it
+// streams each file, answers with the precompressed NAME.br or NAME.gz beside a file when the
+// request's Accept-Encoding allows (a release folder holds them), and serves nothing above
+// the folder. Links are followed only while they stay inside: a request that any file sirv
+// could answer it with resolves outside the folder is refused before sirv sees it.
 import { createServer } from 'node:http';
-import { readFile, stat } from 'node:fs/promises';
+import { realpathSync } from 'node:fs';
 import path from 'node:path';
+import sirv from 'sirv';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-  '.webmanifest': 'application/manifest+json',
-  '.json': 'application/json',
-  '.png': 'image/png',
-  '.ttf': 'font/ttf',
-};
+// sirv names no type for these.
+const TYPES = { '.data': 'application/octet-stream' };
 
-export function resolveInside(root, urlPath) {
-  let decoded;
+// The request's path as sirv reads it.
+function requestPath(url) {
+  const pathname = url.split('?')[0];
   try {
-    decoded = decodeURIComponent(urlPath.split('?')[0]);
+    return pathname.includes('%') ? decodeURI(pathname) : pathname;
   } catch {
-    return null;
+    return pathname;
   }
-  if (decoded.includes('\0')) return null;
-  const relative = path.posix.normalize(decoded).replace(/^\/+/, '');
-  const file = path.resolve(root, relative === '' || relative.endsWith('/') ? relative + 'index.html' : relative);
-  const inside = path.relative(root, file);
-  return inside.startsWith('..') || path.isAbsolute(inside) ? null : file;
 }
 
-async function respond(root, request, response) {
-  if (request.method !== 'GET' && request.method !== 'HEAD') {
-    response.writeHead(405, { Allow: 'GET, HEAD' }).end();
-    return;
+// The files sirv may answer a path with: the path or its index.html, as it is, .br or .gz.
+function candidates(root, urlPath) {
+  const base = urlPath.replace(/\/+$/, '');
+  const files = [];
+  for (const stem of [base, `${base}/index`]) {
+    for (const ending of ['', '.html']) {
+      for (const encoding of ['', '.br', '.gz']) {
+        files.push(path.join(root, stem + ending + encoding));
+      }
+    }
   }
-  const file = resolveInside(root, request.url);
-  const info = file && (await stat(file).catch(() => null));
-  if (!info || !info.isFile()) {
-    response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
-    return;
+  return files;
+}
+
+function resolvesInside(realRoot, file) {
+  let real;
+  try {
+    real = realpathSync(file);
+  } catch {
+    return true; // missing (or a broken link): nothing to serve from it
   }
-  const body = await readFile(file);
-  response.writeHead(200, {
-    'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-    'Content-Length': body.length,
-    'Cache-Control': 'no-cache',
-  });
-  response.end(request.method === 'HEAD' ? undefined : body);
+  return real === realRoot || real.startsWith(realRoot + path.sep);
+}
+
+// Whether every file the request could be answered with stays inside the folder.
+function staysInside(realRoot, url) {
+  return candidates(realRoot, requestPath(url)).every((file) => resolvesInside(realRoot, file));
 }
 
 // Resolves to { url, close } once listening on a free port of 127.0.0.1.
 export function serveFolder(root) {
-  const absolute = path.resolve(root);
+  const realRoot = realpathSync(path.resolve(root));
+  const files = sirv(realRoot, {
+    dev: true, // each request looks at the folder as it is now
+    etag: true, // with Cache-Control: no-cache, as HOSTING.md asks
+    extensions: ['html'],
+    brotli: true,
+    gzip: true,
+    setHeaders: (response, pathname) => {
+      const type = TYPES[path.extname(pathname)];
+      if (type) response.setHeader('Content-Type', type);
+    },
+  });
   const server = createServer((request, response) => {
-    respond(absolute, request, response).catch(() => {
-      if (!response.headersSent) response.writeHead(500).end();
-    });
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+    } else if (!staysInside(realRoot, request.url)) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+    } else {
+      files(request, response);
+    }
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -64,6 +79,7 @@ export function serveFolder(root) {
       const { port } = server.address();
       resolve({
         url: `http://127.0.0.1:${port}/`,
+        address: server.address().address,
         close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
       });
     });
