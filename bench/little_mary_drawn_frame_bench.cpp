@@ -30,7 +30,7 @@ void BM_LittleMaryIdleDrawnFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  pa::HeadlessApp app(pa::DriverOptions{});
+  pa::HeadlessApp app(pa::GameOptions{});
   app.GetScene().Instantiate(pa::Cs_PlayMaLi_UI::kTemplatePath);
   pa::OffscreenTarget target(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   pa::FontSet fonts(std::make_unique<pa::FontconfigFontSource>());

@@ -10,7 +10,7 @@ namespace {
 // the send lights, the labels and the advert objects of the start-up scene, with a credit on
 // every symbol. The balance is topped up so auto-play never stops for want of credits.
 void BM_LittleMaryScreenAutoPlayFrame(benchmark::State& state) {
-  pa::DriverOptions options;
+  pa::GameOptions options;
   options.seed = 7;
   pa::HeadlessApp app(options);
   app.GetScene().Instantiate(pa::Cs_PlayMaLi_UI::kTemplatePath);

@@ -12,36 +12,43 @@
 
 namespace {
 
+using pa::Card;
 using pa::CARDINFO;
 using pa::PK5_Data;
 
-std::array<CARDINFO, 52> FreshDeck() {
-  std::array<CARDINFO, 52> deck;
+// Each figure below is taken for the compact cards the workbench plays and for the
+// screens' 36-byte records.
+template <class CardT>
+std::array<CardT, 52> FreshDeck() {
+  std::array<CardT, 52> deck;
   PK5_Data::InitCard(deck);
   return deck;
 }
 
 // Every five-card hand once, in lexicographic order of deck positions.
+template <class CardT>
 void BM_FindPaTypeAllHands(benchmark::State& state) {
-  const auto deck = FreshDeck();
+  const auto deck = FreshDeck<CardT>();
   for (auto _ : state) {
     int sum = 0;
     pa::ForEachFiveCardHand(
-        deck, [&](const std::array<CARDINFO, 5>& hand) { sum += PK5_Data::FindPaType(0, hand); });
+        deck, [&](const std::array<CardT, 5>& hand) { sum += PK5_Data::FindPaType(0, hand); });
     benchmark::DoNotOptimize(sum);
   }
   state.counters["per_hand"] = benchmark::Counter(
       static_cast<double>(pa::kAllFiveCardHands),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FindPaTypeAllHands)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FindPaTypeAllHands, Card)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FindPaTypeAllHands, CARDINFO)->Unit(benchmark::kMillisecond);
 
 // Hands dealt from shuffled decks, laid out as consecutive hand blocks, so the types come in
 // no order a branch predictor could learn.
-std::vector<CARDINFO> RandomHands(int hands) {
+template <class CardT>
+std::vector<CardT> RandomHands(int hands) {
   pa::Pcg32Random random(2024);
-  std::vector<CARDINFO> cards(static_cast<std::size_t>(hands) * 5);
-  auto deck = FreshDeck();
+  std::vector<CardT> cards(static_cast<std::size_t>(hands) * 5);
+  auto deck = FreshDeck<CardT>();
   for (std::size_t h = 0; h < cards.size(); h += 5) {
     for (std::size_t i = 0; i < 5; ++i) {  // a partial shuffle deals five distinct cards
       std::swap(deck[i], deck[static_cast<std::size_t>(random.Range(static_cast<int>(i), 52))]);
@@ -51,37 +58,54 @@ std::vector<CARDINFO> RandomHands(int hands) {
   return cards;
 }
 
-template <class PerHand>
+template <class CardT, class PerHand>
 void OverRandomHands(benchmark::State& state, PerHand per_hand) {
   const int hands = static_cast<int>(state.range(0));
-  const std::vector<CARDINFO> cards = RandomHands(hands);
+  const std::vector<CardT> cards = RandomHands<CardT>(hands);
   for (auto _ : state) {
     int sum = 0;
-    for (int h = 0; h < hands; ++h) sum += per_hand(h, cards);
+    for (int h = 0; h < hands; ++h) sum += per_hand(h, std::span<const CardT>(cards));
     benchmark::DoNotOptimize(sum);
   }
   state.counters["per_hand"] = benchmark::Counter(
       hands, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// 1M hands (180 MB) stream from memory; 16K hands (2.9 MB) stay in the cache.
+// 1M hands stream from memory (5 MB of Cards, 180 MB of records); 16K hands stay in the
+// cache.
+template <class CardT>
 void BM_FindPaTypeRandomHands(benchmark::State& state) {
-  OverRandomHands(
-      state, [](int h, std::span<const CARDINFO> cards) { return PK5_Data::FindPaType(h, cards); });
+  OverRandomHands<CardT>(
+      state, [](int h, std::span<const CardT> cards) { return PK5_Data::FindPaType(h, cards); });
 }
-BENCHMARK(BM_FindPaTypeRandomHands)->Arg(1 << 20)->Arg(1 << 14)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FindPaTypeRandomHands, Card)
+    ->Arg(1 << 20)
+    ->Arg(1 << 14)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_FindPaTypeRandomHands, CARDINFO)
+    ->Arg(1 << 20)
+    ->Arg(1 << 14)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor under the figures above: reading the rank and suit of every card, nothing more.
+template <class CardT>
 void BM_ReadRandomHands(benchmark::State& state) {
-  OverRandomHands(state, [](int h, std::span<const CARDINFO> cards) {
+  OverRandomHands<CardT>(state, [](int h, std::span<const CardT> cards) {
     int sum = 0;
-    for (const CARDINFO& card : cards.subspan(static_cast<std::size_t>(h) * 5, 5)) {
-      sum += card.cValue ^ card.cType;
+    for (const CardT& card : cards.subspan(static_cast<std::size_t>(h) * 5, 5)) {
+      sum += pa::CardRank(card) ^ pa::CardSuit(card);
     }
     return sum;
   });
 }
-BENCHMARK(BM_ReadRandomHands)->Arg(1 << 20)->Arg(1 << 14)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ReadRandomHands, Card)
+    ->Arg(1 << 20)
+    ->Arg(1 << 14)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_ReadRandomHands, CARDINFO)
+    ->Arg(1 << 20)
+    ->Arg(1 << 14)
+    ->Unit(benchmark::kMillisecond);
 
 // One shuffle of a deck that stays shuffled from call to call (the counters stay below the
 // thresholds, so no plant runs).
@@ -89,7 +113,7 @@ void BM_RandomCard(benchmark::State& state) {
   pa::Pcg32Random random(7);
   pa::ScopedServices services({nullptr, &random, nullptr});
   PK5_Data::reset();
-  auto deck = FreshDeck();
+  auto deck = FreshDeck<CARDINFO>();
   for (auto _ : state) {
     PK5_Data::RandomCard(deck);
     benchmark::DoNotOptimize(deck.data());

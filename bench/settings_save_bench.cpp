@@ -20,7 +20,7 @@ void BM_LittleMaryRoundsSavedToDisk(benchmark::State& state) {
   const fs::path folder = fs::path("/var/tmp") / ("pa-bench-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   {
-    pa::DriverOptions options;
+    pa::GameOptions options;
     options.seed = 7;
     options.settings_file = folder / "settings.json";
     pa::HeadlessApp app(options);

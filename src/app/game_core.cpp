@@ -8,20 +8,20 @@
 namespace pa {
 namespace {
 
-ConfigLoad ConfigOf(const CoreOptions& options) {
+ConfigLoad ConfigOf(const GameOptions& options) {
   if (options.config) return {*options.config, {}};
   return LoadRunConfig(options.config_file);
 }
 
 }  // namespace
 
-GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
+GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
     : machines_(options.machines.empty() ? BuiltInMachines() : options.machines),
-      seeded_random_(options.seed),
+      seeded_random_(options.seed.value_or(GameOptions::kDefaultSeed)),
       store_(options.settings_file),
       services_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
       config_(ConfigOf(options)),
-      ad_networks_(options.ads) {
+      ad_networks_(options.ads.value_or(AdSimulation::Manual)) {
   SetActiveOdds(config_.config.odds);  // before the records start from it
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
   ResetProcessRecords(machines_);
@@ -32,11 +32,19 @@ GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
   pointer_ = std::make_unique<PointerInput>(*scene_);
   AddCoreDumpSections(sections_, store_, clock);
   RegisterGameDumpSections(sections_, machines_);
+  store_.DeferSaves(true);  // from here on a frame's saves are written at its end
 }
 
 GameCore::~GameCore() { EndScene(); }
 
 GameObject* GameCore::OpenStartScreen() { return pa::OpenStartScreen(*scene_); }
+
+void GameCore::RunFrame() {
+  scene_->RunFrame();
+  store_.Flush();
+}
+
+bool GameCore::WriteSaves() { return store_.Flush(); }
 
 void GameCore::EndScene() {
   pointer_.reset();

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "ads/simulated_ad_networks.h"
-#include "app/core_options.h"
 #include "app/dump_sections.h"
+#include "app/game_options.h"
 #include "platform/pointer_input.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -22,11 +22,11 @@ class OddsFiguresCache;
 // application services), the configuration, the simulated advert networks, the scene with
 // every folder's resources and the start-up objects, one pointer and the registry of the
 // state dump's sections. Creating it resets the process-wide records and loads the settings
-// file; its services stay installed until it is destroyed. A front end adds a loop, input and
-// output.
+// file; its services stay installed until it is destroyed. The saves a frame asks for are
+// written at the frame's end. A front end adds a loop, input and output.
 class GameCore {
  public:
-  GameCore(const CoreOptions& options, Clock& clock, AppServices& app);
+  GameCore(const GameOptions& options, Clock& clock, AppServices& app);
   ~GameCore();
   GameCore(const GameCore&) = delete;
   GameCore& operator=(const GameCore&) = delete;
@@ -35,6 +35,11 @@ class GameCore {
   GameObject* OpenStartScreen();
   // Ends the scene: its components' destroy hooks run. The store stays usable. Once.
   void EndScene();
+  // Runs one frame of the scene at the clock's time, then writes the saves it asked for.
+  void RunFrame();
+  // Writes the saves asked for since the last frame's end (by commands between frames, or
+  // before the app may be ended in the background); false when the file cannot be written.
+  bool WriteSaves();
 
   Scene& GetScene() { return *scene_; }
   const Scene& GetScene() const { return *scene_; }

@@ -32,8 +32,8 @@ bool Skipped(const std::string& line) {
 }
 
 // The hand on a line, or what is wrong with the line.
-std::optional<std::string> ReadHand(const std::string& line, const std::array<CARDINFO, 52>& deck,
-                                    std::array<CARDINFO, kCardsPerHand>& hand) {
+std::optional<std::string> ReadHand(const std::string& line, const std::array<Card, 52>& deck,
+                                    std::array<Card, kCardsPerHand>& hand) {
   std::istringstream words(line);
   std::vector<std::string> numbers;
   for (std::string word; words >> word;) numbers.push_back(word);
@@ -72,13 +72,13 @@ int RunOddsClassify(const std::vector<std::string>& args, std::istream& in, std:
     return 2;
   }
 
-  std::array<CARDINFO, 52> deck;
+  std::array<Card, 52> deck;
   PK5_Data::InitCard(deck);
   bool any_bad = false;
   std::string line;
   for (long number = 1; std::getline(in, line); ++number) {
     if (Skipped(line)) continue;
-    std::array<CARDINFO, kCardsPerHand> hand;
+    std::array<Card, kCardsPerHand> hand;
     if (const auto error = ReadHand(line, deck, hand)) {
       err << "error: line " << number << ": " << EscapeForTerminal(*error) << "\n";
       any_bad = true;

@@ -43,7 +43,7 @@ bool ParseWholeNumber(const std::string& text, std::int64_t lo, std::int64_t hi,
 namespace {
 
 std::optional<std::string> ApplyOption(const std::string& name, const std::string& value,
-                                       GameOptions& options) {
+                                       CommandLineOptions& options) {
   std::int64_t number = 0;
   std::uint64_t seed = 0;
   if (name == "--data-dir") {
@@ -51,22 +51,20 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
     options.data_dir = value;
   } else if (name == "--seed") {
     if (!ParseSeed(value, seed)) return std::string(kSeedNeeds) + ", not '" + value + "'";
-    options.seed = seed;
+    options.game.seed = seed;
   } else if (name == "--lang") {
-    options.lang = value;
+    options.game.language = value;
   } else if (name == "--fps") {
     if (!ParseWholeNumber(value, 1, 1000, number)) {
       return "--fps needs a whole number from 1 to 1000, not '" + value + "'";
     }
-    options.fps = static_cast<int>(number);
+    options.game.fps = static_cast<int>(number);
   } else if (name == "--ads") {
-    if (value != "manual" && value != "auto" && value != "none") {
-      return "--ads needs manual, auto or none, not '" + value + "'";
-    }
-    options.ads = value;
+    options.game.ads = ParseAdSimulation(value);
+    if (!options.game.ads) return "--ads needs manual, auto or none, not '" + value + "'";
   } else if (name == "--config") {
     if (value.empty()) return "--config needs a file";
-    options.config = value;
+    options.game.config_file = value;
   } else if (name == "--log") {
     if (!Log::ParseLevel(value, options.log_level)) {
       return "--log needs info, error or off, not '" + value + "'";
@@ -80,7 +78,7 @@ std::optional<std::string> ApplyOption(const std::string& name, const std::strin
 }  // namespace
 
 std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args,
-                                            GameOptions& options,
+                                            CommandLineOptions& options,
                                             std::vector<std::string>& positional) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
@@ -94,12 +92,15 @@ std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args
   return std::nullopt;
 }
 
-std::filesystem::path ResolveDataDir(const GameOptions& options) {
+std::filesystem::path ResolveDataDir(const CommandLineOptions& options) {
   return options.data_dir ? *options.data_dir : XdgDataFolder().Path();
 }
 
-std::optional<std::filesystem::path> ResolveConfigFile(const GameOptions& options) {
-  return options.config ? options.config : FindDefaultConfig(RunningProgram());
+GameOptions ForRun(const CommandLineOptions& options) {
+  GameOptions game = options.game;
+  game.settings_file = ResolveDataDir(options) / "settings.json";
+  if (!game.config_file) game.config_file = FindDefaultConfig(RunningProgram());
+  return game;
 }
 
 }  // namespace pa::cli

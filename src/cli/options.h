@@ -6,18 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/game_options.h"
 #include "platform/log.h"
 
 namespace pa::cli {
 
-// The options shared by the window and the headless driver.
-struct GameOptions {
+// The command line's options for a run of the game: the game's own, and the two only the
+// command line has.
+struct CommandLineOptions {
+  GameOptions game;  // its settings_file and config_file are filled in by ForRun
   std::optional<std::filesystem::path> data_dir;
-  std::optional<std::uint64_t> seed;
-  std::string lang;  // empty: ask the platform for the system language
-  int fps = 60;
-  std::string ads;  // "manual", "auto" or "none"; empty: the front end's default
-  std::optional<std::filesystem::path> config;
   LogLevel log_level = LogLevel::Off;
 };
 
@@ -25,15 +23,16 @@ struct GameOptions {
 // Returns the message of the first wrong option ("unknown option --x", "--fps needs a whole
 // number from 1 to 1000", ...), or nothing when all was well.
 std::optional<std::string> ParseGameOptions(const std::vector<std::string>& args,
-                                            GameOptions& options,
+                                            CommandLineOptions& options,
                                             std::vector<std::string>& positional);
 
 // The data folder: --data-dir, else the desktop's (see XdgDataFolder).
-std::filesystem::path ResolveDataDir(const GameOptions& options);
+std::filesystem::path ResolveDataDir(const CommandLineOptions& options);
 
-// The configuration file: --config, else the game's own defaults (see FindDefaultConfig);
-// nothing when neither is there.
-std::optional<std::filesystem::path> ResolveConfigFile(const GameOptions& options);
+// The game's options for the run: the settings file in the data folder, and the
+// configuration file --config, else the game's own defaults (see FindDefaultConfig), none
+// when neither is there.
+GameOptions ForRun(const CommandLineOptions& options);
 
 // Parses a seed: any 64-bit unsigned decimal, 0 to 18446744073709551615, digits only.
 bool ParseSeed(const std::string& text, std::uint64_t& seed);

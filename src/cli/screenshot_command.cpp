@@ -12,7 +12,7 @@
 
 namespace pa {
 
-int RunScreenshot(const ScreenshotRequest& request, const DriverOptions& options,
+int RunScreenshot(const ScreenshotRequest& request, const GameOptions& options,
                   std::istream* script, std::ostream& out, std::ostream& err) {
   ScreenshotPainter painter;
   std::string error;

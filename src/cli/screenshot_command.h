@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iosfwd>
 
-#include "headless/driver_options.h"
+#include "app/game_options.h"
 
 namespace pa {
 
@@ -19,7 +19,7 @@ struct ScreenshotRequest {
 // opens), then after_seconds of game clock pass, and the screen as a window of the
 // request's size draws it is written to the PNG file. 0 when written; 1 when the script
 // failed (its message is on err) or the picture could not be made or written.
-int RunScreenshot(const ScreenshotRequest& request, const DriverOptions& options,
+int RunScreenshot(const ScreenshotRequest& request, const GameOptions& options,
                   std::istream* script, std::ostream& out, std::ostream& err);
 
 }  // namespace pa

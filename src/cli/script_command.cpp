@@ -28,13 +28,14 @@ const char* const kScriptUsage =
     "The run starts as the app does, on the loading screen; open PATH replaces the screen.\n"
     "OPTIONS:\n";
 
-int Run(const GameOptions& options, std::istream& script, std::ostream& out, std::ostream& err) {
+int Run(const CommandLineOptions& options, std::istream& script, std::ostream& out,
+        std::ostream& err) {
   Log::SetPrintLevel(options.log_level);
   FolderLock lock;
   if (!HoldDataFolder(ResolveDataDir(options), lock, err)) return 1;
-  DriverOptions driver = ToDriverOptions(options);
-  driver.open_loading_screen = true;
-  HeadlessApp app(driver);
+  GameOptions game = ForRun(options);
+  game.open_start_screen = true;
+  HeadlessApp app(game);
   ReportStartProblems(app.ConfigProblems(), app.Store(), err);
   return RunScriptLines(app, script, out, err);
 }
@@ -49,24 +50,13 @@ void ReportStartProblems(const std::vector<std::string>& config_problems,
   if (!store.CanSave()) err << "pocket-arcade: " << EscapeForTerminal(store.LoadProblem()) << "\n";
 }
 
-DriverOptions ToDriverOptions(const GameOptions& options) {
-  DriverOptions driver;
-  driver.settings_file = ResolveDataDir(options) / "settings.json";
-  if (options.seed) driver.seed = *options.seed;
-  if (!options.lang.empty()) driver.language = options.lang;
-  driver.fps = options.fps;
-  if (!options.ads.empty()) driver.ads_mode = options.ads;
-  driver.config_file = ResolveConfigFile(options);
-  return driver;
-}
-
 int RunScript(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
               std::ostream& err) {
   if (std::find(args.begin(), args.end(), "--help") != args.end()) {
     out << kScriptUsage << kGameOptionsHelp;
     return 0;
   }
-  GameOptions options;
+  CommandLineOptions options;
   std::vector<std::string> positional;
   if (auto error = ParseGameOptions(args, options, positional)) {
     err << "pocket-arcade script: " << EscapeForTerminal(*error) << "\n";

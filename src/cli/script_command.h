@@ -4,14 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/options.h"
-#include "headless/driver_options.h"
 #include "platform/settings_store.h"
 
 namespace pa::cli {
-
-// How the headless driver runs for these options (also the screenshot's run).
-DriverOptions ToDriverOptions(const GameOptions& options);
 
 // Says on err what was wrong with the configuration, and that the settings file is not
 // saved over when it could not be read.

@@ -98,7 +98,7 @@ int RunSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   SoakArgs soak;
-  GameOptions options;
+  CommandLineOptions options;
   std::vector<std::string> positional;
   std::optional<std::string> error = TakeSoakArgs(args, soak);
   if (!error) error = ParseGameOptions(soak.game_args, options, positional);
@@ -115,7 +115,7 @@ int RunSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     options.data_dir = scratch.Path();
   }
-  if (!options.seed) options.seed = 1;
+  if (!options.game.seed) options.game.seed = 1;
   std::ofstream replay_file;
   std::ostringstream no_replay;
   if (soak.replay) {
@@ -124,22 +124,23 @@ int RunSoakCommand(const std::vector<std::string>& args, std::ostream& out, std:
       err << "pocket-arcade soak: cannot write " << soak.replay->string() << "\n";
       return 2;
     }
-    replay_file << "# pocket-arcade soak --frames " << soak.frames << " --seed " << *options.seed
+    replay_file << "# pocket-arcade soak --frames " << soak.frames << " --seed "
+                << *options.game.seed
                 << "; replay on an empty data folder with the same seed and options\n";
   }
   std::ostream& replay = soak.replay ? static_cast<std::ostream&>(replay_file) : no_replay;
 
   Log::SetPrintLevel(options.log_level);
-  DriverOptions driver = ToDriverOptions(options);
-  driver.open_loading_screen = true;  // as "pocket-arcade script" starts, so replays match
+  GameOptions game = ForRun(options);
+  game.open_start_screen = true;  // as "pocket-arcade script" starts, so replays match
   const auto started = std::chrono::steady_clock::now();
   SoakReport report;
   int stopped = 0;  // the exit status after a stop signal
   {
-    HeadlessApp app(driver);
+    HeadlessApp app(game);
     for (const std::string& problem : app.ConfigProblems())
       err << "pocket-arcade: " << problem << "\n";
-    report = RunSoak(app, {soak.frames, *options.seed}, replay);
+    report = RunSoak(app, {soak.frames, *options.game.seed}, replay);
     if (const int signal = CaughtStopSignal()) stopped = StopAsLeaving(app, signal);
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;

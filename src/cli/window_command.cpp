@@ -83,7 +83,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
 }
 
-int Screenshot(const ScreenshotArgs& shot, const GameOptions& options,
+int Screenshot(const ScreenshotArgs& shot, const CommandLineOptions& options,
                const std::vector<std::string>& positional, std::ostream& out, std::ostream& err) {
   ScreenshotRequest request;
   if (!shot.file || shot.file->empty() || !shot.after ||
@@ -102,31 +102,26 @@ int Screenshot(const ScreenshotArgs& shot, const GameOptions& options,
   request.file = *shot.file;
   FolderLock lock;
   if (!HoldDataFolder(ResolveDataDir(options), lock, err)) return 1;
-  DriverOptions driver = ToDriverOptions(options);
-  if (positional.empty()) return RunScreenshot(request, driver, nullptr, out, err);
+  GameOptions game = ForRun(options);
+  if (positional.empty()) return RunScreenshot(request, game, nullptr, out, err);
   // A script starts where "pocket-arcade script" starts: on the loading screen.
-  driver.open_loading_screen = true;
+  game.open_start_screen = true;
   std::ifstream script(positional[0]);
   if (!script) {
     err << "pocket-arcade: cannot read " << EscapeForTerminal(positional[0]) << ": "
         << std::strerror(errno) << "\n";
     return 2;
   }
-  return RunScreenshot(request, driver, &script, out, err);
+  return RunScreenshot(request, game, &script, out, err);
 }
 
-int Window(const GameOptions& options, std::ostream& err) {
-  WindowOptions window;
-  window.settings_file = ResolveDataDir(options) / "settings.json";
-  window.seed = options.seed;
-  window.language = options.lang;
-  window.fps = options.fps;
-  if (!options.ads.empty()) window.ads_mode = options.ads;
-  window.config_file = ResolveConfigFile(options);
+int Window(const CommandLineOptions& options, std::ostream& err) {
+  GameOptions game = ForRun(options);
+  game.open_start_screen = true;
   FolderLock lock;
   if (!HoldDataFolder(ResolveDataDir(options), lock, err)) return 1;
   std::string error;
-  auto app = WindowApp::Open(window, std::make_unique<FontconfigFontSource>(), error);
+  auto app = WindowApp::Open(game, {}, std::make_unique<FontconfigFontSource>(), error);
   if (!app) {
     err << "pocket-arcade: no window can be opened here (" << error << ").\n"
         << "Without a display, play the game headless with 'pocket-arcade script FILE'"
@@ -150,7 +145,7 @@ int RunWindow(const std::vector<std::string>& args, std::ostream& out, std::ostr
   ScreenshotArgs shot;
   std::string error;
   const std::vector<std::string> rest = TakeScreenshotArgs(args, shot, error);
-  GameOptions options;
+  CommandLineOptions options;
   std::vector<std::string> positional;
   if (error.empty()) {
     if (auto wrong = ParseGameOptions(rest, options, positional)) error = *wrong;

@@ -7,31 +7,21 @@
 namespace pa {
 namespace {
 
-CoreOptions CoreOptionsOf(const DriverOptions& options) {
-  CoreOptions core;
-  core.settings_file = options.settings_file;
-  core.seed = options.seed;
-  core.ads = ParseAdSimulation(options.ads_mode).value_or(AdSimulation::Manual);
-  core.config_file = options.config_file;
-  core.machines = options.machines;
-  return core;
-}
+constexpr const char* kDriverLanguage = "en";
 
 }  // namespace
 
-HeadlessApp::HeadlessApp(DriverOptions options)
+HeadlessApp::HeadlessApp(GameOptions options)
     : options_(std::move(options)),
-      app_(options_.language),
-      core_(CoreOptionsOf(options_), clock_, app_) {
-  core_.Store().DeferSaves(true);
-  if (options_.open_loading_screen) core_.OpenStartScreen();
+      app_(options_.language.empty() ? kDriverLanguage : options_.language),
+      core_(options_, clock_, app_) {
+  if (options_.open_start_screen) core_.OpenStartScreen();
   AddDriverDumpSections(core_.Sections(), clock_, app_);
 }
 
 void HeadlessApp::StepFrame() {
   clock_.Advance(1.0 / options_.fps);
-  core_.GetScene().RunFrame();
-  core_.Store().Flush();
+  core_.RunFrame();
 }
 
 std::int64_t HeadlessApp::FramesFor(double seconds) const {
@@ -40,7 +30,7 @@ std::int64_t HeadlessApp::FramesFor(double seconds) const {
 }
 
 nlohmann::ordered_json HeadlessApp::Dump(std::string_view top_key) {
-  core_.Store().Flush();  // commands between frames (open, press) may have asked for a save
+  core_.WriteSaves();  // commands between frames (open, press) may have asked for a save
   return core_.Sections().Build(core_.GetScene(), top_key);
 }
 

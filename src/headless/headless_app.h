@@ -4,18 +4,19 @@
 #include <string_view>
 
 #include "app/game_core.h"
-#include "headless/driver_options.h"
+#include "app/game_options.h"
 #include "platform/clock.h"
 #include "platform/recording_app_services.h"
 
 namespace pa {
 
 // The game without a window: the app core over a manual clock stepped by 1/fps a frame and
-// recording application services, with the state dump. Creating it resets the process-wide
+// recording application services (reporting the options' language, else "en"), with the
+// state dump. Creating it resets the process-wide
 // records and installs its services until it is destroyed.
 class HeadlessApp {
  public:
-  explicit HeadlessApp(DriverOptions options);
+  explicit HeadlessApp(GameOptions options);
   HeadlessApp(const HeadlessApp&) = delete;
   HeadlessApp& operator=(const HeadlessApp&) = delete;
 
@@ -24,7 +25,7 @@ class HeadlessApp {
   // The number of frames that cover at least seconds of game clock.
   std::int64_t FramesFor(double seconds) const;
 
-  const DriverOptions& Options() const { return options_; }
+  const GameOptions& Options() const { return options_; }
   GameCore& Core() { return core_; }
   Scene& GetScene() { return core_.GetScene(); }
   PointerInput& Pointer() { return core_.Pointer(); }
@@ -40,7 +41,7 @@ class HeadlessApp {
   nlohmann::ordered_json Dump(std::string_view top_key = {});
 
  private:
-  DriverOptions options_;
+  GameOptions options_;
   ManualClock clock_;
   RecordingAppServices app_;
   GameCore core_;

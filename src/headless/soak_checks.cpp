@@ -116,7 +116,7 @@ std::optional<std::string> SoakChecks::CheckLedger(HeadlessApp& app) {
   leaving_->shown.reset();
   ++lobby_returns_;
   // The lobby refills a low balance; that is the one change leaving may make.
-  const std::int64_t expected = shown < kLowestKeptCredit ? kRefillCredit : shown;
+  const std::int64_t expected = shown < kLowestKeptCredit ? kStartCredit : shown;
   const std::optional<std::int64_t> opened = ShownLobbyBalance(app.GetScene().CurrentScreen());
   if (opened == expected) return std::nullopt;
   return leaving_->machine + " was left showing " + std::to_string(shown) + " but " +

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/record_fields.h"
+#include "shell/balance_rule.h"
 
 namespace pa {
 
@@ -53,19 +54,19 @@ struct MaLiData01 {
   X(std::int32_t, Bar100_Cnt, 15)    /* non-big-bar draws left before the small bar */
 
 // The rest: the screen's working balance, the stake steps, the gamble's working values.
-#define PA_MALI_DATA01_OTHER_FIELDS(X)                                            \
-  X(std::int32_t, MyCoins, 1000) /* working copy of the balance on this screen */ \
-  X(std::int32_t, OneBet, 1)                                                      \
-  X(std::int32_t, OneBetMax, 99)                                                  \
-  X(std::int32_t, R_Start_Ok, 0) /* 1 once the current run's result is drawn */   \
-  X(bool, Start_Compare_sw, false)                                                \
-  X(bool, Light_Compare_sw, false)                                                \
-  X(std::int32_t, MyCompare_sw, 0)                                                \
-  X(std::int32_t, MyCompare, 0)                                                   \
-  X(std::int32_t, R_Compare, 0)                                                   \
-  X(std::int32_t, Run_Compare1, 0)                                                \
-  X(std::int32_t, Run_Compare2, 0)                                                \
-  X(bool, IsSoundOff, false)                                                      \
+#define PA_MALI_DATA01_OTHER_FIELDS(X)                                                    \
+  X(std::int32_t, MyCoins, kStartCredit) /* working copy of the balance on this screen */ \
+  X(std::int32_t, OneBet, 1)                                                              \
+  X(std::int32_t, OneBetMax, 99)                                                          \
+  X(std::int32_t, R_Start_Ok, 0) /* 1 once the current run's result is drawn */           \
+  X(bool, Start_Compare_sw, false)                                                        \
+  X(bool, Light_Compare_sw, false)                                                        \
+  X(std::int32_t, MyCompare_sw, 0)                                                        \
+  X(std::int32_t, MyCompare, 0)                                                           \
+  X(std::int32_t, R_Compare, 0)                                                           \
+  X(std::int32_t, Run_Compare1, 0)                                                        \
+  X(std::int32_t, Run_Compare2, 0)                                                        \
+  X(bool, IsSoundOff, false)                                                              \
   X(bool, IsTrainLight, false)
 
   PA_MALI_DATA01_DUMPED_FIELDS(PA_DECLARE_RECORD_FIELD)

@@ -1,27 +1,23 @@
 #pragma once
 
-// Cards as small numbers for counting: card c in 0..51 is rank c / 4 + 1 (1 Ace .. 13 King)
-// and suit c % 4 + 1, so a sorted card list is sorted by rank. Sets of up to five cards are
-// numbered by the combinatorial number system (colex order), which packs all k-card sets of
-// the deck densely into 0 .. C(52, k) - 1.
+// Cards as small numbers for counting: card c in 0..51 is the Card of index c, rank c / 4 + 1
+// (1 Ace .. 13 King) and suit c % 4 + 1, so a sorted card list is sorted by rank. Sets of up to
+// five cards are numbered by the combinatorial number system (colex order), which packs all k-card
+// sets of the deck densely into 0 .. C(52, k) - 1.
 #include <array>
 #include <cstdint>
 #include <span>
 
-#include "poker/cardinfo.h"
+#include "poker/card.h"
 
 namespace pa::odds {
 
 inline constexpr int kDeckCards = 52;
 inline constexpr int kHandCards = 5;
 
-constexpr int RankOf(int card) { return card / 4 + 1; }
-constexpr int SuitOf(int card) { return card % 4 + 1; }
-constexpr int CardIndex(int rank, int suit) { return (rank - 1) * 4 + (suit - 1); }
-constexpr int CardIndex(const CARDINFO& card) { return CardIndex(card.cValue, card.cType); }
-
-// The machine's own card record (as its deck builder makes it) for card c.
-const CARDINFO& CardRecord(int card);
+constexpr int RankOf(int card) { return Card::FromIndex(card).Rank(); }
+constexpr int SuitOf(int card) { return Card::FromIndex(card).Suit(); }
+constexpr int CardIndex(int rank, int suit) { return Card(rank, suit).Index(); }
 
 // C(n, k) for n 0..52, k 0..5.
 inline constexpr auto kChoose = [] {

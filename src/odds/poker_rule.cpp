@@ -41,8 +41,8 @@ std::string HandTypeName(const PokerRule& rule, int type, int language) {
 }
 
 int HandTypeOf(const PokerRule& rule, const std::array<int, 5>& cards) {
-  std::array<CARDINFO, 5> hand;
-  for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = CardRecord(cards[i]);
+  std::array<Card, 5> hand;
+  for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = Card::FromIndex(cards[i]);
   const int type = PK5_Data::FindPaType(0, hand);
   if (rule.pair_from == kMachinePairFrom || type > 1) return type;
   const int pair_rank = SinglePairRank(cards);

@@ -45,12 +45,18 @@ struct Tally {
 };
 static_assert(std::is_trivially_copyable_v<Tally>);
 
-// The best hold of five dealt cards as a mask over their places.
-int HoldPlaces(const HoldTable& holds, std::span<const CARDINFO, 25> cards) {
-  // Each key is a card's number times 8 plus its place; insertion sort suits five.
+// Five dealt cards as the hold table numbers them: each key is a card's number times 8 plus
+// its place, in ascending order, and index is the set's entry in the table.
+struct DealtSet {
   std::array<int, 5> keys;
-  for (int i = 0; i < 5; ++i) {
-    int key = CardIndex(cards[static_cast<std::size_t>(i)]) * 8 + i;
+  std::size_t index = 0;
+};
+
+DealtSet SetOfDeal(std::span<const Card, 25> cards) {
+  DealtSet set;
+  auto& keys = set.keys;
+  for (int i = 0; i < 5; ++i) {  // insertion sort suits five
+    int key = cards[static_cast<std::size_t>(i)].Index() * 8 + i;
     int j = i;
     for (; j > 0 && keys[static_cast<std::size_t>(j - 1)] > key; --j) {
       keys[static_cast<std::size_t>(j)] = keys[static_cast<std::size_t>(j - 1)];
@@ -59,10 +65,15 @@ int HoldPlaces(const HoldTable& holds, std::span<const CARDINFO, 25> cards) {
   }
   std::int64_t index = 0;
   for (int i = 0; i < 5; ++i) index += Choose(keys[static_cast<std::size_t>(i)] / 8, i + 1);
-  const int mask = holds[static_cast<std::size_t>(index)];
+  set.index = static_cast<std::size_t>(index);
+  return set;
+}
+
+// The table's hold mask (over the sorted keys) as a mask over the dealt places.
+int HoldPlaces(const DealtSet& set, int mask) {
   int places = 0;
   for (int i = 0; i < 5; ++i) {
-    if ((mask >> i) & 1) places |= 1 << (keys[static_cast<std::size_t>(i)] % 8);
+    if ((mask >> i) & 1) places |= 1 << (set.keys[static_cast<std::size_t>(i)] % 8);
   }
   return places;
 }
@@ -91,26 +102,29 @@ class Machine {
     }
     const std::int64_t per_batch =
         std::max<std::int64_t>(1, (rounds + kBatchesPerWorker - 1) / kBatchesPerWorker);
+    ShuffleAhead();
     for (std::int64_t r = 0; r < rounds; ++r)
-      PlayRound(tally, static_cast<std::size_t>(r / per_batch));
+      PlayRound(tally, static_cast<std::size_t>(r / per_batch), r + 1 < rounds);
     PK5_Data::reset();
   }
 
  private:
   // One round as the screen plays it: hand 0 gets the top five cards, every other hand in
   // play shows hand 0's held cards, and the draw fills the free places in order, each place
-  // across the hands in play, from the deck's next cards.
-  void PlayRound(Tally& tally, std::size_t batch) {
-    // InitCard's deck, kept from the start: this deck's records carry nothing else. Then the
-    // screen's RandomCard in its two steps, the shuffle drawing from the generator itself
-    // rather than through the service, and the plants from the same generator.
-    deck_ = ordered_;
-    PK5_Data::ShuffleCards(deck_, random_);
+  // across the hands in play, from the deck's next cards. The deck was shuffled ahead; the
+  // next round's is shuffled while the hold table's entry for this deal is fetched from
+  // memory (the table is megabytes), which draws from the generator in the screen's order:
+  // each shuffle after the previous round's plant, before this round's.
+  void PlayRound(Tally& tally, std::size_t batch, bool more) {
+    deck_ = next_deck_;
     if (const auto plant = PlantOfType(PK5_Data::PlantDue(deck_)))
       ++tally.plants[static_cast<std::size_t>(*plant)];
 
     std::copy_n(deck_.begin(), 5, hands_.begin());
-    const int held = HoldPlaces(holds_, hands_);
+    const DealtSet dealt = SetOfDeal(hands_);
+    __builtin_prefetch(&holds_[dealt.index]);
+    if (more) ShuffleAhead();
+    const int held = HoldPlaces(dealt, holds_[dealt.index]);
     std::size_t next = 5;
     for (int place = 0; place < 5; ++place) {
       const bool keep = (held >> place) & 1;
@@ -133,12 +147,20 @@ class Machine {
     tally.batch_hands[batch] += request_.hands;
   }
 
+  // InitCard's deck, kept from the start, then the shuffle of the screen's RandomCard,
+  // drawing from the generator itself rather than through the service; PlayRound plants
+  // from the same generator.
+  void ShuffleAhead() {
+    next_deck_ = ordered_;
+    PK5_Data::ShuffleCards(std::span(next_deck_), random_);
+  }
+
   // The machine's type, or the rule's own when it pays pairs from another rank.
   int TypeUnderRule(int machine_type, int h) const {
     if (request_.rule.pair_from == kMachinePairFrom) return machine_type;
     std::array<int, 5> cards;
     for (int i = 0; i < 5; ++i)
-      cards[static_cast<std::size_t>(i)] = CardIndex(hands_[static_cast<std::size_t>(5 * h + i)]);
+      cards[static_cast<std::size_t>(i)] = hands_[static_cast<std::size_t>(5 * h + i)].Index();
     return HandTypeOf(request_.rule, cards);
   }
 
@@ -147,9 +169,10 @@ class Machine {
   Pcg32Random random_;
   std::array<std::int64_t, kHandTypes> pays_{};
   std::array<bool, 5> in_play_{};
-  std::array<CARDINFO, 52> ordered_{};
-  std::array<CARDINFO, 52> deck_{};
-  std::array<CARDINFO, 25> hands_{};
+  std::array<Card, 52> ordered_{};
+  std::array<Card, 52> next_deck_{};
+  std::array<Card, 52> deck_{};
+  std::array<Card, 25> hands_{};
 };
 
 Tally PlayShare(const PokerSimulationRequest& request, const HoldTable& holds, int worker,

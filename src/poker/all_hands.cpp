@@ -5,10 +5,10 @@
 namespace pa {
 
 std::array<std::int64_t, 10> CountAllHandTypes() {
-  std::array<CARDINFO, 52> deck;
+  std::array<Card, 52> deck;
   PK5_Data::InitCard(deck);
   std::array<std::int64_t, 10> counts{};
-  ForEachFiveCardHand(deck, [&](const std::array<CARDINFO, 5>& hand) {
+  ForEachFiveCardHand(deck, [&](const std::array<Card, 5>& hand) {
     ++counts[static_cast<std::size_t>(PK5_Data::FindPaType(0, hand))];
   });
   return counts;

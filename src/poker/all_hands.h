@@ -2,10 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <utility>
 
-#include "poker/cardinfo.h"
+#include "poker/card.h"
 
 namespace pa {
 
@@ -14,9 +13,9 @@ inline constexpr std::int64_t kAllFiveCardHands = 2598960;
 // Calls visit(hand) with every five-card hand of the deck once (hand: the five cards as a
 // std::array), in lexicographic order of deck positions; only the cards that change from one
 // hand to the next are copied.
-template <class Visit>
-void ForEachFiveCardHand(std::span<const CARDINFO, 52> deck, Visit&& visit) {
-  std::array<CARDINFO, 5> hand;
+template <class CardT, class Visit>
+void ForEachFiveCardHand(const std::array<CardT, 52>& deck, Visit&& visit) {
+  std::array<CardT, 5> hand;
   for (std::size_t a = 0; a < 48; ++a) {
     hand[0] = deck[a];
     for (std::size_t b = a + 1; b < 49; ++b) {

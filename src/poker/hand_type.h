@@ -5,10 +5,11 @@
 // 64-bit word of 4-bit counters (lane v - 1 for rank v), a few word operations reduce the
 // counters to what decides the type, and a 128-entry table gives the type. The tests check
 // it against the single hand tests on every multiset of five ranks, with and without a
-// flush.
+// flush. It reads either kind of card: the screens' CARDINFO records or compact Cards.
 #include <array>
 #include <cstdint>
 
+#include "poker/card.h"
 #include "poker/cardinfo.h"
 
 namespace pa::hand_type {
@@ -53,10 +54,24 @@ inline constexpr auto kRankCounter = [] {
   return counters;
 }();
 
+// The same counter by a Card's byte; a byte that is no card (52..255) counts nowhere.
+inline constexpr auto kCardCounter = [] {
+  std::array<std::uint64_t, 256> counters{};
+  for (int c = 0; c < Card::kDeckCards; ++c)
+    counters[static_cast<std::size_t>(c)] = kRankCounter[static_cast<std::size_t>(c / 4 + 1)];
+  return counters;
+}();
+
 constexpr std::uint64_t RankCounts(const CARDINFO* hand) {
   std::uint64_t counts = 0;
   for (int i = 0; i < 5; ++i)
     counts += kRankCounter[static_cast<std::uint32_t>(hand[i].cValue) & 15u];
+  return counts;
+}
+
+constexpr std::uint64_t RankCounts(const Card* hand) {
+  std::uint64_t counts = 0;
+  for (int i = 0; i < 5; ++i) counts += kCardCounter[static_cast<std::size_t>(hand[i].Index())];
   return counts;
 }
 
@@ -74,6 +89,14 @@ constexpr bool SameSuit(const CARDINFO* hand) {
           (suit ^ hand[4].cType)) == 0;
 }
 
+// The suit is a Card's two low bits.
+constexpr bool SameSuit(const Card* hand) {
+  const int first = hand[0].Index();
+  return (((first ^ hand[1].Index()) | (first ^ hand[2].Index()) | (first ^ hand[3].Index()) |
+           (first ^ hand[4].Index())) &
+          3) == 0;
+}
+
 // Five single ranks in a row: the word is its lowest set counter times 0x11111.
 constexpr bool FiveInARow(std::uint64_t counts) {
   return (counts & (0 - counts)) * kFiveInARow == counts;
@@ -86,7 +109,8 @@ inline constexpr unsigned kStraightBit = 1u << 5;
 inline constexpr unsigned kAceHighBit = 1u << 6;
 inline constexpr unsigned kKeys = 1u << 7;
 
-constexpr unsigned TypeKey(const CARDINFO* hand) {
+template <class CardT>
+constexpr unsigned TypeKey(const CardT* hand) {
   const std::uint64_t counts = RankCounts(hand);
   const bool ace_high = counts == kAceHighStraight;
   const bool straight = FiveInARow(counts) || ace_high;
@@ -96,6 +120,9 @@ constexpr unsigned TypeKey(const CARDINFO* hand) {
 
 extern const std::array<std::uint8_t, kKeys> kTypeByKey;
 
-inline int Classify(const CARDINFO* hand) { return kTypeByKey[TypeKey(hand)]; }
+template <class CardT>
+int Classify(const CardT* hand) {
+  return kTypeByKey[TypeKey(hand)];
+}
 
 }  // namespace pa::hand_type

@@ -24,6 +24,31 @@ bool ParseCounter(std::string_view piece, std::int32_t& value) {
   return true;
 }
 
+// The counters' update after a round, on either kind of card.
+template <class CardT>
+std::array<int, 5> CountTypes(std::span<const CardT, 25> hands,
+                              const std::array<bool, 5>& in_play) {
+  auto& counts = PK5_Data::WinType_Cnt;
+  // A stored counter can be anywhere in the 32-bit range, so it stops at the top.
+  for (int t = 0; t <= 8; ++t) counts[t] = AddCredits(counts[t], 1);
+
+  std::array<int, 5> types{};
+  int round_sum = 0;
+  for (int h = 0; h < 5; ++h) {
+    if (!in_play[h]) {
+      types[h] = PK5_Data::kNotInPlay;
+      continue;
+    }
+    const int t = PK5_Data::FindPaType(h, hands);
+    types[h] = t;
+    if (t > 0) counts[t] = 0;
+    round_sum += t;
+  }
+  if (round_sum > 0) counts[0] = 0;
+  counts[9] = AddCredits(counts[9], 1);
+  return types;
+}
+
 }  // namespace
 
 std::array<int, 5> PK5_Data::UpdateWinTypeCnt(std::span<const CARDINFO, 25> hands,
@@ -35,24 +60,12 @@ std::array<int, 5> PK5_Data::UpdateWinTypeCnt(std::span<const CARDINFO, 25> hand
 
 std::array<int, 5> PK5_Data::CountWinTypes(std::span<const CARDINFO, 25> hands,
                                            const std::array<bool, 5>& in_play) {
-  // A stored counter can be anywhere in the 32-bit range, so it stops at the top.
-  for (int t = 0; t <= 8; ++t) WinType_Cnt[t] = AddCredits(WinType_Cnt[t], 1);
+  return CountTypes(hands, in_play);
+}
 
-  std::array<int, 5> types{};
-  int round_sum = 0;
-  for (int h = 0; h < 5; ++h) {
-    if (!in_play[h]) {
-      types[h] = kNotInPlay;
-      continue;
-    }
-    const int t = FindPaType(h, hands);
-    types[h] = t;
-    if (t > 0) WinType_Cnt[t] = 0;
-    round_sum += t;
-  }
-  if (round_sum > 0) WinType_Cnt[0] = 0;
-  WinType_Cnt[9] = AddCredits(WinType_Cnt[9], 1);
-  return types;
+std::array<int, 5> PK5_Data::CountWinTypes(std::span<const Card, 25> hands,
+                                           const std::array<bool, 5>& in_play) {
+  return CountTypes(hands, in_play);
 }
 
 void PK5_Data::SaveMy5PK_Type() {

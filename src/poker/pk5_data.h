@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/record_fields.h"
+#include "poker/card.h"
 #include "poker/cardinfo.h"
 #include "poker/hand_block.h"
 #include "poker/hand_type.h"
@@ -17,8 +18,9 @@ namespace pa {
 class GameObject;
 
 // The poker rules and the process-wide poker record: hand types, the deck, the steered
-// shuffle and the hand-type counters behind the steering. Card arrays are spans; hand block
-// p1p2 of an array is its entries p1p2 * 5 .. p1p2 * 5 + 4.
+// shuffle and the hand-type counters behind the steering. Card arrays are spans, of the
+// screens' CARDINFO records or of compact Cards (the workbench's); hand block p1p2 of an
+// array is its entries p1p2 * 5 .. p1p2 * 5 + 4.
 class PK5_Data {
  public:
   using HandTypeCounts = std::array<std::int32_t, 10>;
@@ -79,13 +81,12 @@ class PK5_Data {
 
   // Rebuilds the ordered deck: suit 1 Ace..King, then suits 2, 3 and 4.
   static void InitCard(std::span<CARDINFO, 52> AllPa);
+  static void InitCard(std::span<Card, 52> deck);
 
   // The hand type 0..9 of hand block p1p2; 0 when the block does not lie inside pa. Inline,
   // so that loops over many hands (odds tables) keep the classifier's constants in registers.
-  static int FindPaType(int p1p2, std::span<const CARDINFO> pa) {
-    if (!HandBlockInside(p1p2, pa.size())) return 0;
-    return hand_type::Classify(pa.data() + HandBlockStart(p1p2));
-  }
+  static int FindPaType(int p1p2, std::span<const CARDINFO> pa) { return TypeOfBlock(p1p2, pa); }
+  static int FindPaType(int p1p2, std::span<const Card> cards) { return TypeOfBlock(p1p2, cards); }
   // The single hand tests, each on its own (FindPaType applies them in priority order);
   // false when the block does not lie inside pa. Cards need not be distinct.
   static bool FindPa9(int p1p2, std::span<const CARDINFO> pa);  // Royal Flush
@@ -105,8 +106,8 @@ class PK5_Data {
   // Fisher-Yates: each position takes a card drawn from those not yet placed, so every order
   // of the deck is equally likely. A template, so that a caller holding a concrete generator
   // (the workbench playing millions of rounds) draws without a virtual call.
-  template <class Random>
-  static void ShuffleCards(std::span<CARDINFO, 52> AllPa, Random& random) {
+  template <class CardT, class Random>
+  static void ShuffleCards(std::span<CardT, 52> AllPa, Random& random) {
     for (int i = static_cast<int>(AllPa.size()) - 1; i > 0; --i) {
       std::swap(AllPa[static_cast<std::size_t>(i)],
                 AllPa[static_cast<std::size_t>(random.Range(0, i + 1))]);
@@ -115,6 +116,7 @@ class PK5_Data {
   // The plant whose counter has reached its threshold, if any, with the game's random
   // source; returns the hand type planted (5 flush, 4 straight, 1 high pair), 0 for none.
   static int PlantDue(std::span<CARDINFO, 52> AllPa);
+  static int PlantDue(std::span<Card, 52> deck);
   static void Get_RandomPa1(std::span<CARDINFO, 52> AllPa);
   static void Get_RandomPa4(std::span<CARDINFO, 52> AllPa);
   static void Get_RandomPa5(std::span<CARDINFO, 52> AllPa);
@@ -128,12 +130,21 @@ class PK5_Data {
   // reach the player's settings.
   static std::array<int, 5> CountWinTypes(std::span<const CARDINFO, 25> hands,
                                           const std::array<bool, 5>& in_play);
+  static std::array<int, 5> CountWinTypes(std::span<const Card, 25> hands,
+                                          const std::array<bool, 5>& in_play);
 
   // The counters in the settings store under "My5PK_Type".
   static void SaveMy5PK_Type();
   static void LoadMy5PK_Type();
 
   static void reset();
+
+ private:
+  template <class CardT>
+  static int TypeOfBlock(int p1p2, std::span<const CardT> cards) {
+    if (!HandBlockInside(p1p2, cards.size())) return 0;
+    return hand_type::Classify(cards.data() + HandBlockStart(p1p2));
+  }
 };
 
 }  // namespace pa

@@ -21,8 +21,6 @@ constexpr int kNotFound = -1;
 // The ranks of the pair plant: Ace, then 7 to King.
 constexpr std::array<int, 8> kHighPairRanks = {1, 7, 8, 9, 10, 11, 12, 13};
 
-using Deck = std::span<CARDINFO, 52>;
-
 // A threshold redrawn after its plant, both ends of the configured range included.
 std::int32_t Redraw(RandomSource& random, const OddsRange& range) {
   return random.Range(range.lo, range.hi + 1);
@@ -36,13 +34,16 @@ void LogPlant(MakeLine make_line) {
 
 int NextPosition(int position) { return position + 1 == kDeckSize ? 0 : position + 1; }
 
-CARDINFO& At(Deck deck, int position) { return deck[static_cast<std::size_t>(position)]; }
+template <class CardT>
+CardT& At(std::span<CardT, 52> deck, int position) {
+  return deck[static_cast<std::size_t>(position)];
+}
 
 // Swaps the cards at the recorded positions into start, start + 1, ... in order. The
 // positions were recorded before the first swap and are not followed up, so a recorded
 // position inside the run can move an already planted card out again.
-template <std::size_t N>
-void MoveToTop(Deck deck, int start, const std::array<int, N>& positions) {
+template <class CardT, std::size_t N>
+void MoveToTop(std::span<CardT, 52> deck, int start, const std::array<int, N>& positions) {
   for (std::size_t j = 0; j < N; ++j) {
     if (positions[j] == kNotFound) continue;  // only a deck InitCard did not build lacks one
     std::swap(At(deck, start + static_cast<int>(j)), At(deck, positions[j]));
@@ -61,46 +62,16 @@ void MixPositions(std::array<int, 5>& positions, RandomSource& random) {
   }
 }
 
-}  // namespace
-
-void PK5_Data::InitCard(std::span<CARDINFO, 52> AllPa) {
+// Calls place(position, suit, rank) for each place of the ordered deck.
+template <class Place>
+void ForEachOrderedPlace(Place place) {
   for (int s = 1; s <= kSuits; ++s) {
-    for (int v = 1; v <= kRanks; ++v) {
-      const int k = (s - 1) * kRanks + (v - 1);
-      CARDINFO& card = At(AllPa, k);
-      card.cSw = 1;
-      card.Num = k + 1;
-      card.cType = s;
-      card.cValue = v;
-      card.ccValue = static_cast<float>(std::min(v, 10));
-    }
+    for (int v = 1; v <= kRanks; ++v) place((s - 1) * kRanks + (v - 1), s, v);
   }
 }
 
-void PK5_Data::RandomCard(std::span<CARDINFO, 52> AllPa) {
-  ShuffleCards(AllPa, GameRandom());
-  PlantDue(AllPa);
-}
-
-int PK5_Data::PlantDue(std::span<CARDINFO, 52> AllPa) {
-  if (WinType_Cnt[5] >= Next_Pa5) {
-    Log::Info("AI Pa5 !!");
-    Get_RandomPa5(AllPa);
-    return 5;
-  }
-  if (WinType_Cnt[4] >= Next_Pa4) {
-    Log::Info("AI Pa4 !!");
-    Get_RandomPa4(AllPa);
-    return 4;
-  }
-  if (WinType_Cnt[0] >= Next_Pa1) {
-    Get_RandomPa1(AllPa);
-    return 1;
-  }
-  return 0;
-}
-
-void PK5_Data::Get_RandomPa1(std::span<CARDINFO, 52> AllPa) {
+template <class CardT>
+void PlantPair(std::span<CardT, 52> deck) {
   RandomSource& random = GameRandom();
   const int v = kHighPairRanks[static_cast<std::size_t>(random.Range(0, 8))];
   LogPlant([&] { return "AI Pa1:" + std::to_string(v); });
@@ -109,17 +80,18 @@ void PK5_Data::Get_RandomPa1(std::span<CARDINFO, 52> AllPa) {
   std::size_t count = 0;
   int a = random.Range(0, kDeckSize);
   for (int step = 0; step < kDeckSize && count < found.size(); ++step) {
-    if (At(AllPa, a).cValue == v) found[count++] = a;
+    if (CardRank(At(deck, a)) == v) found[count++] = a;
     a = NextPosition(a);
   }
 
-  MoveToTop(AllPa, random.Range(0, 6), found);
-  Next_Pa1 = Redraw(random, ActiveOdds().poker.pair_plant.redraw);
+  MoveToTop(deck, random.Range(0, 6), found);
+  PK5_Data::Next_Pa1 = Redraw(random, ActiveOdds().poker.pair_plant.redraw);
 }
 
-void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
+template <class CardT>
+void PlantStraight(std::span<CardT, 52> deck) {
   RandomSource& random = GameRandom();
-  const auto& row = Pa5[static_cast<std::size_t>(random.Range(0, Pa5length))];
+  const auto& row = PK5_Data::Pa5[static_cast<std::size_t>(random.Range(0, PK5_Data::Pa5length))];
 
   // Each search starts where the previous one found its card.
   std::array<int, 5> found;
@@ -128,7 +100,7 @@ void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
   for (int idx = 0; idx < 5; ++idx) {
     const int wanted = row[static_cast<std::size_t>(idx)] + 1;
     for (int step = 0; step < kDeckSize; ++step) {
-      if (At(AllPa, a).cValue == wanted) {
+      if (CardRank(At(deck, a)) == wanted) {
         found[static_cast<std::size_t>(idx)] = a;
         break;
       }
@@ -138,11 +110,12 @@ void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
   }
 
   MixPositions(found, random);
-  MoveToTop(AllPa, random.Range(0, 2), found);
-  Next_Pa4 = Redraw(random, ActiveOdds().poker.straight_plant.redraw);
+  MoveToTop(deck, random.Range(0, 2), found);
+  PK5_Data::Next_Pa4 = Redraw(random, ActiveOdds().poker.straight_plant.redraw);
 }
 
-void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) {
+template <class CardT>
+void PlantFlush(std::span<CardT, 52> deck) {
   RandomSource& random = GameRandom();
   const int suit = random.Range(1, kSuits + 1);
 
@@ -153,7 +126,7 @@ void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) {
   for (auto& position : found) {
     for (int step = 0; step < kDeckSize; ++step) {
       a = NextPosition(a);
-      if (At(AllPa, a).cType == suit) {
+      if (CardSuit(At(deck, a)) == suit) {
         position = a;
         break;
       }
@@ -161,8 +134,57 @@ void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) {
   }
 
   MixPositions(found, random);
-  MoveToTop(AllPa, random.Range(0, 2), found);
-  Next_Pa5 = Redraw(random, ActiveOdds().poker.flush_plant.redraw);
+  MoveToTop(deck, random.Range(0, 2), found);
+  PK5_Data::Next_Pa5 = Redraw(random, ActiveOdds().poker.flush_plant.redraw);
 }
+
+template <class CardT>
+int PlantDueIn(std::span<CardT, 52> deck) {
+  const auto& counts = PK5_Data::WinType_Cnt;
+  if (counts[5] >= PK5_Data::Next_Pa5) {
+    Log::Info("AI Pa5 !!");
+    PlantFlush(deck);
+    return 5;
+  }
+  if (counts[4] >= PK5_Data::Next_Pa4) {
+    Log::Info("AI Pa4 !!");
+    PlantStraight(deck);
+    return 4;
+  }
+  if (counts[0] >= PK5_Data::Next_Pa1) {
+    PlantPair(deck);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void PK5_Data::InitCard(std::span<CARDINFO, 52> AllPa) {
+  ForEachOrderedPlace([&](int k, int s, int v) {
+    CARDINFO& card = At(AllPa, k);
+    card.cSw = 1;
+    card.Num = k + 1;
+    card.cType = s;
+    card.cValue = v;
+    card.ccValue = static_cast<float>(std::min(v, 10));
+  });
+}
+
+void PK5_Data::InitCard(std::span<Card, 52> deck) {
+  ForEachOrderedPlace([&](int k, int s, int v) { At(deck, k) = Card(v, s); });
+}
+
+void PK5_Data::RandomCard(std::span<CARDINFO, 52> AllPa) {
+  ShuffleCards(AllPa, GameRandom());
+  PlantDue(AllPa);
+}
+
+int PK5_Data::PlantDue(std::span<CARDINFO, 52> AllPa) { return PlantDueIn(AllPa); }
+int PK5_Data::PlantDue(std::span<Card, 52> deck) { return PlantDueIn(deck); }
+
+void PK5_Data::Get_RandomPa1(std::span<CARDINFO, 52> AllPa) { PlantPair(AllPa); }
+void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) { PlantStraight(AllPa); }
+void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) { PlantFlush(AllPa); }
 
 }  // namespace pa

@@ -22,19 +22,14 @@ constexpr int kDesignWidth = 480;
 constexpr int kDesignHeight = 854;
 constexpr float kDisplayShare = 0.9f;  // of the usable display height, at most
 
-std::uint64_t SeedOf(const WindowOptions& options) {
-  if (options.seed) return *options.seed;
-  std::random_device device;
-  return (static_cast<std::uint64_t>(device()) << 32) | device();
-}
-
-CoreOptions CoreOptionsOf(const WindowOptions& options) {
-  CoreOptions core;
-  core.settings_file = options.settings_file;
-  core.seed = SeedOf(options);
-  core.ads = ParseAdSimulation(options.ads_mode).value_or(AdSimulation::Auto);
-  core.config_file = options.config_file;
-  return core;
+// A fresh seed every run unless one is given, and auto adverts unless others are.
+GameOptions WindowDefaultsFilled(GameOptions options) {
+  if (!options.seed) {
+    std::random_device device;
+    options.seed = (static_cast<std::uint64_t>(device()) << 32) | device();
+  }
+  if (!options.ads) options.ads = AdSimulation::Auto;
+  return options;
 }
 
 // A portrait window as tall as the display allows, up to the design height.
@@ -53,26 +48,28 @@ double SecondsSince(std::uint64_t counter) {
 
 }  // namespace
 
-std::unique_ptr<WindowApp> WindowApp::Open(const WindowOptions& options,
+std::unique_ptr<WindowApp> WindowApp::Open(const GameOptions& options, WindowSize size,
                                            std::unique_ptr<FontSource> fonts, std::string& error) {
   auto runtime = std::make_unique<SdlRuntime>();
   if (!runtime->Start({}, error)) return nullptr;
-  std::unique_ptr<WindowApp> app(new WindowApp(options, std::move(runtime), std::move(fonts)));
+  std::unique_ptr<WindowApp> app(
+      new WindowApp(options, size, std::move(runtime), std::move(fonts)));
   if (!app->CreateWindow(error)) return nullptr;
   return app;
 }
 
-WindowApp::WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime,
-                     std::unique_ptr<FontSource> fonts)
-    : options_(options),
+WindowApp::WindowApp(const GameOptions& options, WindowSize size,
+                     std::unique_ptr<SdlRuntime> runtime, std::unique_ptr<FontSource> fonts)
+    : options_(WindowDefaultsFilled(options)),
+      size_(size),
       runtime_(std::move(runtime)),
       opened_at_(SDL_GetPerformanceCounter()),
       app_(options.language),
       fonts_(std::move(fonts)) {}
 
 bool WindowApp::CreateWindow(std::string& error) {
-  int width = options_.width;
-  int height = options_.height;
+  int width = size_.width;
+  int height = size_.height;
   if (width <= 0 || height <= 0) DefaultWindowSize(width, height);
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE);
@@ -92,8 +89,7 @@ bool WindowApp::CreateWindow(std::string& error) {
   }
   drawing_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
 
-  core_ = std::make_unique<GameCore>(CoreOptionsOf(options_), clock_, app_);
-  core_->Store().DeferSaves(true);
+  core_ = std::make_unique<GameCore>(options_, clock_, app_);
   core_->GetScene().Audio().SetRecordLimit(0);  // the window mixes from the sources
   if (runtime_->HasSound()) {
     sounds_ = std::make_unique<SoundBank>(core_->GetScene().GetResources().clips);
@@ -153,8 +149,7 @@ bool WindowApp::Frame() {
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (quit_ || app_.QuitRequested() || CaughtStopSignal()) return false;
   clock_.Tick();
-  core_->GetScene().RunFrame();
-  core_->Store().Flush();
+  core_->RunFrame();
   overlay_.Update(clock_.Time());
   if (audio_) audio_->Sync(core_->GetScene());
   Draw();
@@ -243,7 +238,7 @@ void WindowApp::ChangeAppState(bool foreground) {
   if (!foreground) StoreOpenMachineBalance(core_->GetScene());
   core_->AdNetworks().primary.RaiseAppState(foreground ? pa::AppState::Foreground
                                                        : pa::AppState::Background);
-  if (!foreground) core_->Store().Flush();  // the system may end a background app without a word
+  if (!foreground) core_->WriteSaves();  // the system may end a background app without a word
 }
 
 void WindowApp::Key(std::string_view name) {

@@ -21,15 +21,9 @@
 
 namespace pa {
 
-struct WindowOptions {
-  std::filesystem::path settings_file;
-  std::optional<std::uint64_t> seed;  // none: a fresh seed every run
-  std::string language;               // empty: the system's
-  int fps = 60;
-  std::string ads_mode = "auto";
-  std::optional<std::filesystem::path> config_file;
-  bool open_start_screen = true;  // tests build their own scene
-  int width = 0;                  // window size in pixels; 0: fitted to the display
+// The window's size in pixels; 0: fitted to the display.
+struct WindowSize {
+  int width = 0;
   int height = 0;
 };
 
@@ -41,7 +35,8 @@ class WindowApp {
  public:
   // Null, with the reason in error, when SDL or the window cannot start (no display).
   // Texts are drawn with the fonts of fonts (installed ones, or files shipped with a page).
-  static std::unique_ptr<WindowApp> Open(const WindowOptions& options,
+  // Options left open are a fresh seed and auto adverts.
+  static std::unique_ptr<WindowApp> Open(const GameOptions& options, WindowSize size,
                                          std::unique_ptr<FontSource> fonts, std::string& error);
   ~WindowApp();
   WindowApp(const WindowApp&) = delete;
@@ -75,7 +70,7 @@ class WindowApp {
   double FirstFrameSeconds() const { return first_frame_seconds_; }
 
  private:
-  WindowApp(const WindowOptions& options, std::unique_ptr<SdlRuntime> runtime,
+  WindowApp(const GameOptions& options, WindowSize size, std::unique_ptr<SdlRuntime> runtime,
             std::unique_ptr<FontSource> fonts);
   bool CreateWindow(std::string& error);
   void Pointer(bool down, Vec2 window_point);
@@ -85,7 +80,8 @@ class WindowApp {
   void Key(std::string_view name);
   void Draw();
 
-  WindowOptions options_;
+  GameOptions options_;  // the seed and the adverts filled in
+  WindowSize size_;
   std::unique_ptr<SdlRuntime> runtime_;
   std::uint64_t opened_at_;
   SDL_Window* window_ = nullptr;

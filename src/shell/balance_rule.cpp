@@ -15,7 +15,7 @@ void StoreBalance() {
 
 void RefillLowBalance() {
   if (GsData::MyCoins >= kLowestKeptCredit) return;
-  GsData::MyCoins = kRefillCredit;
+  GsData::MyCoins = kStartCredit;
   StoreBalance();
 }
 

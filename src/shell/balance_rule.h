@@ -4,13 +4,14 @@
 
 namespace pa {
 
-// A stored balance below this is replaced, at start and whenever the lobby opens.
+// The balance of a first run, and what a stored balance below kLowestKeptCredit is
+// replaced by, at start and whenever the lobby opens.
+inline constexpr std::int32_t kStartCredit = 1000;
 inline constexpr std::int32_t kLowestKeptCredit = 100;
-inline constexpr std::int32_t kRefillCredit = 1000;
 
 // Writes GsData::MyCoins under the credit key and saves the store at once.
 void StoreBalance();
-// When GsData::MyCoins is below 100: sets it to 1000 and stores it.
+// When GsData::MyCoins is below kLowestKeptCredit: sets it to kStartCredit and stores it.
 void RefillLowBalance();
 
 }  // namespace pa

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/record_fields.h"
+#include "shell/balance_rule.h"
 
 namespace pa {
 
@@ -11,7 +12,7 @@ namespace pa {
 struct GsData {
 #define PA_GS_DATA_FIELDS(X)                                                               \
   /* The balance as the lobby and the poker machine see it. */                             \
-  X(std::int32_t, MyCoins, 1000)                                                           \
+  X(std::int32_t, MyCoins, kStartCredit)                                                   \
   /* 0 Traditional Chinese, 1 English. */                                                  \
   X(std::int32_t, LanguageMode, 0)                                                         \
   /* Alternates the advert on the way out of Little Mary; read by the mailbox dump too. */ \

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HelpPages, EveryPageFitsThePanel) {
   for (int mode : {0, 1}) {
     GsData::LanguageMode = mode;
-    for (const HelpPages& pages : {MaLiHelpPages(), Pk5HelpPages(kBaseRate)}) {
+    for (const HelpPages& pages : {MaLiHelpPages(), Pk5HelpPages(ActiveOdds().poker.paytable)}) {
       for (const HelpPage& page : pages) {
         EXPECT_LE(page.rows.size(), static_cast<std::size_t>(Cs_HelpPanel::kRows)) << page.title;
       }

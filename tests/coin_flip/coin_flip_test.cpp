@@ -18,10 +18,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-DriverOptions CoinFlipOptions(Machines machines = coin_flip::WithCoinFlip()) {
-  DriverOptions options;
+GameOptions CoinFlipOptions(Machines machines = coin_flip::WithCoinFlip()) {
+  GameOptions options;
   options.seed = 3;
-  options.open_loading_screen = true;
+  options.open_start_screen = true;
   options.machines = std::move(machines);
   return options;
 }
@@ -121,7 +121,7 @@ TEST(CoinFlipMachine, AStoredFigureOfTheWrongTypeIsSetAside) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "settings.json")
       << R"({"DuVi01_Credit": 500, "Stats_Coin_Rounds": "many"})";
-  DriverOptions options = CoinFlipOptions();
+  GameOptions options = CoinFlipOptions();
   options.settings_file = folder / "settings.json";
   {
     HeadlessApp app(options);

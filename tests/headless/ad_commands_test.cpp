@@ -61,10 +61,10 @@ class AdCommands : public ::testing::Test {
     Cs_PlayMaLi_UI::reset();
   }
 
-  HeadlessApp& App(const std::string& ads_mode = "manual") {
+  HeadlessApp& App(AdSimulation ads = AdSimulation::Manual) {
     if (!app_) {
-      DriverOptions options;
-      options.ads_mode = ads_mode;
+      GameOptions options;
+      options.ads = ads;
       app_ = std::make_unique<HeadlessApp>(options);
       app_->GetScene().GetResources().templates.AddScreen("Tests/AskingScreen", BuildAskingScreen);
     }
@@ -144,7 +144,7 @@ TEST_F(AdCommands, WrongNetworksEventsAndArgumentsFailWithWhatWasWrong) {
 }
 
 TEST_F(AdCommands, AutoModeLoadsBothUnitsOnTheGameClock) {
-  App("auto");
+  App(AdSimulation::Auto);
   const Outcome outcome =
       Run("wait 1.4\ndump\n"
           "until mailboxes.secondary.R_IsReady true 1\ndump\n");

@@ -22,7 +22,7 @@ struct Outcome {
 };
 
 Outcome RunScript(std::istream& script) {
-  HeadlessApp app(DriverOptions{});
+  HeadlessApp app(GameOptions{});
   std::ostringstream out, err;
   const int code = RunScriptLines(app, script, out, err);
   std::vector<Json> dumps;
@@ -100,7 +100,7 @@ TEST(PrimaryAdCommands, EachWrongEventSaysWhatIsWrong) {
 }
 
 TEST(PrimaryAdCommands, TheStartUpSceneHoldsThePrimaryControllersForTheWholeRun) {
-  HeadlessApp app(DriverOptions{});
+  HeadlessApp app(GameOptions{});
   for (const char* name : {"Ads", "AdNetController", "AdNetOpenAdController"}) {
     EXPECT_NE(app.GetScene().Find(name), nullptr) << name;
   }

@@ -140,7 +140,7 @@ class Script : public ::testing::Test {
 
   HeadlessApp& App() {
     if (!app_) {
-      DriverOptions options;
+      GameOptions options;
       options.settings_file = folder_ / "settings.json";
       app_ = std::make_unique<HeadlessApp>(options);
       RegisterTestTemplates(app_->GetScene().GetResources(), counters_);

@@ -26,13 +26,13 @@ class Soak : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   // As "pocket-arcade soak" and "pocket-arcade script" both start: on the loading screen.
-  DriverOptions Options(const std::string& run) {
+  GameOptions Options(const std::string& run) {
     fs::remove_all(folder_ / run);
     fs::create_directories(folder_ / run);
-    DriverOptions options;
+    GameOptions options;
     options.settings_file = folder_ / run / "settings.json";
     options.seed = 11;
-    options.open_loading_screen = true;
+    options.open_start_screen = true;
     return options;
   }
 

@@ -10,7 +10,7 @@ namespace {
 // Twenty minutes of game clock in auto-play at a fixed seed, a credit on every symbol: any change
 // to the odds, to the order of the random draws or to the flow's timing shows here.
 TEST(LittleMaryGolden, SeededAutoPlayKeepsItsTotals) {
-  DriverOptions options;
+  GameOptions options;
   options.seed = 20260101;
   HeadlessApp app(options);
   app.GetScene().Instantiate(Cs_PlayMaLi_UI::kTemplatePath);

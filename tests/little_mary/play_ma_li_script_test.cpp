@@ -30,8 +30,8 @@ class LittleMaryScript : public ::testing::Test {
   }
   ~LittleMaryScript() override { std::filesystem::remove_all(folder_); }
 
-  DriverOptions Options(std::uint64_t seed = DriverOptions::kDefaultSeed) const {
-    DriverOptions options;
+  GameOptions Options(std::uint64_t seed = GameOptions::kDefaultSeed) const {
+    GameOptions options;
     options.settings_file = folder_ / "settings.json";
     options.seed = seed;
     return options;

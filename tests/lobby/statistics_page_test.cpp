@@ -38,7 +38,7 @@ class StatisticsPageScript : public ::testing::Test {
 
   // A fresh run (as a restart would be) on the test's data folder; its dumps.
   std::vector<Json> Run(const std::string& name) {
-    DriverOptions options;
+    GameOptions options;
     options.settings_file = folder_ / "settings.json";
     options.seed = 2;
     HeadlessApp app(options);

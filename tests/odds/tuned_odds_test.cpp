@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 TEST(TunedOdds, TheDefaultsAreTheRulesAsWritten) {
   const OddsConfig defaults;
-  EXPECT_EQ(defaults.poker.paytable, kBaseRate);
+  EXPECT_EQ(defaults.poker.paytable, (PayTable{1, 2, 3, 4, 5, 7, 10, 20, 100}));
   const LittleMaryOdds& lm = defaults.little_mary;
   EXPECT_EQ(lm.big_2_4_pays, MaLiData01::Rate1);
   EXPECT_EQ(lm.big_5_7_pays, MaLiData01::Rate2);
@@ -64,7 +64,7 @@ class TunedFile : public ::testing::Test {
 };
 
 TEST_F(TunedFile, ChangesASeededRoundOfTheGame) {
-  DriverOptions options;
+  GameOptions options;
   options.settings_file = folder_ / "settings.json";
   options.seed = 2;  // with the rules as written: a train headed at lamp 20
   options.config_file = file_;

@@ -24,7 +24,7 @@ TEST_F(CompareDump, SectionsShowTheGameOnlyWhileItIsOpen) {
 
   ASSERT_TRUE(RunUntil("PA_SltCompare"));
   Press(BetButton(7));
-  ui_->AllPa[5] = test::Card(4, 3);
+  ui_->AllPa[5] = test::CardRecord(4, 3);
   Press(ui_->Btn_Compare);
   Frame();
   EXPECT_EQ(DumpCompareGame(scene_), Json::parse(R"({"Lv": 1, "c_type": 7, "c_inx": 5,

@@ -180,7 +180,7 @@ TEST_F(CompareGame, CompareRevealsHighlightsTheBetAndLocksCloseUntilTheLevelEnds
   EXPECT_EQ(Picture(BetButton(3)), 5);
   EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_CkCompare");
   EXPECT_FALSE(ui_->Btn_Close->Interactable());
-  ui_->AllPa[5] = test::Card(12, 3);  // the revealed card decides the check of the next frame
+  ui_->AllPa[5] = test::CardRecord(12, 3);  // the revealed card decides the check of the next frame
   Frame();
   EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowAdd");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "400");
@@ -202,7 +202,7 @@ TEST_F(CompareGame, CompareRevealsHighlightsTheBetAndLocksCloseUntilTheLevelEnds
 
 TEST_F(CompareGame, CountUpOfANetWinOf200TakesTwentyFramesAndEndsAtTheGrossWin) {
   Open();
-  ui_->AllPa[5] = test::Card(9, 2);
+  ui_->AllPa[5] = test::CardRecord(9, 2);
   Guess(5);  // big
   EXPECT_EQ(ui_->Cmp_WinScore, 300);
   Press(ui_->Btn_Score);

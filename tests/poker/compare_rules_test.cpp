@@ -33,11 +33,11 @@ TEST(CompareRules, EachBetTypeWinsOnItsCardsOnly) {
   };
   for (const Case& c : cases) {
     for (int type = 1; type <= 8; ++type) {
-      EXPECT_EQ(CompareMultiplier(type, test::Card(c.value, c.suit)), c.pays[type - 1])
+      EXPECT_EQ(CompareMultiplier(type, test::CardRecord(c.value, c.suit)), c.pays[type - 1])
           << "suit " << c.suit << " value " << c.value << " bet " << type;
     }
   }
-  for (int type : {0, -1, 9}) EXPECT_EQ(CompareMultiplier(type, test::Card(1, 1)), 0) << type;
+  for (int type : {0, -1, 9}) EXPECT_EQ(CompareMultiplier(type, test::CardRecord(1, 1)), 0) << type;
 }
 
 TEST(CompareRules, AFullDeckHasTheStatedNumberOfWinningCardsPerBetType) {
@@ -52,10 +52,10 @@ TEST(CompareRules, AFullDeckHasTheStatedNumberOfWinningCardsPerBetType) {
 }
 
 TEST(CompareRules, TheWinIsTheStakeTimesTheMultiplierAndSaturates) {
-  EXPECT_EQ(CompareWin(100, 5, test::Card(9, 1)), 300);
-  EXPECT_EQ(CompareWin(100, 6, test::Card(9, 1)), 0);
+  EXPECT_EQ(CompareWin(100, 5, test::CardRecord(9, 1)), 300);
+  EXPECT_EQ(CompareWin(100, 6, test::CardRecord(9, 1)), 0);
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  EXPECT_EQ(CompareWin(kMax / 2, 1, test::Card(3, 1)), kMax);
+  EXPECT_EQ(CompareWin(kMax / 2, 1, test::CardRecord(3, 1)), kMax);
   EXPECT_EQ(MultiplyStake(kMax / 4, 4), kMax / 4 * 4);
   EXPECT_EQ(AddStake(kMax - 10, kCompareLevelBonus), kMax);
   EXPECT_EQ(AddStake(std::numeric_limits<std::int64_t>::min(), -1),

@@ -18,7 +18,7 @@
 namespace pa {
 namespace {
 
-using test::Card;
+using test::CardRecord;
 using Counters = std::array<std::int32_t, 10>;
 using Hands = std::array<CARDINFO, 25>;
 
@@ -40,7 +40,7 @@ void PutHand(Hands& hands, int h, int type) {
   }};
   for (std::size_t i = 0; i < 5; ++i) {
     const auto [rank, suit] = kHandOfType[static_cast<std::size_t>(type)][i];
-    hands[static_cast<std::size_t>(h) * 5 + i] = Card(rank, suit);
+    hands[static_cast<std::size_t>(h) * 5 + i] = CardRecord(rank, suit);
   }
 }
 

@@ -11,7 +11,7 @@
 namespace pa {
 namespace {
 
-using test::Card;
+using test::CardRecord;
 using test::TypeBySingleTests;
 
 constexpr int A = 1, J = 11, Q = 12, K = 13;
@@ -24,7 +24,7 @@ struct HandCase {
 
 std::array<CARDINFO, 5> MakeHand(const HandCase& c) {
   std::array<CARDINFO, 5> hand;
-  for (std::size_t i = 0; i < 5; ++i) hand[i] = Card(c.cards[i].first, c.cards[i].second);
+  for (std::size_t i = 0; i < 5; ++i) hand[i] = CardRecord(c.cards[i].first, c.cards[i].second);
   return hand;
 }
 
@@ -71,9 +71,9 @@ TEST(FindPaType, ReadsOnlyItsOwnHandBlock) {
   std::array<CARDINFO, 25> cards;
   // Aces of suit 2 all round a Royal Flush of suit 4 in entries 10..14: any of them read
   // into the hand would spoil it.
-  for (auto& card : cards) card = Card(A, 2);
+  for (auto& card : cards) card = CardRecord(A, 2);
   const int royal[] = {10, J, Q, K, A};
-  for (int i = 0; i < 5; ++i) cards[static_cast<std::size_t>(10 + i)] = Card(royal[i], 4);
+  for (int i = 0; i < 5; ++i) cards[static_cast<std::size_t>(10 + i)] = CardRecord(royal[i], 4);
   EXPECT_EQ(PK5_Data::FindPaType(2, cards), 9);
   EXPECT_TRUE(PK5_Data::FindPa9(2, cards));
   EXPECT_EQ(PK5_Data::FindPaType(1, cards), 5);  // five Aces of suit 2
@@ -81,7 +81,7 @@ TEST(FindPaType, ReadsOnlyItsOwnHandBlock) {
 
 TEST(FindPaType, ABlockOutsideTheArrayIsType0) {
   std::array<CARDINFO, 14> cards;
-  for (auto& card : cards) card = Card(K, 1);
+  for (auto& card : cards) card = CardRecord(K, 1);
   EXPECT_EQ(PK5_Data::FindPaType(2, cards), 0);  // would need entries 10..14
   EXPECT_EQ(PK5_Data::FindPaType(-1, cards), 0);
   EXPECT_FALSE(PK5_Data::FindPa5(2, cards));
@@ -113,7 +113,7 @@ TEST(FindPaType, AgreesWithTheSingleTestsOnEveryRankMultiset) {
     for (int odd_card : {-1, 0, 4}) {
       std::array<CARDINFO, 5> hand;
       for (std::size_t i = 0; i < 5; ++i)
-        hand[i] = Card(rank[i], static_cast<int>(i) == odd_card ? 3 : 1);
+        hand[i] = CardRecord(rank[i], static_cast<int>(i) == odd_card ? 3 : 1);
       ASSERT_EQ(PK5_Data::FindPaType(0, hand), TypeBySingleTests(0, hand))
           << rank[0] << " " << rank[1] << " " << rank[2] << " " << rank[3] << " " << rank[4]
           << " odd suit at " << odd_card;
@@ -128,21 +128,48 @@ TEST(FindPaType, AgreesWithTheSingleTestsOnEveryRankMultiset) {
   EXPECT_EQ(checked, 6188 * 3);
 }
 
+// The same hands held as compact Cards must get the same types.
 TEST(FindPaType, AgreesWithTheSingleTestsOnRandomHandsWithRepeats) {
   Pcg32Random random(99);
   // Wide draws, and narrow ones that make repeats, pairs and flushes common.
   for (const auto& [ranks, suits] : {std::pair{13, 4}, std::pair{3, 2}, std::pair{5, 1}}) {
     std::vector<CARDINFO> cards(5 * 100000);
-    for (auto& card : cards) {
+    std::vector<Card> compact(cards.size());
+    for (std::size_t i = 0; i < cards.size(); ++i) {
       const int low = random.Range(1, 14 - ranks + 1);
-      card = Card(low + random.Range(0, ranks), random.Range(1, suits + 1));
+      const int rank = low + random.Range(0, ranks);
+      const int suit = random.Range(1, suits + 1);
+      cards[i] = CardRecord(rank, suit);
+      compact[i] = Card(rank, suit);
     }
     long disagreements = 0;
     for (int h = 0; h < 100000; ++h) {
-      disagreements += PK5_Data::FindPaType(h, cards) != TypeBySingleTests(h, cards);
+      const int type = TypeBySingleTests(h, cards);
+      disagreements += PK5_Data::FindPaType(h, cards) != type;
+      disagreements += PK5_Data::FindPaType(h, compact) != type;
     }
     EXPECT_EQ(disagreements, 0) << ranks << " ranks, " << suits << " suits";
   }
+}
+
+TEST(FindPaType, CompactCardsGetTheRecordsTypeOnEveryHand) {
+  std::array<Card, 52> deck;
+  PK5_Data::InitCard(deck);
+  long disagreements = 0;
+  ForEachFiveCardHand(deck, [&](const std::array<Card, 5>& hand) {
+    std::array<CARDINFO, 5> records;
+    for (std::size_t i = 0; i < 5; ++i) records[i] = CardRecord(hand[i].Rank(), hand[i].Suit());
+    disagreements += PK5_Data::FindPaType(0, hand) != PK5_Data::FindPaType(0, records);
+  });
+  EXPECT_EQ(disagreements, 0);
+  EXPECT_EQ(CountAllHandTypes()[9], 4);  // the workbench's count runs on Cards
+}
+
+TEST(FindPaType, ACompactBlockOutsideTheArrayIsType0) {
+  const std::array<Card, 9> cards{};
+  EXPECT_EQ(PK5_Data::FindPaType(1, cards), 0);
+  EXPECT_EQ(PK5_Data::FindPaType(-1, cards), 0);
+  EXPECT_EQ(PK5_Data::FindPaType(0, cards), 5);  // five Aces of suit 1: a flush
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "shell/odds_config.h"
+
 namespace pa {
 namespace {
 
@@ -17,13 +19,13 @@ TEST(HandPay, PaysTheRateOfTheTypeTimesTheBetAndNothingOutsideTypes1To9) {
   };
   for (const Case& c : {Case{1, 10, 10}, Case{6, 30, 210}, Case{9, 50, 5000}, Case{0, 50, 0},
                         Case{10, 50, 0}, Case{-1, 50, 0}, Case{99, 50, 0}}) {
-    EXPECT_EQ(HandPay(kBaseRate, c.type, c.bet), c.pay) << "type " << c.type;
+    EXPECT_EQ(HandPay(OddsConfig{}.poker.paytable, c.type, c.bet), c.pay) << "type " << c.type;
   }
 }
 
 TEST(HandPay, WidensSoTheLargestBetTimesTheRoyalRateDoesNotOverflow) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-  EXPECT_EQ(HandPay(kBaseRate, 9, kMax), std::int64_t{kMax} * 100);
+  EXPECT_EQ(HandPay(OddsConfig{}.poker.paytable, 9, kMax), std::int64_t{kMax} * 100);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "poker/pk5_data.h"
+#include "shell/odds_config.h"
 
 namespace pa {
 namespace {
@@ -32,7 +33,7 @@ TEST(RoundWin, SumsThePayOfEveryHandInPlayAndNothingForLostOrIdleHands) {
       {{9, 9, 9, 9, 9}, kMax, std::int64_t{kMax} * 500},  // widened past the 32-bit range
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RoundWin(kBaseRate, c.types, c.bet), c.win) << "bet " << c.bet;
+    EXPECT_EQ(RoundWin(OddsConfig{}.poker.paytable, c.types, c.bet), c.win) << "bet " << c.bet;
   }
 }
 

@@ -17,7 +17,7 @@ namespace {
 // A card here is its rank (A 2..9 T J Q K) followed by its suit 1..4.
 CARDINFO ParseCard(const std::string& text) {
   const std::string ranks = "A23456789TJQK";
-  return test::Card(static_cast<int>(ranks.find(text[0])) + 1, text[1] - '0');
+  return test::CardRecord(static_cast<int>(ranks.find(text[0])) + 1, text[1] - '0');
 }
 
 class Play5PKPaytable : public Play5PKScreen {

@@ -38,7 +38,7 @@ class Play5PKScript : public ::testing::Test {
 
   // Runs the script from tests/scripts/ and returns its dumps, one per "dump" line.
   std::vector<Json> Run(const std::string& name) {
-    DriverOptions options;
+    GameOptions options;
     options.settings_file = folder_ / "settings.json";
     HeadlessApp app(options);
     std::ifstream script(test::ScriptPath(name));

@@ -8,7 +8,7 @@
 namespace pa::test {
 
 // A card as a built deck holds it.
-inline CARDINFO Card(int rank, int suit) {
+inline CARDINFO CardRecord(int rank, int suit) {
   CARDINFO card;
   card.cSw = 1;
   card.Num = (suit - 1) * 13 + rank;

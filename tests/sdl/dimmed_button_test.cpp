@@ -92,7 +92,7 @@ class DimmedButtons : public test::SdlTest {
 TEST_F(DimmedButtons, CaptionsReadOnTheirPlatesAndPlatesShowTheyAreOff) {
   for (const char* language : {"en", "zh-TW"}) {
     for (const Screen& screen : kScreens) {
-      DriverOptions options;
+      GameOptions options;
       options.language = language;
       HeadlessApp app(options);
       ApplySystemLanguage();

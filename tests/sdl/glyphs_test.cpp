@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_options.h"
 #include "app/start_screen.h"
-#include "headless/driver_options.h"
 #include "headless/headless_app.h"
 #include "platform/label.h"
 #include "platform/scene.h"
@@ -110,7 +110,7 @@ TEST_F(GlyphsTest, EveryTextInTheSourcesHasGlyphs) {
 TEST_F(GlyphsTest, EveryLabelOfTheScreensHasGlyphsInBothLanguages) {
   for (const char* language : {"zh-TW", "en"}) {
     for (const std::string_view path : kStartScreens) {
-      DriverOptions options;
+      GameOptions options;
       options.language = language;
       HeadlessApp app(options);
       if (app.GetScene().GetResources().templates.Find(path) == nullptr) continue;

@@ -22,7 +22,7 @@ class PartialRedraw : public test::SdlTest {
 };
 
 TEST_F(PartialRedraw, KeepsThePictureAWholeDrawingGives) {
-  DriverOptions options;
+  GameOptions options;
   options.seed = 1;
   HeadlessApp app(options);
   std::istringstream script(

@@ -67,7 +67,7 @@ TEST_F(SidePanelTest, MachinesShowTheirTablesBesideTheGameOnlyInALandscapeWindow
     for (const Case& c :
          {Case{"poker", kPoker, true}, Case{"little mary", test::kOpenLittleMary, true},
           Case{"lobby", kLobby, false}}) {
-      DriverOptions options;
+      GameOptions options;
       options.language = language;
       HeadlessApp app(options);
       ASSERT_NO_FATAL_FAILURE(Run(app, c.script));
@@ -101,7 +101,7 @@ TEST_F(SidePanelTest, MachinesShowTheirTablesBesideTheGameOnlyInALandscapeWindow
 // The strip is kept with the rest of the picture; when only what it shows changes (a bet, a
 // win lit, the language) it is drawn again and the picture is the one a whole drawing gives.
 TEST_F(SidePanelTest, TheKeptPictureFollowsTheSideContent) {
-  DriverOptions options;
+  GameOptions options;
   options.seed = 2;  // the first round wins a pair
   HeadlessApp app(options);
   ASSERT_NO_FATAL_FAILURE(Run(app, kPoker));
@@ -134,15 +134,12 @@ TEST_F(SidePanelTest, TheKeptPictureFollowsTheSideContent) {
 
 TEST_F(SidePanelTest, APressBesideTheGameReachesNothing) {
   test::UseDummyDrivers();
-  WindowOptions options;
+  GameOptions options;
   options.seed = 7;
   options.language = "en";
-  options.ads_mode = "none";
-  options.open_start_screen = false;
-  options.width = 1280;
-  options.height = 720;
+  options.ads = AdSimulation::None;
   std::string error;
-  auto app = WindowApp::Open(options, std::make_unique<FontconfigFontSource>(), error);
+  auto app = WindowApp::Open(options, {1280, 720}, std::make_unique<FontconfigFontSource>(), error);
   ASSERT_NE(app, nullptr) << error;
   Play5PK* poker = app->GetScene().Instantiate("5PK/Prefabs/Play_5PK_En")->GetComponent<Play5PK>();
   for (int i = 0; i < 3; ++i) app->Frame();

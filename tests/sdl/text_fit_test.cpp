@@ -61,7 +61,7 @@ constexpr const char* kHelpPages =
 struct Screen {
   const char* name;
   std::string script;
-  std::uint64_t seed = DriverOptions::kDefaultSeed;
+  std::uint64_t seed = GameOptions::kDefaultSeed;
 };
 
 std::vector<Screen> Screens() {
@@ -235,10 +235,10 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
   std::size_t wrapped = 0;
   for (const char* language : {"en", "zh-TW"}) {
     for (const Screen& screen : Screens()) {
-      DriverOptions options;
+      GameOptions options;
       options.language = language;
       options.seed = screen.seed;
-      options.open_loading_screen = true;
+      options.open_start_screen = true;
       HeadlessApp app(options);
       ApplySystemLanguage();
       std::istringstream script(screen.script);

@@ -34,9 +34,9 @@ class WideWindow : public test::SdlTest {
                        [](const DrawLog::Text& t) { return t.text == "Simulated banner advert"; });
   }
 
-  static DriverOptions FromLoading() {
-    DriverOptions options;
-    options.open_loading_screen = true;
+  static GameOptions FromLoading() {
+    GameOptions options;
+    options.open_start_screen = true;
     return options;
   }
 

@@ -35,16 +35,15 @@ class WindowAppTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
   std::unique_ptr<WindowApp> Open(int width, int height, bool start_screen = false) {
-    WindowOptions options;
+    GameOptions options;
     options.settings_file = folder_ / "settings.json";
     options.seed = 7;
     options.language = "en";
-    options.ads_mode = "none";
+    options.ads = AdSimulation::None;
     options.open_start_screen = start_screen;
-    options.width = width;
-    options.height = height;
     std::string error;
-    auto app = WindowApp::Open(options, std::make_unique<FontconfigFontSource>(), error);
+    auto app =
+        WindowApp::Open(options, {width, height}, std::make_unique<FontconfigFontSource>(), error);
     EXPECT_NE(app, nullptr) << error;
     return app;
   }

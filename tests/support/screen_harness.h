@@ -26,20 +26,14 @@ class ScreenHarness : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
 
-  struct Setup {
-    std::string language = "en";
-    std::uint64_t seed = CoreOptions::kDefaultSeed;
-    RandomSource* random = nullptr;  // steered draws; none: the seeded generator
-    GameConfig config = DefaultGameConfig();
-  };
-
-  explicit ScreenHarness(Setup setup)
-      : app_(std::move(setup.language)), core_(CoreOptionsOf(std::move(setup)), clock_, app_) {}
+  // The language left empty reports "en"; no config file is read (the built-in defaults).
+  explicit ScreenHarness(GameOptions options)
+      : app_(options.language.empty() ? "en" : options.language), core_(options, clock_, app_) {}
   ~ScreenHarness() override { ResetProcessRecords(); }
 
   void Frame(double seconds = kFrame) {
     clock_.Advance(seconds);
-    scene_.RunFrame();
+    core_.RunFrame();
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
@@ -80,15 +74,6 @@ class ScreenHarness : public ::testing::Test {
   SimulatedAdNetworks& networks_ = core_.AdNetworks();
   PointerInput& pointer_ = core_.Pointer();
   const GameConfig& config_ = core_.Config();
-
- private:
-  static CoreOptions CoreOptionsOf(Setup setup) {
-    CoreOptions options;
-    options.seed = setup.seed;
-    options.random = setup.random;
-    options.config = std::move(setup.config);
-    return options;
-  }
 };
 
 }  // namespace pa::test

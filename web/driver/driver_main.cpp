@@ -53,13 +53,13 @@ void Start(pa::web::SaveFolderState state) {
     return;
   }
   const bool loaded = state == pa::web::SaveFolderState::Loaded;
-  pa::DriverOptions options;
+  pa::GameOptions options;
   // Without the stored folder the game still runs, in memory, so nothing stored is
   // overwritten by a fresh start.
   if (loaded) options.settings_file = kSettingsFile;
   options.language = pa::web::BrowserLanguage();
-  options.seed = pa::web::SeedOf(pa::web::AddressParameter("seed")).value_or(options.seed);
-  options.open_loading_screen = true;
+  options.seed = pa::web::SeedOf(pa::web::AddressParameter("seed"));
+  options.open_start_screen = true;
   driver.app = std::make_unique<pa::HeadlessApp>(options);
   driver.settings = std::make_unique<pa::web::FileChangeWatch>(kSettingsFile);
   PublishDriver(loaded ? 1 : 0);

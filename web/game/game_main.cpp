@@ -121,18 +121,17 @@ void Start(pa::web::SaveFolderState state) {
     return;
   }
   const bool loaded = state == pa::web::SaveFolderState::Loaded;
-  pa::WindowOptions options;
+  pa::GameOptions options;
+  options.open_start_screen = true;
   // Without the stored folder the game runs in memory, so nothing stored is overwritten.
   if (loaded) options.settings_file = kSettingsFile;
   options.language = pa::web::BrowserLanguage();
   options.seed = pa::web::SeedOf(pa::web::AddressParameter("seed"));
   const pa::web::BackingSize size =
       WantedBacking().value_or(pa::web::BackingSize{kDesignWidth, kDesignHeight});
-  options.width = size.width;
-  options.height = size.height;
   std::string error;
-  page.app =
-      pa::WindowApp::Open(options, std::make_unique<pa::BundledFontSource>(kFontFolder), error);
+  page.app = pa::WindowApp::Open(options, {size.width, size.height},
+                                 std::make_unique<pa::BundledFontSource>(kFontFolder), error);
   if (!page.app) {
     PublishStop(("Pocket Arcade cannot start here: " + error).c_str());
     return;
@@ -165,7 +164,7 @@ std::optional<pa::Vec2> DesignPlaceOf(pa::Scene& scene, const std::string& name,
 extern "C" EMSCRIPTEN_KEEPALIVE const char* pa_game_dump(const char*) {
   if (!page.app) return Reply({{"error", "the game has not started"}});
   pa::GameCore& core = page.app->Core();
-  core.Store().Flush();
+  core.WriteSaves();
   nlohmann::ordered_json dump = core.Sections().Build(core.GetScene());
   dump["advert_on_screen"] = page.app->Adverts().ShowsAdvert();
   dump["language_mode"] = pa::GsData::LanguageMode;
