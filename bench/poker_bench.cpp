@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "poker/all_hands.h"
 #include "poker/pk5_data.h"
@@ -88,7 +89,7 @@ BENCHMARK(BM_ReadRandomHands)->Arg(1 << 20)->Arg(1 << 14)->Unit(benchmark::kMill
 void BM_RandomCard(benchmark::State& state) {
   pa::Pcg32Random random(7);
   pa::ScopedServices services({nullptr, &random, nullptr});
-  PK5_Data::reset();
+  const pa::ScopedRecords game;
   auto deck = FreshDeck();
   for (auto _ : state) {
     PK5_Data::RandomCard(deck);
@@ -101,7 +102,7 @@ BENCHMARK(BM_RandomCard);
 void BM_InitCardThenRandomCard(benchmark::State& state) {
   pa::Pcg32Random random(7);
   pa::ScopedServices services({nullptr, &random, nullptr});
-  PK5_Data::reset();
+  const pa::ScopedRecords game;
   std::array<CARDINFO, 52> deck;
   for (auto _ : state) {
     PK5_Data::InitCard(deck);

@@ -4,6 +4,7 @@
 #include "app/game_content.h"
 #include "app/odds_figures_cache.h"
 #include "app/start_screen.h"
+#include "shell/odds_config.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -19,12 +20,12 @@ ConfigLoad ConfigOf(const CoreOptions& options) {
 GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
     : seeded_random_(options.seed),
       store_(options.settings_file),
-      services_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
+      service_set_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
+      services_(service_set_),
       config_(ConfigOf(options)),
+      records_(ActiveOddsRecord{config_.config.odds}),
       ad_networks_(options.ads) {
-  SetActiveOdds(config_.config.odds);  // before the records start from it
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
-  ResetProcessRecords();
   store_.Load(keys::Types());
   scene_ = std::make_unique<Scene>();
   RegisterGameResources(scene_->GetResources());
@@ -35,6 +36,11 @@ GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
 }
 
 GameCore::~GameCore() { EndScene(); }
+
+void GameCore::MakeCurrent() {
+  InstallServices(service_set_);
+  InstallRecords(&records_.Records());
+}
 
 GameObject* GameCore::OpenStartScreen() { return pa::OpenStartScreen(*scene_); }
 

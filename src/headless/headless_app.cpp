@@ -28,6 +28,7 @@ HeadlessApp::HeadlessApp(DriverOptions options)
 }
 
 void HeadlessApp::StepFrame() {
+  core_.MakeCurrent();
   clock_.Advance(1.0 / options_.fps);
   core_.GetScene().RunFrame();
   core_.Store().Flush();
@@ -39,6 +40,7 @@ std::int64_t HeadlessApp::FramesFor(double seconds) const {
 }
 
 nlohmann::ordered_json HeadlessApp::Dump(std::string_view top_key) {
+  core_.MakeCurrent();
   core_.Store().Flush();  // commands between frames (open, press) may have asked for a save
   return core_.Sections().Build(core_.GetScene(), top_key);
 }

@@ -9,6 +9,7 @@
 
 #include "odds/card_index.h"
 #include "odds/parallel.h"
+#include "odds/simulation_records.h"
 #include "odds/worker_processes.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -84,16 +85,15 @@ class Machine {
   void Play(std::int64_t rounds, Tally& tally) {
     SettingsStore store;  // in memory: a simulation never touches the player's settings
     ScopedServices services({nullptr, &random_, &store, nullptr});
-    PK5_Data::reset();
+    const SimulationRecords records;
     if (!request_.steering) {
-      PK5_Data::Next_Pa1 = PK5_Data::Next_Pa4 = PK5_Data::Next_Pa5 =
+      PK5_Data::Get().Next_Pa1 = PK5_Data::Get().Next_Pa4 = PK5_Data::Get().Next_Pa5 =
           std::numeric_limits<std::int32_t>::max();
     }
     const std::int64_t per_batch =
         std::max<std::int64_t>(1, (rounds + kBatchesPerWorker - 1) / kBatchesPerWorker);
     for (std::int64_t r = 0; r < rounds; ++r)
       PlayRound(tally, static_cast<std::size_t>(r / per_batch));
-    PK5_Data::reset();
   }
 
  private:

@@ -83,17 +83,17 @@ void PK5_Data::RandomCard(std::span<CARDINFO, 52> AllPa) {
 }
 
 int PK5_Data::PlantDue(std::span<CARDINFO, 52> AllPa) {
-  if (WinType_Cnt[5] >= Next_Pa5) {
+  if (Get().WinType_Cnt[5] >= Get().Next_Pa5) {
     Log::Info("AI Pa5 !!");
     Get_RandomPa5(AllPa);
     return 5;
   }
-  if (WinType_Cnt[4] >= Next_Pa4) {
+  if (Get().WinType_Cnt[4] >= Get().Next_Pa4) {
     Log::Info("AI Pa4 !!");
     Get_RandomPa4(AllPa);
     return 4;
   }
-  if (WinType_Cnt[0] >= Next_Pa1) {
+  if (Get().WinType_Cnt[0] >= Get().Next_Pa1) {
     Get_RandomPa1(AllPa);
     return 1;
   }
@@ -114,7 +114,7 @@ void PK5_Data::Get_RandomPa1(std::span<CARDINFO, 52> AllPa) {
   }
 
   MoveToTop(AllPa, random.Range(0, 6), found);
-  Next_Pa1 = Redraw(random, ActiveOdds().poker.pair_plant.redraw);
+  Get().Next_Pa1 = Redraw(random, ActiveOdds().poker.pair_plant.redraw);
 }
 
 void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
@@ -139,7 +139,7 @@ void PK5_Data::Get_RandomPa4(std::span<CARDINFO, 52> AllPa) {
 
   MixPositions(found, random);
   MoveToTop(AllPa, random.Range(0, 2), found);
-  Next_Pa4 = Redraw(random, ActiveOdds().poker.straight_plant.redraw);
+  Get().Next_Pa4 = Redraw(random, ActiveOdds().poker.straight_plant.redraw);
 }
 
 void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) {
@@ -162,7 +162,7 @@ void PK5_Data::Get_RandomPa5(std::span<CARDINFO, 52> AllPa) {
 
   MixPositions(found, random);
   MoveToTop(AllPa, random.Range(0, 2), found);
-  Next_Pa5 = Redraw(random, ActiveOdds().poker.flush_plant.redraw);
+  Get().Next_Pa5 = Redraw(random, ActiveOdds().poker.flush_plant.redraw);
 }
 
 }  // namespace pa

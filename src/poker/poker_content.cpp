@@ -55,11 +55,11 @@ constexpr float kWinClipSeconds = 2.0f;
 // The screen in the language of the texts; GO on the leave dialog goes back to the lobby.
 void RegisterPokerScreen() {
   SetKindNames(kPokerStatistics, [] {
-    const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+    const auto& names = GsData::Get().LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
     return std::vector<std::string>(names.begin(), names.end());
   });
   ScreenRegistry::Set(machine_name::kPoker, [] {
-    return GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn;
+    return GsData::Get().LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn;
   });
   ButtonModes::Set(
       poker_text::kModeGoLobby, ModeButton::Go, [] { Play5PK::ChangePlayFlow(pk5_flow::kGoLobby); },

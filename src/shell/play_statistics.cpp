@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/log.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "shell/credits.h"
@@ -61,9 +62,13 @@ void WriteCounts(const char* key, const std::vector<std::int32_t>& counts) {
   GameStore().SetString(key, text);
 }
 
+// The current game's kind names.
+struct RegisteredKindNames {
+  std::map<const StatisticsKeys*, KindNamesOf> names;
+};
+
 std::map<const StatisticsKeys*, KindNamesOf>& NameRegistry() {
-  static std::map<const StatisticsKeys*, KindNamesOf> names;
-  return names;
+  return GameRecords().Get<RegisteredKindNames>().names;
 }
 
 void Add(const char* key, std::int64_t amount) {
@@ -127,7 +132,5 @@ std::vector<std::string> KindNames(const StatisticsKeys& keys) {
   names.resize(keys.kind_count);
   return names;
 }
-
-void ResetKindNames() { NameRegistry().clear(); }
 
 }  // namespace pa

@@ -50,6 +50,5 @@ using KindNamesOf = std::function<std::vector<std::string>()>;
 void SetKindNames(const StatisticsKeys& keys, KindNamesOf names);
 // The names of the kinds; "#1", "#2", ... where the machine named none.
 std::vector<std::string> KindNames(const StatisticsKeys& keys);
-void ResetKindNames();
 
 }  // namespace pa

@@ -3,12 +3,18 @@
 #include <map>
 #include <string>
 
+#include "platform/record_set.h"
+
 namespace pa {
 namespace {
 
+// The current game's screens.
+struct RegisteredPaths {
+  std::map<std::string, ScreenRegistry::PathOf, std::less<>> paths;
+};
+
 std::map<std::string, ScreenRegistry::PathOf, std::less<>>& Paths() {
-  static std::map<std::string, ScreenRegistry::PathOf, std::less<>> paths;
-  return paths;
+  return GameRecords().Get<RegisteredPaths>().paths;
 }
 
 }  // namespace
@@ -21,7 +27,5 @@ std::string_view ScreenRegistry::PathFor(std::string_view machine) {
   const auto it = Paths().find(machine);
   return it == Paths().end() ? std::string_view() : it->second();
 }
-
-void ScreenRegistry::reset() { Paths().clear(); }
 
 }  // namespace pa

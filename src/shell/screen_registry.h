@@ -25,7 +25,6 @@ class ScreenRegistry {
   static void Set(std::string_view machine, PathOf path);
   // The machine's screen path now; empty when the machine is not registered.
   static std::string_view PathFor(std::string_view machine);
-  static void reset();
 };
 
 }  // namespace pa

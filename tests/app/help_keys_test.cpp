@@ -53,11 +53,11 @@ std::set<std::string> KeysBoundOn(std::string_view screen) {
 }
 
 TEST(HelpKeys, EachMachinesKeyPageListsTheKeysItsScreenAnswers) {
-  const int language = GsData::LanguageMode;
-  GsData::LanguageMode = 1;
+  const int language = GsData::Get().LanguageMode;
+  GsData::Get().LanguageMode = 1;
   EXPECT_EQ(KeysOnPage(KeysHelpPage(mali_help_text::kKeyLines)), KeysBoundOn("Cs_PlayMaLi_UI"));
   EXPECT_EQ(KeysOnPage(KeysHelpPage(pk5_help_text::kKeyLines)), KeysBoundOn("Play5PK"));
-  GsData::LanguageMode = language;
+  GsData::Get().LanguageMode = language;
 }
 
 }  // namespace

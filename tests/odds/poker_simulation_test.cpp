@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/record_set.h"
 #include "poker/pk5_data.h"
 
 namespace pa::odds {
@@ -39,8 +40,9 @@ TEST(PokerSimulation, APlainShuffleReturnsTheExactFigureForOneToFiveHands) {
   }
 }
 
-TEST(PokerSimulation, TheSameSeedAndWorkersGiveTheSameFiguresAndLeaveTheRecordsFresh) {
-  PK5_Data::WinType_Cnt[3] = 42;
+TEST(PokerSimulation, TheSameSeedAndWorkersGiveTheSameFiguresAndLeaveTheGamesRecordsAlone) {
+  const ScopedRecords game;
+  PK5_Data::Get().WinType_Cnt[3] = 42;
   const PokerSimulation a = Simulate(50'000, 3, 5, 4);
   const PokerSimulation b = Simulate(50'000, 3, 5, 4);
   const PokerSimulation other = Simulate(50'000, 3, 6, 4);
@@ -49,9 +51,9 @@ TEST(PokerSimulation, TheSameSeedAndWorkersGiveTheSameFiguresAndLeaveTheRecordsF
   EXPECT_EQ(a.final_type, b.final_type);
   EXPECT_EQ(a.plants, b.plants);
   EXPECT_NE(a.final_type, other.final_type);
-  // In this process (one worker) the records are put back to a fresh run's.
+  // In this process (one worker) the simulation plays on records of its own.
   Simulate(1000, 1, 5, 1);
-  EXPECT_EQ(PK5_Data::WinType_Cnt[3], 0);
+  EXPECT_EQ(PK5_Data::Get().WinType_Cnt[3], 42);
 }
 
 // Figures of fixed seeds, as the machine's deal and holds gave them: a faster simulation

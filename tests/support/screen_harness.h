@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/game_config.h"
-#include "app/game_content.h"
 #include "app/game_core.h"
 #include "app/player_press.h"
 #include "platform/button.h"
@@ -35,7 +34,6 @@ class ScreenHarness : public ::testing::Test {
 
   explicit ScreenHarness(Setup setup)
       : app_(std::move(setup.language)), core_(CoreOptionsOf(std::move(setup)), clock_, app_) {}
-  ~ScreenHarness() override { ResetProcessRecords(); }
 
   void Frame(double seconds = kFrame) {
     clock_.Advance(seconds);
