@@ -40,4 +40,19 @@ class ScopedServices {
   ServiceSet previous_;
 };
 
+// Gives the calling thread services of its own for the lifetime of the object (a workbench
+// worker playing a machine by itself); null members are the process's at that moment. The
+// other threads keep the process's.
+class ScopedThreadServices {
+ public:
+  explicit ScopedThreadServices(const ServiceSet& services);
+  ~ScopedThreadServices();
+  ScopedThreadServices(const ScopedThreadServices&) = delete;
+  ScopedThreadServices& operator=(const ScopedThreadServices&) = delete;
+
+ private:
+  ServiceSet own_;
+  const ServiceSet* previous_;
+};
+
 }  // namespace pa

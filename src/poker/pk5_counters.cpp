@@ -35,8 +35,9 @@ std::array<int, 5> PK5_Data::UpdateWinTypeCnt(std::span<const CARDINFO, 25> hand
 
 std::array<int, 5> PK5_Data::CountWinTypes(std::span<const CARDINFO, 25> hands,
                                            const std::array<bool, 5>& in_play) {
+  HandTypeCounts& counts = Get().WinType_Cnt;
   // A stored counter can be anywhere in the 32-bit range, so it stops at the top.
-  for (int t = 0; t <= 8; ++t) Get().WinType_Cnt[t] = AddCredits(Get().WinType_Cnt[t], 1);
+  for (int t = 0; t <= 8; ++t) counts[t] = AddCredits(counts[t], 1);
 
   std::array<int, 5> types{};
   int round_sum = 0;
@@ -47,19 +48,20 @@ std::array<int, 5> PK5_Data::CountWinTypes(std::span<const CARDINFO, 25> hands,
     }
     const int t = FindPaType(h, hands);
     types[h] = t;
-    if (t > 0) Get().WinType_Cnt[t] = 0;
+    if (t > 0) counts[t] = 0;
     round_sum += t;
   }
-  if (round_sum > 0) Get().WinType_Cnt[0] = 0;
-  Get().WinType_Cnt[9] = AddCredits(Get().WinType_Cnt[9], 1);
+  if (round_sum > 0) counts[0] = 0;
+  counts[9] = AddCredits(counts[9], 1);
   return types;
 }
 
 void PK5_Data::SaveMy5PK_Type() {
+  const HandTypeCounts& counts = Get().WinType_Cnt;
   std::string text;
-  for (std::size_t i = 0; i < Get().WinType_Cnt.size(); ++i) {
+  for (std::size_t i = 0; i < counts.size(); ++i) {
     if (i > 0) text += ',';
-    text += std::to_string(Get().WinType_Cnt[i]);
+    text += std::to_string(counts[i]);
   }
   SettingsStore& store = GameStore();
   store.SetString(keys::kMy5PKType, text);
@@ -76,14 +78,15 @@ void PK5_Data::LoadMy5PK_Type() {
   Log::Info(std::string(keys::kMy5PKType) + ":" + text);
 
   // Pieces beyond the tenth are ignored; a bad piece leaves its counter as it was.
+  HandTypeCounts& counts = Get().WinType_Cnt;
   std::string_view rest = text;
-  for (std::size_t i = 0; i < Get().WinType_Cnt.size(); ++i) {
+  for (std::size_t i = 0; i < counts.size(); ++i) {
     const std::size_t comma = rest.find(',');
     const std::string_view piece = rest.substr(0, comma);
-    if (!ParseCounter(piece, Get().WinType_Cnt[i])) {
+    if (!ParseCounter(piece, counts[i])) {
       Log::Error(std::string(keys::kMy5PKType) + ": piece " + std::to_string(i + 1) + " '" +
                  std::string(piece) + "' is not a 32-bit decimal number; counter " +
-                 std::to_string(i) + " keeps " + std::to_string(Get().WinType_Cnt[i]));
+                 std::to_string(i) + " keeps " + std::to_string(counts[i]));
     }
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);

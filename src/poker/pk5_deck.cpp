@@ -83,17 +83,18 @@ void PK5_Data::RandomCard(std::span<CARDINFO, 52> AllPa) {
 }
 
 int PK5_Data::PlantDue(std::span<CARDINFO, 52> AllPa) {
-  if (Get().WinType_Cnt[5] >= Get().Next_Pa5) {
+  const PK5_Data& d = Get();
+  if (d.WinType_Cnt[5] >= d.Next_Pa5) {
     Log::Info("AI Pa5 !!");
     Get_RandomPa5(AllPa);
     return 5;
   }
-  if (Get().WinType_Cnt[4] >= Get().Next_Pa4) {
+  if (d.WinType_Cnt[4] >= d.Next_Pa4) {
     Log::Info("AI Pa4 !!");
     Get_RandomPa4(AllPa);
     return 4;
   }
-  if (Get().WinType_Cnt[0] >= Get().Next_Pa1) {
+  if (d.WinType_Cnt[0] >= d.Next_Pa1) {
     Get_RandomPa1(AllPa);
     return 1;
   }
