@@ -28,7 +28,7 @@ class Ads final : public Component {
   X(VideoADS_401*, MyVideoADS, nullptr) \
   X(MailboxWord, Ads_mode, "")
 
-  // The current game's.
+  // One set a game, shared by its screens; Shared() is the current game's.
   struct SharedFields {
     PA_ADS_FIELDS(PA_DECLARE_RECORD_FIELD)
   };

@@ -33,12 +33,12 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   static constexpr std::string_view kTemplatePath = "Prefabs/PlayMaLi_UI";
 
   // The play flow, shared by the whole game so the dialog and the round-over panel can move it.
-#define PA_CS_PLAY_MA_LI_UI_STATIC_FIELDS(X) \
+#define PA_CS_PLAY_MA_LI_UI_SHARED_FIELDS(X) \
   X(std::string, Play_Pa, std::string{})     \
   X(std::int32_t, TotalBet, 0)
-  // The current game's.
+  // One set a game, shared by its screens; Shared() is the current game's.
   struct SharedFields {
-    PA_CS_PLAY_MA_LI_UI_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
+    PA_CS_PLAY_MA_LI_UI_SHARED_FIELDS(PA_DECLARE_RECORD_FIELD)
   };
   static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
 

@@ -33,10 +33,10 @@ class Cs_ComPareUI final : public Component {
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }
 
   // The play flow; keeps its last value after the game closes, the next game overwrites it.
-#define PA_CS_COMPARE_UI_STATIC_FIELDS(X) X(std::string, Play_PA, compare_flow::kNothing)
-  // The current game's.
+#define PA_CS_COMPARE_UI_SHARED_FIELDS(X) X(std::string, Play_PA, compare_flow::kNothing)
+  // One set a game, shared by its screens; Shared() is the current game's.
   struct SharedFields {
-    PA_CS_COMPARE_UI_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
+    PA_CS_COMPARE_UI_SHARED_FIELDS(PA_DECLARE_RECORD_FIELD)
   };
   static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
 

@@ -36,10 +36,10 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   std::string_view TypeName() const override { return "Play5PK"; }
 
   // The play flow, shared by the whole game so the dialog and the compare game can move it.
-#define PA_PLAY5PK_STATIC_FIELDS(X) X(std::string, Play_PA, pk5_flow::kNothing)
-  // The current game's.
+#define PA_PLAY5PK_SHARED_FIELDS(X) X(std::string, Play_PA, pk5_flow::kNothing)
+  // One set a game, shared by its screens; Shared() is the current game's.
   struct SharedFields {
-    PA_PLAY5PK_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
+    PA_PLAY5PK_SHARED_FIELDS(PA_DECLARE_RECORD_FIELD)
   };
   static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
   static void ChangePlayFlow(const std::string& GoGo);
