@@ -35,7 +35,10 @@ GameCore::GameCore(const CoreOptions& options, Clock& clock, AppServices& app)
   RegisterGameDumpSections(sections_);
 }
 
-GameCore::~GameCore() { EndScene(); }
+GameCore::~GameCore() {
+  MakeCurrent();  // what ends acts on this game, whichever took the last turn
+  EndScene();
+}
 
 void GameCore::MakeCurrent() {
   InstallServices(service_set_);

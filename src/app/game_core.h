@@ -40,7 +40,8 @@ class GameCore {
 
   // Opens the first screen of a run (the loading screen, or the first registered stand-in).
   GameObject* OpenStartScreen();
-  // Ends the scene: its components' destroy hooks run. The store stays usable. Once.
+  // Ends the scene: its components' destroy hooks run (on the current game: make this one
+  // current first when several take turns). The store stays usable. Once.
   void EndScene();
 
   Scene& GetScene() { return *scene_; }
