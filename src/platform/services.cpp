@@ -37,6 +37,8 @@ ServiceSet InstallServices(const ServiceSet& services) {
   return previous;
 }
 
+ServiceSet CurrentServices() { return Current(); }
+
 Clock& GameClock() { return *Current().clock; }
 RandomSource& GameRandom() { return *Current().random; }
 SettingsStore& GameStore() { return *Current().store; }

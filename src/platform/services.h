@@ -23,6 +23,9 @@ struct ServiceSet {
 // set that was installed before, so a caller can put it back.
 ServiceSet InstallServices(const ServiceSet& services);
 
+// The services the calling thread sees now.
+ServiceSet CurrentServices();
+
 Clock& GameClock();
 RandomSource& GameRandom();
 SettingsStore& GameStore();
