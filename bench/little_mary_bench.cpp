@@ -5,6 +5,7 @@
 
 #include "little_mary/ma_li_data01.h"
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 
@@ -17,14 +18,13 @@ void BM_LittleMaryResultWithWin(benchmark::State& state) {
   pa::Pcg32Random random(12345);
   pa::SettingsStore store;
   pa::ScopedServices services({nullptr, &random, &store});
-  pa::MaLiData01::reset();
+  const pa::ScopedRecords game;
   const std::array<std::int32_t, 8> bet = {1, 2, 3, 4, 5, 6, 7, 8};
   for (auto _ : state) {
     pa::MaLiData01::GetSoloGameResult(36);
     benchmark::DoNotOptimize(pa::MaLiData01::GetWinScore(bet));
-    benchmark::DoNotOptimize(pa::MaLiData01::R_WinScore);
+    benchmark::DoNotOptimize(pa::MaLiData01::Get().R_WinScore);
   }
-  pa::MaLiData01::reset();
 }
 BENCHMARK(BM_LittleMaryResultWithWin);
 

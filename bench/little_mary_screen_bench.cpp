@@ -20,7 +20,7 @@ void BM_LittleMaryScreenAutoPlayFrame(benchmark::State& state) {
   for (int slot = 0; slot < pa::Cs_PlayMaLi_UI::kBetSlots; ++slot) ui->Do_Btn_MyBet(slot);
   ui->MyBTN_AutoPlay();
   for (auto _ : state) {
-    if (pa::MaLiData01::MyCoins < 1000) pa::MaLiData01::MyCoins = 1000000;
+    if (pa::MaLiData01::Get().MyCoins < 1000) pa::MaLiData01::Get().MyCoins = 1000000;
     app.StepFrame();
   }
   state.SetItemsProcessed(state.iterations());

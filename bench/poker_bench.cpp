@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "poker/all_hands.h"
 #include "poker/pk5_data.h"
@@ -112,7 +113,7 @@ BENCHMARK_TEMPLATE(BM_ReadRandomHands, CARDINFO)
 void BM_RandomCard(benchmark::State& state) {
   pa::Pcg32Random random(7);
   pa::ScopedServices services({nullptr, &random, nullptr});
-  PK5_Data::reset();
+  const pa::ScopedRecords game;
   auto deck = FreshDeck<CARDINFO>();
   for (auto _ : state) {
     PK5_Data::RandomCard(deck);
@@ -125,7 +126,7 @@ BENCHMARK(BM_RandomCard);
 void BM_InitCardThenRandomCard(benchmark::State& state) {
   pa::Pcg32Random random(7);
   pa::ScopedServices services({nullptr, &random, nullptr});
-  PK5_Data::reset();
+  const pa::ScopedRecords game;
   std::array<CARDINFO, 52> deck;
   for (auto _ : state) {
     PK5_Data::InitCard(deck);

@@ -35,7 +35,7 @@ void BM_LittleMaryRoundsSavedToDisk(benchmark::State& state) {
     const auto bet_before = ui->G_TotalBet;
     std::int64_t frames = 0;
     for (auto _ : state) {
-      if (pa::MaLiData01::MyCoins < 1000) pa::MaLiData01::MyCoins = 1000000;
+      if (pa::MaLiData01::Get().MyCoins < 1000) pa::MaLiData01::Get().MyCoins = 1000000;
       app.StepFrame();
       ++frames;
     }

@@ -40,17 +40,17 @@ void CheckGetters(const SettingsStore& store) {
 // Loads the counters from the store, saves them and loads them again from the file.
 void CheckCountersRoundTrip(SettingsStore& store) {
   const pa::ScopedServices services({.store = &store});
-  pa::PK5_Data::WinType_Cnt = {};
+  pa::PK5_Data::Get().WinType_Cnt = {};
   pa::PK5_Data::LoadMy5PK_Type();
-  const auto loaded = pa::PK5_Data::WinType_Cnt;
+  const auto loaded = pa::PK5_Data::Get().WinType_Cnt;
   pa::PK5_Data::SaveMy5PK_Type();
 
   SettingsStore reread(store.File());
   reread.Load();
   const pa::ScopedServices reread_services({.store = &reread});
-  pa::PK5_Data::WinType_Cnt = {};
+  pa::PK5_Data::Get().WinType_Cnt = {};
   pa::PK5_Data::LoadMy5PK_Type();
-  Require(pa::PK5_Data::WinType_Cnt == loaded, "the counters change over a save and a load");
+  Require(pa::PK5_Data::Get().WinType_Cnt == loaded, "the counters change over a save and a load");
 }
 
 }  // namespace

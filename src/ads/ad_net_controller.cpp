@@ -47,7 +47,7 @@ AdNetController::AdNetController(PrimaryAdNetwork& network, const PrimaryAdConfi
 // ---- life
 
 void AdNetController::OnCreated() {
-  instance = this;
+  Shared().instance = this;
   AppOpenAdManager::Instance().UseNetwork(&network_);
 }
 
@@ -68,30 +68,28 @@ void AdNetController::OnInitialized() {
 void AdNetController::OnDestroyed() {
   guard_.Close();
   AppOpenAdManager::Instance().UseNetwork(nullptr);
-  if (instance == this) instance = nullptr;
+  if (Shared().instance == this) Shared().instance = nullptr;
 }
-
-void AdNetController::reset() { instance = nullptr; }
 
 // ---- the command loop
 
 void AdNetController::OnFrame() {
-  if (AdNetInfo::Rew_IsAdInterstitial == words::kShow) {
+  if (AdNetInfo::Get().Rew_IsAdInterstitial == words::kShow) {
     ShowRewardedInterstitialAd();
-    AdNetInfo::Rew_IsAdInterstitial_Close = "";
-    AdNetInfo::Rew_IsAdInterstitial = "";
-    AdNetInfo::Rew_IsAdInterstitial_Showed = "";
+    AdNetInfo::Get().Rew_IsAdInterstitial_Close = "";
+    AdNetInfo::Get().Rew_IsAdInterstitial = "";
+    AdNetInfo::Get().Rew_IsAdInterstitial_Showed = "";
   }
-  if (AdNetInfo::IsAdInterstitial == words::kShow) {
-    AdNetInfo::IsAdInterstitial = "";
-    AdNetInfo::IsAdInterstitial_Close = "";
+  if (AdNetInfo::Get().IsAdInterstitial == words::kShow) {
+    AdNetInfo::Get().IsAdInterstitial = "";
+    AdNetInfo::Get().IsAdInterstitial_Close = "";
     ShowInterstitial();
   } else {
     CheckInterstitialLoaded();
   }
-  if (AdNetInfo::IsVideoLoaded == words::kShow) {
-    AdNetInfo::IsVideoLoaded = "";
-    AdNetInfo::IsVideoShowed = "";
+  if (AdNetInfo::Get().IsVideoLoaded == words::kShow) {
+    AdNetInfo::Get().IsVideoLoaded = "";
+    AdNetInfo::Get().IsVideoShowed = "";
     ShowRewardBasedVideo();
   } else {
     CheckRewardBasedVideo();
@@ -102,9 +100,9 @@ void AdNetController::OnFrame() {
       {words::kHide, &AdNetController::HideBanner},
   };
   for (const auto& [word, act] : kBannerCommands) {
-    if (AdNetInfo::BannerCmd == word) {
+    if (AdNetInfo::Get().BannerCmd == word) {
       (this->*act)();
-      AdNetInfo::BannerCmd = "";
+      AdNetInfo::Get().BannerCmd = "";
       break;
     }
   }
@@ -152,12 +150,12 @@ void AdNetController::DestoryBanner() {
 }
 
 void AdNetController::HandleAdLoaded() {
-  AdNetInfo::IsHandleAdLoaded = words::kYes;
+  AdNetInfo::Get().IsHandleAdLoaded = words::kYes;
   Log::Info("HandleAdLoaded event received.");
 }
 
 void AdNetController::HandleAdFailedToLoad(const PrimaryAdError& /*error*/) {
-  AdNetInfo::IsHandleAdLoaded = words::kFailed;
+  AdNetInfo::Get().IsHandleAdLoaded = words::kFailed;
   Log::Info("HandleFailedToReceiveAd event received ");
 }
 
@@ -212,20 +210,20 @@ bool AdNetController::ShowInterstitial() {
 
 void AdNetController::CheckInterstitialLoaded() {
   const auto ad = interstitialAd.Get();
-  if (ad && ad->CanShowAd() && !(AdNetInfo::IsAdInterstitial == words::kYes)) {
-    AdNetInfo::IsAdInterstitial = words::kYes;
+  if (ad && ad->CanShowAd() && !(AdNetInfo::Get().IsAdInterstitial == words::kYes)) {
+    AdNetInfo::Get().IsAdInterstitial = words::kYes;
     Log::Info("HandleInterstitialLoaded event received.");
   }
 }
 
 void AdNetController::HandleInterstitialOpened() {
-  AdNetInfo::IsAdInterstitial = words::kOpened;
+  AdNetInfo::Get().IsAdInterstitial = words::kOpened;
   Log::Info("HandleInterstitialOpened event received");
 }
 
 void AdNetController::HandleInterstitialClosed() {
-  AdNetInfo::IsAdInterstitial = words::kClosed;
-  AdNetInfo::IsAdInterstitial_Close = words::kClosed;
+  AdNetInfo::Get().IsAdInterstitial = words::kClosed;
+  AdNetInfo::Get().IsAdInterstitial_Close = words::kClosed;
   Log::Info("HandleInterstitialClosed event received");
   RequestInterstitial();
 }
@@ -276,14 +274,14 @@ void AdNetController::ShowRewardBasedVideo() {
   ad->Show([](const PrimaryReward& reward) {
     Log::Info("Rewarded ad rewarded the user. Type: " + reward.type +
               ", amount: " + AmountText(reward.amount) + ".");
-    AdNetInfo::IsVideoShowed = words::kShowOk;
+    AdNetInfo::Get().IsVideoShowed = words::kShowOk;
   });
 }
 
 void AdNetController::CheckRewardBasedVideo() {
   const auto ad = rewardedAd.Get();
-  if (ad && ad->CanShowAd() && !(AdNetInfo::IsVideoLoaded == words::kYes)) {
-    AdNetInfo::IsVideoLoaded = words::kYes;
+  if (ad && ad->CanShowAd() && !(AdNetInfo::Get().IsVideoLoaded == words::kYes)) {
+    AdNetInfo::Get().IsVideoLoaded = words::kYes;
   }
 }
 
@@ -301,7 +299,7 @@ void AdNetController::OnRewardedInterstitialLoaded(std::shared_ptr<FullScreenAd>
                                                    std::optional<PrimaryAdError> error) {
   // An answer without an advert is no success either.
   if (error || !ad) {
-    AdNetInfo::Rew_IsHandleAdLoaded = words::kFailed;
+    AdNetInfo::Get().Rew_IsHandleAdLoaded = words::kFailed;
     return;
   }
   FullScreenAdEvents events;
@@ -312,7 +310,7 @@ void AdNetController::OnRewardedInterstitialLoaded(std::shared_ptr<FullScreenAd>
   events.paid = guard_.Wrap([this](const PrimaryAdValue& value) { HandlePaidEvent(value); });
   ad->Subscribe(std::move(events));
   rewardedInterstitialAd.Set(std::move(ad));
-  AdNetInfo::Rew_IsHandleAdLoaded = words::kYes;
+  AdNetInfo::Get().Rew_IsHandleAdLoaded = words::kYes;
   Log::Info("Rewarded HandleAdLoaded event received.");
 }
 
@@ -324,7 +322,7 @@ void AdNetController::ShowRewardedInterstitialAd() {
 
 void AdNetController::HandleAdFailedToPresent(const PrimaryAdError& /*error*/) {
   Request_Rewarded_Interstitial();
-  AdNetInfo::Rew_IsAdInterstitial_Close = words::kClose;
+  AdNetInfo::Get().Rew_IsAdInterstitial_Close = words::kClose;
   Log::Info("Rewarded interstitial ad failed to open full screen content.");
 }
 
@@ -334,7 +332,7 @@ void AdNetController::HandleAdDidOpened() {
 
 void AdNetController::HandleAdDidClosed() {
   Request_Rewarded_Interstitial();
-  AdNetInfo::Rew_IsAdInterstitial_Close = words::kClose;
+  AdNetInfo::Get().Rew_IsAdInterstitial_Close = words::kClose;
   Log::Info("Rewarded interstitial ad full screen content closed.");
 }
 
@@ -344,7 +342,7 @@ void AdNetController::HandlePaidEvent(const PrimaryAdValue& /*value*/) {
 
 void AdNetController::userEarnedRewardCallback(const PrimaryReward& /*reward*/) {
   Request_Rewarded_Interstitial();
-  AdNetInfo::Rew_IsAdInterstitial_Showed = words::kShowOk;
+  AdNetInfo::Get().Rew_IsAdInterstitial_Showed = words::kShowOk;
   Log::Info("Reward the user");
 }
 

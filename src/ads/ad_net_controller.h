@@ -9,6 +9,7 @@
 #include "ads/callback_guard.h"
 #include "ads/primary_ad_network.h"
 #include "platform/component.h"
+#include "platform/record_set.h"
 
 namespace pa {
 
@@ -57,8 +58,11 @@ class AdNetController final : public Component {
   // A loaded advert of the full-screen kind that the network says can be shown.
   bool HasShowable(PrimaryAdFormat format) const;
 
-  static inline AdNetController* instance = nullptr;
-  static void reset();
+  // The current game's: its controller while one lives.
+  struct SharedFields {
+    AdNetController* instance = nullptr;
+  };
+  static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
 
   bool IsTestMode = false;
   std::string androidBanner;

@@ -6,7 +6,7 @@
 
 namespace pa {
 
-// Mailboxes between the screens and the primary advert controller. "" is idle.
+// Mailboxes between the screens and the primary advert controller, one set a game. "" is idle.
 struct AdNetInfo {
 #define PA_AD_NET_INFO_FIELDS(X)                  \
   X(MailboxWord, IsAdInterstitial, "")            \
@@ -23,13 +23,14 @@ struct AdNetInfo {
 
   PA_AD_NET_INFO_FIELDS(PA_DECLARE_RECORD_FIELD)
 
+  // The current game's.
+  static AdNetInfo& Get() { return GameRecords().Get<AdNetInfo>(); }
+
   // Calls visit(name, word) for every mailbox, in order.
   template <class Visit>
-  static void VisitDumpedFields(Visit visit) {
+  void VisitDumpedFields(Visit visit) const {
     PA_AD_NET_INFO_FIELDS(PA_VISIT_RECORD_FIELD)
   }
-
-  static void reset();
 };
 
 // The outcome mailbox of the secondary advert network.
@@ -38,12 +39,12 @@ struct VideoAdsInfo {
 
   PA_VIDEO_ADS_INFO_FIELDS(PA_DECLARE_RECORD_FIELD)
 
+  static VideoAdsInfo& Get() { return GameRecords().Get<VideoAdsInfo>(); }
+
   template <class Visit>
-  static void VisitDumpedFields(Visit visit) {
+  void VisitDumpedFields(Visit visit) const {
     PA_VIDEO_ADS_INFO_FIELDS(PA_VISIT_RECORD_FIELD)
   }
-
-  static void reset();
 };
 
 }  // namespace pa

@@ -26,7 +26,7 @@ void AdNetOpenAdController::OnDestroyed() {
 
 void AdNetOpenAdController::OnFrame() {
   if (IsNeedCkBanner && AppOpenAdManager::Instance().IsShowIngAd() == 3) {
-    AdNetInfo::BannerCmd = words::kShow;
+    AdNetInfo::Get().BannerCmd = words::kShow;
     IsNeedCkBanner = false;
   }
 }
@@ -35,9 +35,9 @@ void AdNetOpenAdController::OnAppStateChanged(AppState state) {
   AppOpenAdManager& manager = AppOpenAdManager::Instance();
   Log::Info("OnAppStateChanged :" + std::to_string(manager.IsShowIngAd()));
   Log::Info("App State is " + std::string(AppStateName(state)));
-  AdNetInfo::AdOpen_Err = AppStateName(state);
+  AdNetInfo::Get().AdOpen_Err = AppStateName(state);
   if (state != AppState::Foreground) return;
-  AdNetInfo::BannerCmd = words::kHide;
+  AdNetInfo::Get().BannerCmd = words::kHide;
   IsNeedCkBanner = true;
   manager.ShowAdIfAvailable();
 }

@@ -12,9 +12,9 @@ namespace pa {
 class SecondaryAdNetwork;
 class VideoADS_401;
 
-// Lives on a start-up object for the whole run. When first enabled it adds the secondary
+// Lives on a start-up object for the whole game. When first enabled it adds the secondary
 // advert controller to its object and keeps it in MyVideoADS, through which screens reach
-// it. Its other static field marks that a screen asked for a rewarded video to pay a
+// it. Its other shared field marks that a screen asked for a rewarded video to pay a
 // reward ("Coins").
 class Ads final : public Component {
  public:
@@ -28,9 +28,11 @@ class Ads final : public Component {
   X(VideoADS_401*, MyVideoADS, nullptr) \
   X(MailboxWord, Ads_mode, "")
 
-  PA_ADS_FIELDS(PA_DECLARE_RECORD_FIELD)
-
-  static void reset();
+  // One set a game, shared by its screens; Shared() is the current game's.
+  struct SharedFields {
+    PA_ADS_FIELDS(PA_DECLARE_RECORD_FIELD)
+  };
+  static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
 
  private:
   SecondaryAdNetwork& network_;

@@ -8,11 +8,6 @@
 
 namespace pa {
 
-AppOpenAdManager& AppOpenAdManager::Instance() {
-  static AppOpenAdManager manager;
-  return manager;
-}
-
 bool AppOpenAdManager::IsFreshLocked() const {
   return appOpenAd != nullptr && GameClock().UtcNowSeconds() - loadTime < kFreshSeconds;
 }
@@ -116,18 +111,6 @@ void AppOpenAdManager::UseNetwork(PrimaryAdNetwork* network) {
   if (network != nullptr && AD_UNIT_ID.empty()) {
     AD_UNIT_ID = network->TestUnitId(PrimaryAdFormat::AppOpen);
   }
-}
-
-void AppOpenAdManager::reset() {
-  AppOpenAdManager& manager = Instance();
-  {
-    std::lock_guard lock(manager.mutex_);
-    manager.appOpenAd = nullptr;
-    manager.AD_UNIT_ID.clear();
-    manager.loadTime = 0;
-    manager.network_ = nullptr;
-  }
-  manager.NowShowStep = 0;
 }
 
 }  // namespace pa

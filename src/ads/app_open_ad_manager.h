@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ads/primary_ad_network.h"
+#include "platform/record_set.h"
 
 namespace pa {
 
@@ -22,7 +23,8 @@ class AppOpenAdManager {
   // An advert is fresh for this long after its load completed.
   static constexpr std::int64_t kFreshSeconds = 4 * 60 * 60;
 
-  static AppOpenAdManager& Instance();
+  // The current game's.
+  static AppOpenAdManager& Instance() { return GameRecords().Get<AppOpenAdManager>(); }
 
   int IsShowIngAd() const { return NowShowStep.load(); }
   bool IsAdAvailable() const;
@@ -33,9 +35,8 @@ class AppOpenAdManager {
   // created and takes it back (null) when it goes.
   void UseNetwork(PrimaryAdNetwork* network);
 
-  static void reset();
-
  private:
+  friend class RecordSet;  // one a game
   AppOpenAdManager() = default;
 
   void OnLoaded(std::shared_ptr<FullScreenAd> ad, std::optional<PrimaryAdError> error);

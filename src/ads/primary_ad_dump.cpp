@@ -6,7 +6,7 @@
 namespace pa {
 
 nlohmann::ordered_json DumpPrimaryReadiness(Scene& /*scene*/) {
-  const AdNetController* controller = AdNetController::instance;
+  const AdNetController* controller = AdNetController::Shared().instance;
   if (controller == nullptr) return nullptr;
   nlohmann::ordered_json ready;
   for (PrimaryAdFormat format : {PrimaryAdFormat::Interstitial, PrimaryAdFormat::Rewarded,

@@ -6,7 +6,7 @@
 namespace pa {
 
 nlohmann::ordered_json DumpSecondaryReadiness(Scene& /*scene*/) {
-  const VideoADS_401* ads = Ads::MyVideoADS;
+  const VideoADS_401* ads = Ads::Shared().MyVideoADS;
   if (ads == nullptr) return nullptr;
   return {{"I_IsReady", ads->IsReady()}, {"R_IsReady", ads->IsReadyShow()}};
 }

@@ -28,7 +28,7 @@ void VideoADS_401::OnFirstEnabled() { network_.Initialize(_gameid, _testMode, th
 
 void VideoADS_401::OnDestroyed() {
   network_.Forget(this, this, this);
-  if (Ads::MyVideoADS == this) Ads::MyVideoADS = nullptr;
+  if (Ads::Shared().MyVideoADS == this) Ads::Shared().MyVideoADS = nullptr;
 }
 
 void VideoADS_401::LoadAd_I() {
@@ -46,12 +46,12 @@ bool VideoADS_401::IsReadyShow() const { return R_IsReady; }
 
 void VideoADS_401::ShowAd() {
   network_.Show(I_adUnitId, this);
-  VideoAdsInfo::Ads_Flow = words::kVideoShowAds;
+  VideoAdsInfo::Get().Ads_Flow = words::kVideoShowAds;
 }
 
 void VideoADS_401::ShowRewardedAd() {
   network_.Show(R_adUnitId, this);
-  VideoAdsInfo::Ads_Flow = words::kShowRewardAds;
+  VideoAdsInfo::Get().Ads_Flow = words::kShowRewardAds;
 }
 
 void VideoADS_401::OnInitializationComplete() {
@@ -97,17 +97,17 @@ void VideoADS_401::OnShowComplete(const std::string& placement_id,
   const bool completed = completion == SecondaryShowCompletion::Completed;
   if (placement_id == R_adUnitId && completed) {
     Log::Info("Secondary rewarded ad completed.");
-    VideoAdsInfo::Ads_Flow = words::kShowAdsOk;
+    VideoAdsInfo::Get().Ads_Flow = words::kShowAdsOk;
     LoadAd_R();
   }
   if (placement_id == I_adUnitId && completed) {
     Log::Info("Secondary interstitial ad completed.");
-    VideoAdsInfo::Ads_Flow = words::kVideoShowAdsOk;
+    VideoAdsInfo::Get().Ads_Flow = words::kVideoShowAdsOk;
     LoadAd_I();
   }
   if (placement_id == I_adUnitId && completion == SecondaryShowCompletion::Skipped) {
     Log::Info("Secondary interstitial ad skipped.");
-    VideoAdsInfo::Ads_Flow = words::kVideoShowAdsSkipped;
+    VideoAdsInfo::Get().Ads_Flow = words::kVideoShowAdsSkipped;
     LoadAd_I();
   }
 }

@@ -12,7 +12,7 @@ namespace pa {
 
 // The secondary advert network's controller: initialises the network, loads the
 // interstitial and the rewarded unit, tells screens whether each is loaded, shows one on
-// request and reports each show's outcome in VideoAdsInfo::Ads_Flow. The network's events
+// request and reports each show's outcome in VideoAdsInfo::Get().Ads_Flow. The network's events
 // may arrive on its own thread; they touch only the atomic flags, Ads_Flow and the log,
 // and start loads.
 class VideoADS_401 final : public Component,

@@ -23,10 +23,10 @@ Json Mailboxes() {
   const auto add = [&words](const char* name, const MailboxWord& word) {
     words[name] = word.Get();
   };
-  AdNetInfo::VisitDumpedFields(add);
-  VideoAdsInfo::VisitDumpedFields(add);
-  words["Ads_mode"] = Ads::Ads_mode.Get();
-  words["IsNeedOutShowAD"] = GsData::IsNeedOutShowAD.load();
+  AdNetInfo::Get().VisitDumpedFields(add);
+  VideoAdsInfo::Get().VisitDumpedFields(add);
+  words["Ads_mode"] = Ads::Shared().Ads_mode.Get();
+  words["IsNeedOutShowAD"] = GsData::Get().IsNeedOutShowAD.load();
   words["NowShowStep"] = AppOpenAdManager::Instance().IsShowIngAd();
   return words;
 }
@@ -63,7 +63,9 @@ void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, con
   sections.Set("screen", [](Scene& scene) { return DumpScreenName(scene.CurrentScreen()); });
   sections.Set("compare", [](Scene&) { return Json(false); });
   sections.Set("flows", [](Scene&) { return Json::object(); });
-  sections.Set("credits", [](Scene&) { return Json{{"GsData", {{"MyCoins", GsData::MyCoins}}}}; });
+  sections.Set("credits", [](Scene&) {
+    return Json{{"GsData", {{"MyCoins", GsData::Get().MyCoins}}}};
+  });
   sections.Set("store", [&store](Scene&) { return StoreFile(store); });
   sections.Set("dialog", [](Scene&) { return Json(nullptr); });
   sections.Set("labels", [](Scene& scene) { return DumpLabels(scene.CurrentScreen()); });

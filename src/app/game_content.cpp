@@ -1,10 +1,6 @@
 #include "app/game_content.h"
 
-#include "ads/ad_net_controller.h"
-#include "ads/ad_net_info.h"
 #include "ads/ad_startup.h"
-#include "ads/ads.h"
-#include "ads/app_open_ad_manager.h"
 #include "ads/primary_ad_dump.h"
 #include "ads/secondary_ad_dump.h"
 #include "app/dump_sections.h"
@@ -15,9 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
-#include "shell/button_modes.h"
 #include "shell/diagnostics_switch.h"
-#include "shell/gs_data.h"
 #include "shell/machine_shelf.h"
 #include "shell/message_dialog_dump.h"
 #include "shell/message_dialog_template.h"
@@ -33,17 +27,6 @@ void RegisterGameResources(Resources& resources, const Machines& machines) {
   for (const MachineDescriptor* machine : machines) statistics.push_back(machine->statistics);
   RegisterStatisticsResources(resources, statistics);
   // One call per shell folder, e.g. RegisterLobbyScreenResources(resources).
-}
-
-void ResetProcessRecords(const Machines& machines) {
-  static constexpr void (*kResets[])() = {
-      &GsData::reset,           &AdNetInfo::reset,       &VideoAdsInfo::reset, &Ads::reset,
-      &AppOpenAdManager::reset, &AdNetController::reset, &ButtonModes::reset,
-  };
-  for (auto reset : kResets) reset();
-  for (const MachineDescriptor* machine : machines) {
-    for (auto reset : machine->resets) reset();
-  }
 }
 
 SettingTypes StoredSettingTypes(const Machines& machines) {

@@ -12,14 +12,13 @@ struct Resources;
 struct SimulatedAdNetworks;
 
 // The one place where the game folders are wired into the app. Each machine brings its
-// templates, resets and dump sections in its descriptor (app/built_in_machines.h); the shell's
+// templates and dump sections in its descriptor (app/built_in_machines.h); the shell's
 // folders are listed here: a folder's registration function for templates, sprite sheets and
-// clips, the reset() of each of its process-wide records, and the dump sections of its
-// screens. GameCore calls these at start; tests that build a bare scene may call them too.
+// clips, and the dump sections of its screens. GameCore calls these at start; tests that build
+// a bare scene may call them too. The game's records need no line here: each takes its place
+// in the core's records when its type is named.
 
 void RegisterGameResources(Resources& resources, const Machines& machines = BuiltInMachines());
-// Restores every process-wide record to its start values.
-void ResetProcessRecords(const Machines& machines = BuiltInMachines());
 // The type of every key the game keeps in the settings store, the machines' figures with them.
 SettingTypes StoredSettingTypes(const Machines& machines);
 void RegisterGameDumpSections(DumpSections& sections, const Machines& machines);

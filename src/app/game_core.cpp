@@ -4,6 +4,7 @@
 #include "app/game_content.h"
 #include "app/odds_figures_cache.h"
 #include "app/start_screen.h"
+#include "shell/odds_config.h"
 
 namespace pa {
 namespace {
@@ -19,12 +20,12 @@ GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
     : machines_(options.machines.empty() ? BuiltInMachines() : options.machines),
       seeded_random_(options.seed.value_or(GameOptions::kDefaultSeed)),
       store_(options.settings_file),
-      services_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
+      service_set_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
+      services_(service_set_),
       config_(ConfigOf(options)),
+      records_(ActiveOddsRecord{config_.config.odds}),
       ad_networks_(options.ads.value_or(AdSimulation::Manual)) {
-  SetActiveOdds(config_.config.odds);  // before the records start from it
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
-  ResetProcessRecords(machines_);
   store_.Load(StoredSettingTypes(machines_));
   scene_ = std::make_unique<Scene>();
   RegisterGameResources(scene_->GetResources(), machines_);
@@ -35,7 +36,15 @@ GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
   store_.DeferSaves(true);  // from here on a frame's saves are written at its end
 }
 
-GameCore::~GameCore() { EndScene(); }
+GameCore::~GameCore() {
+  MakeCurrent();  // what ends acts on this game, whichever took the last turn
+  EndScene();
+}
+
+void GameCore::MakeCurrent() {
+  InstallServices(service_set_);
+  InstallRecords(&records_.Records());
+}
 
 GameObject* GameCore::OpenStartScreen() { return pa::OpenStartScreen(*scene_); }
 

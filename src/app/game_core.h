@@ -7,6 +7,7 @@
 #include "app/game_options.h"
 #include "platform/pointer_input.h"
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -19,11 +20,14 @@ class GameObject;
 class OddsFiguresCache;
 
 // The whole game without its front end: the services (over the front end's clock and
-// application services), the configuration, the simulated advert networks, the scene with
-// every folder's resources and the start-up objects, one pointer and the registry of the
-// state dump's sections. Creating it resets the process-wide records and loads the settings
-// file; its services stay installed until it is destroyed. The saves a frame asks for are
-// written at the frame's end. A front end adds a loop, input and output.
+// application services), the configuration, the game's records (every screen's shared
+// state, starting from the configuration's odds), the simulated advert networks, the scene
+// with every folder's resources and the start-up objects, one pointer and the registry of
+// the state dump's sections. Creating it loads the settings file; its services and records
+// stay installed until it is destroyed (cores end in the reverse order of their making).
+// Two cores are two independent games: a front end that steps several in turn makes each
+// current before it acts on it. The saves a frame asks for are written at the frame's end.
+// A front end adds a loop, input and output.
 class GameCore {
  public:
   GameCore(const GameOptions& options, Clock& clock, AppServices& app);
@@ -31,9 +35,14 @@ class GameCore {
   GameCore(const GameCore&) = delete;
   GameCore& operator=(const GameCore&) = delete;
 
+  // Installs this game's services and records, for the code that runs next. Not while
+  // another core's advert threads run.
+  void MakeCurrent();
+
   // Opens the first screen of a run (the loading screen, or the first registered stand-in).
   GameObject* OpenStartScreen();
-  // Ends the scene: its components' destroy hooks run. The store stays usable. Once.
+  // Ends the scene: its components' destroy hooks run (on the current game: make this one
+  // current first when several take turns). The store stays usable. Once.
   void EndScene();
   // Runs one frame of the scene at the clock's time, then writes the saves it asked for.
   void RunFrame();
@@ -57,8 +66,10 @@ class GameCore {
   Machines machines_;
   Pcg32Random seeded_random_;
   SettingsStore store_;
+  ServiceSet service_set_;
   ScopedServices services_;
   ConfigLoad config_;
+  ScopedRecords records_;            // before the networks: their threads read the records
   SimulatedAdNetworks ad_networks_;  // before the scene: its advert components listen to it
   std::unique_ptr<Scene> scene_;     // after the services: its components use them to the end
   std::unique_ptr<PointerInput> pointer_;

@@ -15,6 +15,7 @@
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_odds.h"
 #include "odds/little_mary_rounds.h"
+#include "odds/simulation_records.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -205,10 +206,8 @@ ResultDrawCounts Simulate(std::int64_t draws, std::uint64_t seed) {
   Pcg32Random random(seed);
   SettingsStore store;  // in memory: a simulation never touches the player's settings
   ScopedServices services({nullptr, &random, &store});
-  MaLiData01::reset();
-  const ResultDrawCounts counts = TallyResultDraws(draws);
-  MaLiData01::reset();
-  return counts;
+  const odds::SimulationRecords records;
+  return TallyResultDraws(draws);
 }
 
 }  // namespace

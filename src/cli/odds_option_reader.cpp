@@ -97,7 +97,7 @@ std::optional<std::string> ReadPayTable(const std::string& name, const std::stri
 
 std::optional<std::string> ReadStakes(const std::string& name, const std::string& text,
                                       std::array<std::int32_t, 8>& stakes) {
-  const std::int64_t most = MaLiData01::OneBetMax;  // the most the machine takes on a symbol
+  const std::int64_t most = MaLiData01::Get().OneBetMax;  // the most the machine takes on a symbol
   const auto read = ReadNumberList(text, stakes.size(), 0, most);
   if (!read || std::all_of(read->begin(), read->end(), [](std::int64_t s) { return s == 0; })) {
     return name + " needs eight stakes from 0 to " + std::to_string(most) +

@@ -170,7 +170,7 @@ nlohmann::ordered_json SimulationJson(const odds::PokerSimulation& s) {
   return json;
 }
 
-int Simulate(const Request& request, std::ostream& out, std::ostream& err) {
+int Simulate(const Request& request, std::ostream& out) {
   odds::PokerSimulationRequest ask;
   ask.rule = request.rule;
   ask.rounds = request.simulate;
@@ -179,10 +179,6 @@ int Simulate(const Request& request, std::ostream& out, std::ostream& err) {
   ask.threads = static_cast<int>(request.threads);
   ask.steering = !request.plain;
   const odds::PokerSimulation simulation = odds::SimulatePoker(ask);
-  if (simulation.error) {
-    err << "pocket-arcade odds poker: the simulation failed: " << *simulation.error << "\n";
-    return 1;
-  }
   if (request.json) {
     out << SimulationJson(simulation).dump() << "\n";
   } else {
@@ -203,7 +199,7 @@ int RunOddsPoker(const std::vector<std::string>& args, std::ostream& out, std::o
     out << kUsage << kConfigOptionHelp;
     return 0;
   }
-  if (request.simulate > 0) return Simulate(request, out, err);
+  if (request.simulate > 0) return Simulate(request, out);
   const odds::DrawPokerExact exact =
       odds::SolveDrawPoker(request.rule, static_cast<int>(request.threads));
   if (request.json) {

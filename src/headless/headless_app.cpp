@@ -20,6 +20,7 @@ HeadlessApp::HeadlessApp(GameOptions options)
 }
 
 void HeadlessApp::StepFrame() {
+  core_.MakeCurrent();
   clock_.Advance(1.0 / options_.fps);
   core_.RunFrame();
 }
@@ -30,6 +31,7 @@ std::int64_t HeadlessApp::FramesFor(double seconds) const {
 }
 
 nlohmann::ordered_json HeadlessApp::Dump(std::string_view top_key) {
+  core_.MakeCurrent();
   core_.WriteSaves();  // commands between frames (open, press) may have asked for a save
   return core_.Sections().Build(core_.GetScene(), top_key);
 }

@@ -12,8 +12,8 @@ namespace pa {
 
 // The game without a window: the app core over a manual clock stepped by 1/fps a frame and
 // recording application services (reporting the options' language, else "en"), with the
-// state dump. Creating it resets the process-wide
-// records and installs its services until it is destroyed.
+// state dump. Creating it installs its game's services and records until it is destroyed;
+// each frame and dump makes its game current.
 class HeadlessApp {
  public:
   explicit HeadlessApp(GameOptions options);

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "headless/headless_app.h"
 #include "headless/script_commands.h"
 #include "headless/script_line.h"
 #include "headless/stop_as_leaving.h"
@@ -34,6 +35,7 @@ CommandResult RunScriptLine(ScriptContext& context, const std::string& line) {
                                     [&](const ScriptCommand& c) { return c.name == words[0]; });
   if (command == table.end()) return "unknown command '" + words[0] + "'";
   const std::vector<std::string> args(words.begin() + 1, words.end());
+  context.app.Core().MakeCurrent();  // the line acts on its own game
   if (args.size() < command->min_args || args.size() > command->max_args) {
     return command->name + " takes " + ArgumentCount(*command) + " (" + command->usage + "), not " +
            std::to_string(args.size());

@@ -49,7 +49,7 @@ int LampBehind(int lamp, int places) {
 }
 bool InRing(int lamp) { return lamp >= 0 && lamp < Cs_MaLiOpen::kLampCount; }
 
-bool IsTrainResult() { return MaLiData01::R_LightNum5[MaLiData01::kTrainLength - 1] != 0; }
+bool IsTrainResult() { return MaLiData01::Get().R_LightNum5[MaLiData01::kTrainLength - 1] != 0; }
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void Cs_MaLiOpen::OnFrame() {
 
 void Cs_MaLiOpen::Start_RunLight(int Light_inx) {
   Light_mode = Light_inx;
-  MaLiData01::R_Start_Ok = 0;
+  MaLiData01::Get().R_Start_Ok = 0;
   Run1 = kStartUpSteps;
   DelayTime_Zero();
   Light24_sw[Start_a] = kRunLevel;
@@ -172,7 +172,7 @@ void Cs_MaLiOpen::ShowRunRateLight() {
 }
 
 void Cs_MaLiOpen::ShowRunRateLight_OK() {
-  ShowRateLamps(MaLiData01::R_Rate_a, MaLiData01::R_Rate_b + 3);
+  ShowRateLamps(MaLiData01::Get().R_Rate_a, MaLiData01::Get().R_Rate_b + 3);
 }
 
 void Cs_MaLiOpen::DelayTime_Zero() { NowTimer = DelayTimerNow(); }
@@ -223,9 +223,9 @@ void Cs_MaLiOpen::StepLaps() {
   }
   CheckLight_Timer(kLapFadeSpeed);
   if (Run1 != 0 || Light24_sw[Start_a] != 0) return;
-  if (MaLiData01::R_Start_Ok == 0) {
+  if (MaLiData01::Get().R_Start_Ok == 0) {
     Run1 = kLapSteps;
-  } else if (MaLiData01::R_Start_Ok == 1) {
+  } else if (MaLiData01::Get().R_Start_Ok == 1) {
     BeginLanding();
   }
 }
@@ -233,7 +233,7 @@ void Cs_MaLiOpen::StepLaps() {
 // Enough steps to reach the result lamp after at least two more laps, the last few slow.
 void Cs_MaLiOpen::BeginLanding() {
   Run2 = GameRandom().Range(0, kSlowStepsSpread) + kSlowStepsMin;
-  Run1 = kLandingLaps * kLapSteps + MaLiData01::R_LightNum - Start_a - Run2;
+  Run1 = kLandingLaps * kLapSteps + MaLiData01::Get().R_LightNum - Start_a - Run2;
   DelayTime_Zero();
   if (!IsTrainResult()) {
     SetFlow_PB(flow::kApproach);

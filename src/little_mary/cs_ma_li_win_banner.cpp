@@ -39,19 +39,19 @@ bool Gambling(const std::string& state) {
 }  // namespace
 
 void Cs_MaLiWinBanner::OnFrame() {
-  const std::string& state = Cs_PlayMaLi_UI::Play_Pa;
+  const std::string& state = Cs_PlayMaLi_UI::Shared().Play_Pa;
   const std::int64_t figure = PlayUI != nullptr ? PlayUI->WinBoxFigure() : 0;
   if ((WinOnBoard(state) || Gambling(state)) && figure > 0) {
     gambling_ = Gambling(state);
     ShowLost(false);
     // Counting in keeps the look the win had; the figure only goes down then.
-    const std::int64_t stake = Cs_PlayMaLi_UI::TotalBet;
+    const std::int64_t stake = Cs_PlayMaLi_UI::Shared().TotalBet;
     if (state != flow::kAddWinScore) big_ = stake > 0 && figure >= kBigWinStakes * stake;
     flash_ += GameClock().DeltaTime();
     ShowWinBanner(figure);
     return;
   }
-  if (gambling_) ShowLost(MaLiData01::TotalWinScore < 1);
+  if (gambling_) ShowLost(MaLiData01::Get().TotalWinScore < 1);
   gambling_ = false;
   if (state == flow::kRunLight) ShowLost(false);
   HideWinBanner();

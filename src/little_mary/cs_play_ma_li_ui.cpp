@@ -40,21 +40,21 @@ constexpr int kTrainLightCntEnd = 10;
 constexpr std::int32_t kFastCountFrame = 51;
 constexpr std::int32_t kFasterCountFrame = 101;
 
-bool IsTrainResult() { return M::R_LightNum5[M::kTrainLength - 1] != 0; }
+bool IsTrainResult() { return M::Get().R_LightNum5[M::kTrainLength - 1] != 0; }
 
 }  // namespace
 
-void Cs_PlayMaLi_UI::SetPlayFlow_A(const std::string& togo) { ChangePlayFlowLogged(Play_Pa, togo); }
-
-void Cs_PlayMaLi_UI::reset() { PA_CS_PLAY_MA_LI_UI_STATIC_FIELDS(PA_RESET_RECORD_FIELD) }
+void Cs_PlayMaLi_UI::SetPlayFlow_A(const std::string& togo) {
+  ChangePlayFlowLogged(Shared().Play_Pa, togo);
+}
 
 void Cs_PlayMaLi_UI::OnCreated() {
   SettingsStore& store = GameStore();
-  M::TrainLight_Cnt = GameRandom().Range(kFirstTrainLightCnt, kTrainLightCntEnd);
+  M::Get().TrainLight_Cnt = GameRandom().Range(kFirstTrainLightCnt, kTrainLightCntEnd);
   if (store.HasKey(keys::kTrainLightCnt)) {
-    M::TrainLight_Cnt = store.GetInt(keys::kTrainLightCnt);
+    M::Get().TrainLight_Cnt = store.GetInt(keys::kTrainLightCnt);
   } else {
-    store.SetInt(keys::kTrainLightCnt, M::TrainLight_Cnt);
+    store.SetInt(keys::kTrainLightCnt, M::Get().TrainLight_Cnt);
     store.Save();
   }
   Ads_cnt01 = Ads_NeedCnt;
@@ -66,7 +66,7 @@ void Cs_PlayMaLi_UI::OnCreated() {
   }
   Sound_Eft = Object().AddComponent<AudioSource>();
   Sound_Eft->SetLinearRolloff(true);
-  M::MyCoins = GsData::MyCoins;
+  M::Get().MyCoins = GsData::Get().MyCoins;
 }
 
 // IniGame01: the screen's resting look.
@@ -74,16 +74,16 @@ void Cs_PlayMaLi_UI::OnFirstEnabled() {
   for (Label* label : Txt_Bet) {
     if (label != nullptr) label->SetText("0");
   }
-  Play_Pa = flow::kInit;
+  Shared().Play_Pa = flow::kInit;
   IsAutoPlay = false;
-  M::R_OnceMore = 0;
+  M::Get().R_OnceMore = 0;
   if (MyBtn_AutoIng != nullptr) MyBtn_AutoIng->Object().SetActive(false);
   if (Light_Big != nullptr) Light_Big->SetEnabled(false);
   if (Light_Small != nullptr) Light_Small->SetEnabled(false);
   if (MaLiOpen != nullptr) MaLiOpen->OpenFlow_PB = mali_ring_flow::kInit;
   ShowBalance();
   ShowWin(0);
-  TotalBet = 0;
+  Shared().TotalBet = 0;
   if (Txt_TotalBet != nullptr) Txt_TotalBet->SetText("0");
   ShowBetAllStake();
 }
@@ -111,7 +111,7 @@ void Cs_PlayMaLi_UI::OnFrame() {
       {flow::kGoLobby02, &Cs_PlayMaLi_UI::StepGoLobby02},
       {flow::kExitGame, &Cs_PlayMaLi_UI::StepExitGame},
   };
-  RunFlowStep(*this, Play_Pa, kSteps);
+  RunFlowStep(*this, Shared().Play_Pa, kSteps);
   Check_AdsBonusX2();
 }
 
@@ -132,18 +132,18 @@ bool Cs_PlayMaLi_UI::GoPlay() {
   MaLiOpen->Open_GoEnd();
   Back_MyBetData();
   Get_TotalMyBet();
-  if (TotalBet <= 0) {
-    M::R_OnceMore = 0;
+  if (Shared().TotalBet <= 0) {
+    M::Get().R_OnceMore = 0;
     Back_MyBetData();
     return true;
   }
-  if (M::MyCoins < TotalBet) {
+  if (M::Get().MyCoins < Shared().TotalBet) {
     Get_FreeChip_Tip();
     return false;
   }
-  G_TotalBet += TotalBet;
-  RecordStake(kLittleMaryStatistics, TotalBet);
-  M::MyCoins = AddCredits(M::MyCoins, -std::int64_t{TotalBet});
+  G_TotalBet += Shared().TotalBet;
+  RecordStake(kLittleMaryStatistics, Shared().TotalBet);
+  M::Get().MyCoins = AddCredits(M::Get().MyCoins, -std::int64_t{Shared().TotalBet});
   ShowBalance();
   SaveBalance();
   HideBonusX2();  // an offer for the last round's win ends with it
@@ -154,7 +154,7 @@ bool Cs_PlayMaLi_UI::GoPlay() {
 }
 
 void Cs_PlayMaLi_UI::DrawRun() {
-  if (!M::GetSoloGameResult(TotalBet)) return;
+  if (!M::GetSoloGameResult(Shared().TotalBet)) return;
   M::GetWinScore(MyBetCoin);
   RecordKind(kLittleMaryStatistics, static_cast<std::size_t>(M::ResultKind()));
   RecordWin(kLittleMaryStatistics, M::RoundWin(MyBetCoin));
@@ -165,10 +165,10 @@ void Cs_PlayMaLi_UI::StepRunLight() {
 }
 
 void Cs_PlayMaLi_UI::LampsStopped() {
-  M::TotalWinScore = M::R_WinScore;
-  ShowWin(M::TotalWinScore);
-  const bool has_send_lights = !M::SendLight_N.empty();
-  if (M::TotalWinScore <= 0 && !has_send_lights) {
+  M::Get().TotalWinScore = M::Get().R_WinScore;
+  ShowWin(M::Get().TotalWinScore);
+  const bool has_send_lights = !M::Get().SendLight_N.empty();
+  if (M::Get().TotalWinScore <= 0 && !has_send_lights) {
     Log::Info("CheckIsOnceMore");
     CheckIsOnceMore();
     return;
@@ -189,10 +189,10 @@ void Cs_PlayMaLi_UI::StepSendMode() {
   if (!DelayTime_Chk(kSendLightGap)) return;
   GameObject* light = GetScene().Instantiate(Cs_SendLight::kTemplatePath, &Object());
   Cs_obj = light != nullptr ? light->GetComponent<pa::Cs_SendLight>() : nullptr;
-  const std::int32_t a = M::SendLight_N[static_cast<std::size_t>(s_inx)];
-  const std::int32_t target = M::SendLightTarget(M::R_LightNum, a);
-  M::TotalWinScore = AddCredits(M::TotalWinScore, M::Get_SendWin(MyBetCoin, target));
-  if (Cs_obj != nullptr) Cs_obj->SetGo(M::R_LightNum, M::R_LightNum + a);
+  const std::int32_t a = M::Get().SendLight_N[static_cast<std::size_t>(s_inx)];
+  const std::int32_t target = M::SendLightTarget(M::Get().R_LightNum, a);
+  M::Get().TotalWinScore = AddCredits(M::Get().TotalWinScore, M::Get_SendWin(MyBetCoin, target));
+  if (Cs_obj != nullptr) Cs_obj->SetGo(M::Get().R_LightNum, M::Get().R_LightNum + a);
   // A light that could not be made still counts, so the round goes on without it.
   Go_Light.push_back(light);
   SetPlayFlow_A(flow::kSendMode01);
@@ -200,12 +200,12 @@ void Cs_PlayMaLi_UI::StepSendMode() {
 
 void Cs_PlayMaLi_UI::StepSendMode01() {
   if (Cs_obj != nullptr && Cs_obj->Run_Pa != mali_send_light_flow::kArrived) return;
-  ShowWin(M::TotalWinScore);
-  if (Go_Light.size() < M::SendLight_N.size()) {
+  ShowWin(M::Get().TotalWinScore);
+  if (Go_Light.size() < M::Get().SendLight_N.size()) {
     ++s_inx;
     DelayTime_Zero();
     SetPlayFlow_A(flow::kSendMode);
-  } else if (M::TotalWinScore > 0) {
+  } else if (M::Get().TotalWinScore > 0) {
     Ck_ShowBonusX2();
     SetPlayFlow_A(flow::kCompare);
   } else {
@@ -222,12 +222,12 @@ void Cs_PlayMaLi_UI::CheckIsOnceMore() {
   std::int32_t high = 0;
   for (int slot = 0; slot < kBetSlots; ++slot)
     (slot < kBetSlots / 2 ? low : high) += MyBetCoin[slot];
-  if (high >= 1 && M::R_OnceMore == 1) {
+  if (high >= 1 && M::Get().R_OnceMore == 1) {
     ClearStakes(0, kBetSlots / 2);
-  } else if (low >= 1 && M::R_OnceMore == 2) {
+  } else if (low >= 1 && M::Get().R_OnceMore == 2) {
     ClearStakes(kBetSlots / 2, kBetSlots);
   } else {
-    M::R_OnceMore = 0;
+    M::Get().R_OnceMore = 0;
     EndRound();
     return;
   }
@@ -249,7 +249,7 @@ void Cs_PlayMaLi_UI::StepGoOnceMore() {
 
 void Cs_PlayMaLi_UI::GoOnceMore() {
   Get_TotalMyBet();
-  if (TotalBet <= 0) {
+  if (Shared().TotalBet <= 0) {
     DelayTime_Zero();
     SetPlayFlow_A(IsAutoPlay ? flow::kAutoPlayDelay : flow::kPlay);
     return;
@@ -268,7 +268,7 @@ void Cs_PlayMaLi_UI::EndRound() {
 }
 
 void Cs_PlayMaLi_UI::TakeWin() {
-  Need_AddWinScore = M::TotalWinScore;
+  Need_AddWinScore = M::Get().TotalWinScore;
   G_TotalWin += Need_AddWinScore;
   MaLiOpen->Sound_Music->Stop();
   SetPlayFlow_A(flow::kAddWinScore);
@@ -280,7 +280,7 @@ bool Cs_PlayMaLi_UI::DoAddWinScore() {
   ++WinToPointCount1;
   const auto move = [this](std::int32_t amount) {
     Need_AddWinScore -= amount;
-    M::MyCoins = AddCredits(M::MyCoins, amount);
+    M::Get().MyCoins = AddCredits(M::Get().MyCoins, amount);
   };
   if (WinToPointCount1 >= kFastCountFrame && Need_AddWinScore > 100) move(100);
   if (WinToPointCount1 >= kFasterCountFrame && Need_AddWinScore > 1000) move(1000);
@@ -304,7 +304,7 @@ void Cs_PlayMaLi_UI::StepAutoPlayDelay() {
 }
 
 void Cs_PlayMaLi_UI::ShowBalance() {
-  if (Txt_MyCoins != nullptr) Txt_MyCoins->SetText(std::to_string(M::MyCoins));
+  if (Txt_MyCoins != nullptr) Txt_MyCoins->SetText(std::to_string(M::Get().MyCoins));
 }
 
 void Cs_PlayMaLi_UI::ShowWin(std::int32_t amount) {
@@ -313,7 +313,7 @@ void Cs_PlayMaLi_UI::ShowWin(std::int32_t amount) {
 }
 
 void Cs_PlayMaLi_UI::SaveBalance() {
-  GameStore().SetInt(keys::kCredit, M::MyCoins);
+  GameStore().SetInt(keys::kCredit, M::Get().MyCoins);
   GameStore().Save();
 }
 

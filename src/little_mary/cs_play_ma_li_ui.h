@@ -26,20 +26,23 @@ class Label;
 // The Little Mary screen's controller: takes the stake, runs the light ring, pays the stopped
 // lamps and the send lights, hands a win to the big/small gamble, counts it into the balance,
 // runs free once-more rounds and auto-play, and leaves for the lobby through the round-over
-// panel and an advert. It advances its static play flow once per frame.
+// panel and an advert. It advances the game's play flow once per frame.
 class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public OffersSideContent {
  public:
   static constexpr int kBetSlots = 8;
   static constexpr std::string_view kTemplatePath = "Prefabs/PlayMaLi_UI";
 
-  // The play flow, shared by the whole app so the dialog and the round-over panel can move it.
-#define PA_CS_PLAY_MA_LI_UI_STATIC_FIELDS(X) \
+  // The play flow, shared by the whole game so the dialog and the round-over panel can move it.
+#define PA_CS_PLAY_MA_LI_UI_SHARED_FIELDS(X) \
   X(std::string, Play_Pa, std::string{})     \
   X(std::int32_t, TotalBet, 0)
-  PA_CS_PLAY_MA_LI_UI_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
+  // One set a game, shared by its screens; Shared() is the current game's.
+  struct SharedFields {
+    PA_CS_PLAY_MA_LI_UI_SHARED_FIELDS(PA_DECLARE_RECORD_FIELD)
+  };
+  static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
 
   static void SetPlayFlow_A(const std::string& togo);
-  static void reset();
 
   std::string_view TypeName() const override { return "Cs_PlayMaLi_UI"; }
 

@@ -37,10 +37,10 @@ constexpr std::string_view kRewardedDone = words::kShowAdsOk;
 
 // The secondary network's readiness; no controller (no start-up scene) means nothing is ready.
 bool SecondaryInterstitialReady() {
-  return Ads::MyVideoADS != nullptr && Ads::MyVideoADS->IsReady();
+  return Ads::Shared().MyVideoADS != nullptr && Ads::Shared().MyVideoADS->IsReady();
 }
 bool SecondaryRewardedReady() {
-  return Ads::MyVideoADS != nullptr && Ads::MyVideoADS->IsReadyShow();
+  return Ads::Shared().MyVideoADS != nullptr && Ads::Shared().MyVideoADS->IsReadyShow();
 }
 
 void SetActive(GameObject* object, bool active) {
@@ -53,7 +53,7 @@ void Cs_PlayMaLi_UI::Ck_Ads_ShowCnt() {
   Ads_cnt01 = AddCredits(Ads_cnt01, -1);  // a stored count may be anything
   if (Ads_cnt01 <= 0) {
     Ads_cnt01 = 0;
-    M::MyCoins = AddCredits(M::MyCoins, kFreeCredits);
+    M::Get().MyCoins = AddCredits(M::Get().MyCoins, kFreeCredits);
     ShowBalance();
     SetActive(WaitUI, true);
     DelayTime_Zero();
@@ -68,20 +68,20 @@ void Cs_PlayMaLi_UI::StepAdsCnt02() {
   if (!DelayTime_Chk(kBonusWaitShown)) return;
   SetActive(WaitUI, false);
   const bool secondary = SecondaryRewardedReady();
-  const bool primary = AdNetInfo::IsAdInterstitial == kYes;
+  const bool primary = AdNetInfo::Get().IsAdInterstitial == kYes;
   if (secondary && primary) {
     if (Ads_mode == 1) {
-      Ads::MyVideoADS->ShowAd();
+      Ads::Shared().MyVideoADS->ShowAd();
       Ads_mode = 0;
     } else {
-      AdNetInfo::IsAdInterstitial = kShow;
+      AdNetInfo::Get().IsAdInterstitial = kShow;
       Ads_mode = 1;
     }
   } else if (secondary) {
-    Ads::MyVideoADS->ShowAd();
+    Ads::Shared().MyVideoADS->ShowAd();
     Ads_mode = 1;
   } else if (primary) {
-    AdNetInfo::IsAdInterstitial = kShow;
+    AdNetInfo::Get().IsAdInterstitial = kShow;
     Ads_mode = 0;
   }
   if (secondary || primary) {
@@ -96,9 +96,9 @@ void Cs_PlayMaLi_UI::StepAdsCnt02() {
 }
 
 bool Cs_PlayMaLi_UI::AdvertEnded() const {
-  return VideoAdsInfo::Ads_Flow == kInterstitialDone ||
-         VideoAdsInfo::Ads_Flow == kInterstitialSkipped ||
-         AdNetInfo::IsAdInterstitial_Close == kClosed;
+  return VideoAdsInfo::Get().Ads_Flow == kInterstitialDone ||
+         VideoAdsInfo::Get().Ads_Flow == kInterstitialSkipped ||
+         AdNetInfo::Get().IsAdInterstitial_Close == kClosed;
 }
 
 // An advert that fails to show reports no end; after the limit the wait counts it as over.
@@ -125,7 +125,8 @@ void Cs_PlayMaLi_UI::StepAdsCnt01() {
 
 void Cs_PlayMaLi_UI::Ck_ShowBonusX2() {
   if (BTN_BonusX2 == nullptr) return;
-  BTN_BonusX2->Object().SetActive(SecondaryInterstitialReady() || AdNetInfo::IsVideoLoaded == kYes);
+  BTN_BonusX2->Object().SetActive(SecondaryInterstitialReady() ||
+                                  AdNetInfo::Get().IsVideoLoaded == kYes);
 }
 
 // The double-win offer stands only while its win can still be taken: a taken or lost win,
@@ -137,42 +138,42 @@ void Cs_PlayMaLi_UI::HideBonusX2() {
 void Cs_PlayMaLi_UI::Fun_BTN_BonusX2() {
   HideBonusX2();
   const bool secondary = SecondaryInterstitialReady();
-  const bool primary = AdNetInfo::IsVideoLoaded == kYes;
+  const bool primary = AdNetInfo::Get().IsVideoLoaded == kYes;
   std::int32_t next_mode = 0;
   if (secondary && primary) {
     if (Bonus_Mode == 1) {
-      AdNetInfo::IsVideoLoaded = kShow;
+      AdNetInfo::Get().IsVideoLoaded = kShow;
       next_mode = 0;
     } else {
-      Ads::MyVideoADS->ShowRewardedAd();
+      Ads::Shared().MyVideoADS->ShowRewardedAd();
       next_mode = 1;
     }
   } else if (primary) {
-    AdNetInfo::IsVideoLoaded = kShow;
+    AdNetInfo::Get().IsVideoLoaded = kShow;
     next_mode = 0;
   } else if (secondary) {
-    Ads::MyVideoADS->ShowRewardedAd();
+    Ads::Shared().MyVideoADS->ShowRewardedAd();
     next_mode = 1;
   } else {
     return;
   }
-  Ads::Ads_mode = kCoins;
+  Ads::Shared().Ads_mode = kCoins;
   Bonus_Mode = next_mode;
 }
 
 // The reward doubles the win as it stands when it arrives, in whatever state.
 void Cs_PlayMaLi_UI::Check_AdsBonusX2() {
-  if (!(Ads::Ads_mode == kCoins)) return;
-  if (AdNetInfo::IsVideoShowed == kShowOk) {
-    AdNetInfo::IsVideoShowed = "";
-  } else if (VideoAdsInfo::Ads_Flow == kRewardedDone) {
-    VideoAdsInfo::Ads_Flow = "";
+  if (!(Ads::Shared().Ads_mode == kCoins)) return;
+  if (AdNetInfo::Get().IsVideoShowed == kShowOk) {
+    AdNetInfo::Get().IsVideoShowed = "";
+  } else if (VideoAdsInfo::Get().Ads_Flow == kRewardedDone) {
+    VideoAdsInfo::Get().Ads_Flow = "";
   } else {
     return;
   }
-  M::TotalWinScore = MultiplyCredits(M::TotalWinScore, 2);
-  ShowWin(M::TotalWinScore);
-  Ads::Ads_mode = "";
+  M::Get().TotalWinScore = MultiplyCredits(M::Get().TotalWinScore, 2);
+  ShowWin(M::Get().TotalWinScore);
+  Ads::Shared().Ads_mode = "";
 }
 
 void Cs_PlayMaLi_UI::Get_FreeChip_Tip() {
@@ -188,19 +189,19 @@ void Cs_PlayMaLi_UI::Get_FreeChip_Tip() {
 
 bool Cs_PlayMaLi_UI::ShowAds() {
   const bool secondary = SecondaryRewardedReady();
-  const bool primary = AdNetInfo::IsAdInterstitial == kYes;
+  const bool primary = AdNetInfo::Get().IsAdInterstitial == kYes;
   if (secondary && primary) {
     if (Ads_mode != 0) {
-      AdNetInfo::IsAdInterstitial = kShow;
+      AdNetInfo::Get().IsAdInterstitial = kShow;
       Ads_mode = 0;
     } else {
-      Ads::MyVideoADS->ShowAd();
+      Ads::Shared().MyVideoADS->ShowAd();
       Ads_mode = 1;
     }
   } else if (secondary) {
-    Ads::MyVideoADS->ShowAd();
+    Ads::Shared().MyVideoADS->ShowAd();
   } else if (primary) {
-    AdNetInfo::IsAdInterstitial = kShow;
+    AdNetInfo::Get().IsAdInterstitial = kShow;
   }
   return secondary || primary;
 }
@@ -219,14 +220,14 @@ void Cs_PlayMaLi_UI::StepGoLobby() {
 
 // Every other exit tries an advert.
 void Cs_PlayMaLi_UI::StepGoLobby01() {
-  if (!GsData::IsNeedOutShowAD) {
-    GsData::IsNeedOutShowAD = true;
+  if (!GsData::Get().IsNeedOutShowAD) {
+    GsData::Get().IsNeedOutShowAD = true;
     GoLobby();
     return;
   }
   DelayTime_Zero();
   SetActive(LoadWaitUI, true);
-  GsData::IsNeedOutShowAD = false;
+  GsData::Get().IsNeedOutShowAD = false;
   SetPlayFlow_A(flow::kGoLobby02);
 }
 
@@ -243,8 +244,8 @@ void Cs_PlayMaLi_UI::StepGoLobby02() {
 
 void Cs_PlayMaLi_UI::StepExitGame() {
   if (!AdvertEnded() && !AdvertWaitTimedOut()) return;
-  AdNetInfo::IsAdInterstitial_Close = "";
-  VideoAdsInfo::Ads_Flow = "";
+  AdNetInfo::Get().IsAdInterstitial_Close = "";
+  VideoAdsInfo::Get().Ads_Flow = "";
   GoLobby();
 }
 

@@ -48,49 +48,49 @@ void Cs_PlayMaLi_UI::MyBTN_Big() { ChooseCompare(kBigGuess); }
 void Cs_PlayMaLi_UI::MyBTN_Small() { ChooseCompare(kSmallGuess); }
 
 void Cs_PlayMaLi_UI::ChooseCompare(int bigSmall) {
-  if (Play_Pa != flow::kCompare) return;
+  if (Shared().Play_Pa != flow::kCompare) return;
   MaLiOpen->Sound_Music->Stop();
   SetPlayFlow_A(flow::kCompare1);
-  M::Run_Compare1 = kFastBlinks;
-  M::MyCompare_sw = 0;
-  M::MyCompare = bigSmall;
-  M::Start_Compare_sw = M::Light_Compare_sw;
+  M::Get().Run_Compare1 = kFastBlinks;
+  M::Get().MyCompare_sw = 0;
+  M::Get().MyCompare = bigSmall;
+  M::Get().Start_Compare_sw = M::Get().Light_Compare_sw;
   M::GetSoloCompare(bigSmall);
 }
 
 void Cs_PlayMaLi_UI::CompareBlink() {
-  M::Light_Compare_sw = !M::Light_Compare_sw;
-  if (Light_Big != nullptr) Light_Big->SetEnabled(M::Light_Compare_sw);
-  if (Light_Small != nullptr) Light_Small->SetEnabled(!M::Light_Compare_sw);
+  M::Get().Light_Compare_sw = !M::Get().Light_Compare_sw;
+  if (Light_Big != nullptr) Light_Big->SetEnabled(M::Get().Light_Compare_sw);
+  if (Light_Small != nullptr) Light_Small->SetEnabled(!M::Get().Light_Compare_sw);
 }
 
 void Cs_PlayMaLi_UI::Compare_Light_Show() {
   if (!BlinkDue(Compare_cnt, kFastBlinkLength)) return;
   CompareBlink();
-  --M::Run_Compare1;
+  --M::Get().Run_Compare1;
   if (Text_BigSmall != nullptr) Text_BigSmall->SetText(RandomDigit());
   MaLiOpen->PlaySound_Eft(kRunSound);
-  if (M::Run_Compare1 <= 0) SetPlayFlow_A(flow::kCompare2);
+  if (M::Get().Run_Compare1 <= 0) SetPlayFlow_A(flow::kCompare2);
 }
 
 void Cs_PlayMaLi_UI::Compare_Light_Show2() {
   if (!BlinkDue(Compare_cnt, kSlowBlinkLength)) return;
   if (Text_BigSmall != nullptr) Text_BigSmall->SetText(RandomDigit());
   CompareBlink();
-  const bool last_blink = M::Run_Compare2 == 1;
-  --M::Run_Compare2;
+  const bool last_blink = M::Get().Run_Compare2 == 1;
+  --M::Get().Run_Compare2;
   if (!last_blink) {
     MaLiOpen->PlaySound_Eft(kRunSound);
     return;
   }
   SetPlayFlow_A(flow::kCompareOk);
   MaLiOpen->PlaySound_Eft(kEndSound);
-  if (Text_BigSmall != nullptr) Text_BigSmall->SetText(std::to_string(M::Compare_Num));
+  if (Text_BigSmall != nullptr) Text_BigSmall->SetText(std::to_string(M::Get().Compare_Num));
 }
 
 void Cs_PlayMaLi_UI::StepCompareOk() {
-  if (M::TotalWinScore < 1) {
-    ShowWin(M::TotalWinScore);
+  if (M::Get().TotalWinScore < 1) {
+    ShowWin(M::Get().TotalWinScore);
     HideBonusX2();
     SetPlayFlow_A(flow::kPlay);
     Ck_Ads_ShowCnt();
@@ -98,10 +98,10 @@ void Cs_PlayMaLi_UI::StepCompareOk() {
     return;
   }
   PlayEffect(mali_res::kHaveWinClip);
-  ShowWin(M::TotalWinScore);
+  ShowWin(M::Get().TotalWinScore);
   SetPlayFlow_A(flow::kCompareOk1);
   DelayTime_Zero();
-  if (M::Compare_Lv < M::kCompareMaxLv) ++M::Compare_Lv;
+  if (M::Get().Compare_Lv < M::kCompareMaxLv) ++M::Get().Compare_Lv;
 }
 
 void Cs_PlayMaLi_UI::StepCompareOk1() {

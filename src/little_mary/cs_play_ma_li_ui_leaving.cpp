@@ -38,26 +38,27 @@ bool WinOnShow(const std::string& state) {
 // The send lights of the round drawn but not yet sent pay on top of the lamps stopped.
 std::int32_t Cs_PlayMaLi_UI::SendLightsStillToPay() const {
   std::int32_t pay = 0;
-  for (std::size_t i = Go_Light.size(); i < M::SendLight_N.size(); ++i) {
-    const std::int32_t target = M::SendLightTarget(M::R_LightNum, M::SendLight_N[i]);
+  for (std::size_t i = Go_Light.size(); i < M::Get().SendLight_N.size(); ++i) {
+    const std::int32_t target = M::SendLightTarget(M::Get().R_LightNum, M::Get().SendLight_N[i]);
     pay = AddCredits(pay, M::Get_SendWin(MyBetCoin, target));
   }
   return pay;
 }
 
 std::int32_t Cs_PlayMaLi_UI::WinShownAsWon() const {
-  if (Play_Pa == flow::kAddWinScore) return Need_AddWinScore;
-  if (!WinOnShow(Play_Pa)) return 0;
-  const bool sending = Play_Pa == flow::kSendMode || Play_Pa == flow::kSendMode01;
-  return sending ? AddCredits(M::TotalWinScore, SendLightsStillToPay()) : M::TotalWinScore;
+  if (Shared().Play_Pa == flow::kAddWinScore) return Need_AddWinScore;
+  if (!WinOnShow(Shared().Play_Pa)) return 0;
+  const bool sending = Shared().Play_Pa == flow::kSendMode || Shared().Play_Pa == flow::kSendMode01;
+  return sending ? AddCredits(M::Get().TotalWinScore, SendLightsStillToPay())
+                 : M::Get().TotalWinScore;
 }
 
 void Cs_PlayMaLi_UI::SettleShownWin() {
   const std::int32_t win = WinShownAsWon();
   // A taken win is in the round-over totals already; any other is taken now.
-  if (Play_Pa != flow::kAddWinScore) G_TotalWin += win;
-  M::MyCoins = AddCredits(M::MyCoins, win);
-  M::TotalWinScore = 0;
+  if (Shared().Play_Pa != flow::kAddWinScore) G_TotalWin += win;
+  M::Get().MyCoins = AddCredits(M::Get().MyCoins, win);
+  M::Get().TotalWinScore = 0;
   Need_AddWinScore = 0;
   WinToPointCount1 = 0;
   if (Sound_Eft != nullptr) Sound_Eft->Stop();
@@ -69,7 +70,7 @@ void Cs_PlayMaLi_UI::SettleShownWin() {
 }
 
 void Cs_PlayMaLi_UI::StoreSettledBalance() {
-  GameStore().SetInt(keys::kCredit, AddCredits(M::MyCoins, WinShownAsWon()));
+  GameStore().SetInt(keys::kCredit, AddCredits(M::Get().MyCoins, WinShownAsWon()));
   GameStore().Save();
 }
 

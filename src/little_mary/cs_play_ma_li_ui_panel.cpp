@@ -22,10 +22,10 @@ namespace flow = mali_flow;
 }  // namespace
 
 void Cs_PlayMaLi_UI::Do_Btn_MyBet(int i) {
-  if (Play_Pa != flow::kPlay || M::R_OnceMore > 0 || IsAutoPlay) return;
+  if (Shared().Play_Pa != flow::kPlay || M::Get().R_OnceMore > 0 || IsAutoPlay) return;
   if (i < 0 || i >= kBetSlots) return;
   std::int32_t& stake = MyBetCoin[static_cast<std::size_t>(i)];
-  stake = stake < M::OneBetMax ? stake + M::OneBet : 0;
+  stake = stake < M::Get().OneBetMax ? stake + M::Get().OneBet : 0;
   ShowStake(i);
   PlayEffect(mali_res::PutClip(i));
   Save_MyBet();
@@ -36,9 +36,9 @@ void Cs_PlayMaLi_UI::Do_Btn_MyBet(int i) {
 void Cs_PlayMaLi_UI::MyBTN_BetAll() {
   // Resetting the ring while it runs a result would leave the round waiting for a stop that
   // never comes; the stakes still change, as everywhere else.
-  if (Play_Pa != flow::kRunLight) MaLiOpen->Open_GoEnd();
+  if (Shared().Play_Pa != flow::kRunLight) MaLiOpen->Open_GoEnd();
   const std::int32_t total = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
-  const std::int32_t stake = total == M::OneBetMax ? 0 : M::OneBetMax;
+  const std::int32_t stake = total == M::Get().OneBetMax ? 0 : M::Get().OneBetMax;
   MyBetCoin.fill(stake);
   for (int slot = 0; slot < kBetSlots; ++slot) ShowStake(slot);
   PlayEffect(mali_res::kBetAllClip);
@@ -47,8 +47,8 @@ void Cs_PlayMaLi_UI::MyBTN_BetAll() {
 }
 
 void Cs_PlayMaLi_UI::Get_TotalMyBet() {
-  TotalBet = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
-  if (Txt_TotalBet != nullptr) Txt_TotalBet->SetText(std::to_string(TotalBet));
+  Shared().TotalBet = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
+  if (Txt_TotalBet != nullptr) Txt_TotalBet->SetText(std::to_string(Shared().TotalBet));
   ShowBetAllStake();
 }
 
@@ -57,16 +57,16 @@ void Cs_PlayMaLi_UI::Get_TotalMyBet() {
 void Cs_PlayMaLi_UI::ShowBetAllStake() {
   if (MyBtn_BetAll == nullptr || MyBtn_BetAll->FirstLabel() == nullptr) return;
   const std::int32_t total = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
-  MyBtn_BetAll->FirstLabel()->SetText(total == M::OneBetMax
+  MyBtn_BetAll->FirstLabel()->SetText(total == M::Get().OneBetMax
                                           ? mali_text::kBetAllClears.Get()
                                           : mali_text::kBetAll.Get() + "\n" +
-                                                std::to_string(kBetSlots * M::OneBetMax));
+                                                std::to_string(kBetSlots * M::Get().OneBetMax));
 }
 
 void Cs_PlayMaLi_UI::Save_MyBet() { MyBetCoin_Bk = MyBetCoin; }
 
 void Cs_PlayMaLi_UI::Back_MyBetData() {
-  if (M::R_OnceMore != 0) return;
+  if (M::Get().R_OnceMore != 0) return;
   MyBetCoin = MyBetCoin_Bk;
   for (int slot = 0; slot < kBetSlots; ++slot) ShowStake(slot);
 }
@@ -79,11 +79,11 @@ void Cs_PlayMaLi_UI::ShowStake(int slot) {
 }
 
 void Cs_PlayMaLi_UI::MyBTN_Start() {
-  if (Play_Pa == flow::kPlay && TotalBet > 0) GoPlay();
+  if (Shared().Play_Pa == flow::kPlay && Shared().TotalBet > 0) GoPlay();
 }
 
 void Cs_PlayMaLi_UI::MyBTN_AutoPlay() {
-  if (TotalBet == 0) return;
+  if (Shared().TotalBet == 0) return;
   SetAutoPlay(!IsAutoPlay);
 }
 
@@ -95,17 +95,17 @@ void Cs_PlayMaLi_UI::SetAutoPlay(bool on) {
 }
 
 void Cs_PlayMaLi_UI::MyBTN_WinScore() {
-  if (Play_Pa == flow::kCompare) TakeWin();
+  if (Shared().Play_Pa == flow::kCompare) TakeWin();
 }
 
 void Cs_PlayMaLi_UI::MyBTN_SetSound() {
-  M::IsSoundOff = !M::IsSoundOff;
-  const std::size_t picture = M::IsSoundOff ? 1 : 0;
+  M::Get().IsSoundOff = !M::Get().IsSoundOff;
+  const std::size_t picture = M::Get().IsSoundOff ? 1 : 0;
   if (MyBtn_SetSound != nullptr && picture < Spt_Sound.size()) {
     if (Image* image = MyBtn_SetSound->OwnImage()) image->SetSprite(Spt_Sound[picture]);
   }
   // The pause belongs to the whole app, so it stays on after the screen is left.
-  GetScene().Audio().SetPaused(M::IsSoundOff);
+  GetScene().Audio().SetPaused(M::Get().IsSoundOff);
 }
 
 void Cs_PlayMaLi_UI::MyBTN_QuitGame() {

@@ -30,8 +30,8 @@ void Cs_TopLight::OnFirstEnabled() {
 }
 
 void Cs_TopLight::OnFrame() {
-  if (SharedFlags::ShowMode == 0 && Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[0]);
-  if (SharedFlags::ShowMode == 1 && DelayTime_Chk(kTickDelay)) Tick();
+  if (SharedFlags::Get().ShowMode == 0 && Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[0]);
+  if (SharedFlags::Get().ShowMode == 1 && DelayTime_Chk(kTickDelay)) Tick();
 }
 
 void Cs_TopLight::DelayTime_000() { NowTimer = DelayTimerNow(); }

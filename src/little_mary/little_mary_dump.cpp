@@ -24,7 +24,7 @@ const Cs_PlayMaLi_UI* OpenScreen(const Scene& scene) {
 Json DumpLittleMary(Scene& scene) {
   const Cs_PlayMaLi_UI* ui = OpenScreen(scene);
   if (ui == nullptr) return Absent();
-  Json state = {{"MyBetCoin", ui->MyBetCoin}, {"TotalBet", Cs_PlayMaLi_UI::TotalBet}};
+  Json state = {{"MyBetCoin", ui->MyBetCoin}, {"TotalBet", Cs_PlayMaLi_UI::Shared().TotalBet}};
   AddDumpedFields<M>(state);
   state["Ads_cnt01"] = ui->Ads_cnt01;
   state["IsAutoPlay"] = ui->IsAutoPlay;
@@ -35,7 +35,7 @@ Json DumpLittleMary(Scene& scene) {
 }
 
 Json DumpLittleMaryFlow(Scene& scene) {
-  return OpenScreen(scene) != nullptr ? Json(Cs_PlayMaLi_UI::Play_Pa) : Absent();
+  return OpenScreen(scene) != nullptr ? Json(Cs_PlayMaLi_UI::Shared().Play_Pa) : Absent();
 }
 
 Json DumpLightRingFlow(Scene& scene) {
@@ -44,6 +44,6 @@ Json DumpLightRingFlow(Scene& scene) {
   return Json(ui->MaLiOpen->OpenFlow_PB);
 }
 
-Json DumpMaLiCredits(Scene&) { return Json{{"MyCoins", M::MyCoins}}; }
+Json DumpMaLiCredits(Scene&) { return Json{{"MyCoins", M::Get().MyCoins}}; }
 
 }  // namespace pa

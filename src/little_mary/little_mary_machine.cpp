@@ -43,7 +43,6 @@ const MachineDescriptor& Machine() {
             return names;
           },
       .register_resources = RegisterLittleMaryResources,
-      .resets = {&MaLiData01::reset, &Cs_PlayMaLi_UI::reset},
       .dump_sections =
           {
               {"credits.MaLiData01", DumpMaLiCredits},

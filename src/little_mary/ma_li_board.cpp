@@ -38,7 +38,7 @@ std::int32_t MaLiData01::LampMultiplier(std::int32_t lamp, std::int32_t rate_a,
 
 std::int32_t MaLiData01::LampPayout(MaLiBets bet, std::int32_t lamp) {
   if (!IsLamp(lamp)) return 0;
-  const std::int32_t multiplier = LampMultiplier(lamp, R_Rate_a, R_Rate_b);
+  const std::int32_t multiplier = LampMultiplier(lamp, Get().R_Rate_a, Get().R_Rate_b);
   if (multiplier == 0) return 0;
   // Stakes are at most 99 in play (99 x 500 at most); the bet array itself is unchecked.
   return MultiplyCredits(bet[static_cast<std::size_t>(F_Type_A[lamp] - 1)], multiplier);

@@ -24,7 +24,7 @@ inline constexpr CountdownReload kBar100Reload{35, 59};
 inline constexpr CountdownReload kTrainLightReload{15, 44};
 
 // The Little Mary machine's board, odds and the state of one round, shared by the
-// controller, the light ring, the send lights and the rules for the whole run of the app.
+// controller, the light ring, the send lights and the rules for the whole game.
 // What a result draw stopped on, as the statistics count it.
 enum class MaLiResultKind { BigBar, SmallBar, Train, Ordinary };
 inline constexpr int kMaLiResultKinds = 4;
@@ -72,9 +72,12 @@ struct MaLiData01 {
   PA_MALI_DATA01_DUMPED_FIELDS(PA_DECLARE_RECORD_FIELD)
   PA_MALI_DATA01_OTHER_FIELDS(PA_DECLARE_RECORD_FIELD)
 
+  // The current game's.
+  static MaLiData01& Get() { return GameRecords().Get<MaLiData01>(); }
+
   // Calls visit(name, value) for each field the dump shows, in order.
   template <class Visit>
-  static void VisitDumpedFields(Visit visit) {
+  void VisitDumpedFields(Visit visit) const {
     PA_MALI_DATA01_DUMPED_FIELDS(PA_VISIT_RECORD_FIELD)
   }
 
@@ -94,8 +97,6 @@ struct MaLiData01 {
   static constexpr std::array<std::int32_t, 11> CompareWinChance = {55, 40, 30, 45, 30, 40,
                                                                     30, 20, 30, 20, 10};
   static constexpr std::int32_t kCompareMaxLv = 10;
-
-  static void reset();
 
   // The win of one lamp for the stakes; 0 for the once-more lamps and for a number that is no
   // lamp. Saturates instead of wrapping.

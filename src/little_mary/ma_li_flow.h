@@ -1,6 +1,6 @@
 #pragma once
 
-// The states of the Little Mary play flow (Cs_PlayMaLi_UI::Play_Pa).
+// The states of the Little Mary play flow (Cs_PlayMaLi_UI::Shared().Play_Pa).
 namespace pa::mali_flow {
 
 inline constexpr const char* kInit = "PA_Init";

@@ -20,7 +20,7 @@ ResultDrawCounts TallyResultDraws(std::int64_t draws) {
   std::int64_t ordinary_since_train = 0;
   for (std::int64_t i = 0; i < draws; ++i) {
     if (!MaLiData01::GetSoloGameResult(0)) break;  // only with a negative balance
-    const std::int32_t lamp = MaLiData01::R_LightNum;
+    const std::int32_t lamp = MaLiData01::Get().R_LightNum;
     ++counts.draws;
     ++counts.lamps_all[static_cast<std::size_t>(lamp)];
     ++since_big_bar;

@@ -26,24 +26,24 @@ std::int32_t Reload(const OddsRange& range) { return UniformInclusive(range.lo, 
 const LittleMaryOdds& Odds() { return ActiveOdds().little_mary; }
 
 void StoreTrainLightCnt() {
-  GameStore().SetInt(keys::kTrainLightCnt, M::TrainLight_Cnt);
+  GameStore().SetInt(keys::kTrainLightCnt, M::Get().TrainLight_Cnt);
   GameStore().Save();
 }
 
 std::int32_t DrawTrain() {
   const std::int32_t head = M::get_LightNum(UniformInclusive(1, 6), 0);
-  M::IsTrainLight = true;
+  M::Get().IsTrainLight = true;
   for (int k = 0; k < M::kTrainLength; ++k) {
     const std::int32_t lamp = head - k;
-    M::R_LightNum5[static_cast<std::size_t>(k)] = lamp < 0 ? lamp + M::kLampCount : lamp;
+    M::Get().R_LightNum5[static_cast<std::size_t>(k)] = lamp < 0 ? lamp + M::kLampCount : lamp;
   }
-  M::TrainLight_Cnt = Reload(Odds().train_countdown);
+  M::Get().TrainLight_Cnt = Reload(Odds().train_countdown);
   StoreTrainLightCnt();
   return head;
 }
 
 std::int32_t DrawOrdinary() {
-  --M::TrainLight_Cnt;  // above 0 here, so this cannot wrap
+  --M::Get().TrainLight_Cnt;  // above 0 here, so this cannot wrap
   StoreTrainLightCnt();
   // The draw falls in one segment of the table; each names where the lamp comes from.
   const auto& segments = Odds().ordinary_lamps;
@@ -75,7 +75,7 @@ std::int32_t DrawOrdinary() {
 constexpr std::array<std::int32_t, 5> kSendingLamps = {0, 4, 12, 16, 23};
 
 void DrawSendLights() {
-  const auto* lamp = std::find(kSendingLamps.begin(), kSendingLamps.end(), M::R_LightNum);
+  const auto* lamp = std::find(kSendingLamps.begin(), kSendingLamps.end(), M::Get().R_LightNum);
   if (lamp == kSendingLamps.end()) return;
   const OddsRange& row = Odds().send_lights[static_cast<std::size_t>(lamp - kSendingLamps.begin())];
   // A fixed count takes no draw, so the sequence of draws stays as stated.
@@ -83,7 +83,7 @@ void DrawSendLights() {
   constexpr auto kOffsets = static_cast<std::int32_t>(M::SendLightOffsets.size());
   std::int32_t index = UniformInclusive(0, kOffsets - 2);  // the last entry never starts
   for (std::int32_t i = 0; i < count; ++i) {
-    M::SendLight_N.push_back(M::SendLightOffsets[static_cast<std::size_t>(index)]);
+    M::Get().SendLight_N.push_back(M::SendLightOffsets[static_cast<std::size_t>(index)]);
     index = index + 1 == kOffsets ? 0 : index + 1;
   }
 }
@@ -91,8 +91,8 @@ void DrawSendLights() {
 // Only the stop lamp itself starts a free run; a once-more lamp inside a train does not.
 void NoteOnceMore(std::int32_t lamp) {
   const std::int32_t type = M::F_Type_A[static_cast<std::size_t>(lamp)];
-  if (type == 9) M::R_OnceMore = 2;
-  if (type == 10) M::R_OnceMore = 1;
+  if (type == 9) M::Get().R_OnceMore = 2;
+  if (type == 10) M::Get().R_OnceMore = 1;
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ bool MaLiData01::SendsLights(std::int32_t lamp) {
 }
 
 std::int32_t MaLiData01::Get_OpenData() {
-  IsTrainLight = false;
-  R_LightNum5.fill(0);
+  Get().IsTrainLight = false;
+  Get().R_LightNum5.fill(0);
   // The first draw decides the kind of result, unless a countdown forces one: the table's
   // parts in the order big bar, small bar, train, ordinary.
   const auto& chances = Odds().result_chances;
@@ -114,68 +114,69 @@ std::int32_t MaLiData01::Get_OpenData() {
 
   // Neither countdown is below 1 when it is counted down, so neither can wrap: reaching 0
   // forces its bar and reloads it, and neither is ever loaded from the settings file.
-  --Bar500_Cnt;
-  if (a < big_bar || Bar500_Cnt <= 0) {
-    Bar500_Cnt = Reload(Odds().big_bar_countdown);
+  --Get().Bar500_Cnt;
+  if (a < big_bar || Get().Bar500_Cnt <= 0) {
+    Get().Bar500_Cnt = Reload(Odds().big_bar_countdown);
     return get_LightNum(8, 8);
   }
-  --Bar100_Cnt;
-  if (a < small_bar || Bar100_Cnt <= 0) {
-    Bar100_Cnt = Reload(Odds().small_bar_countdown);
+  --Get().Bar100_Cnt;
+  if (a < small_bar || Get().Bar100_Cnt <= 0) {
+    Get().Bar100_Cnt = Reload(Odds().small_bar_countdown);
     return get_LightNum(8, 0);
   }
   // TrainLight_Cnt comes from the settings file and may hold anything; at 0 or below it
   // forces the train and is reloaded.
-  if (a < train || TrainLight_Cnt <= 0) return DrawTrain();
+  if (a < train || Get().TrainLight_Cnt <= 0) return DrawTrain();
   return DrawOrdinary();
 }
 
 bool MaLiData01::GetSoloGameResult(std::int32_t stake) {
-  Compare_Lv = 0;
-  if (R_OnceMore > 0) {  // a free run stakes nothing
-    R_OnceMore = 0;
+  Get().Compare_Lv = 0;
+  if (Get().R_OnceMore > 0) {  // a free run stakes nothing
+    Get().R_OnceMore = 0;
     stake = 0;
   }
   // The controller has taken this run's stake off MyCoins already, so the balance that had to
   // cover it is MyCoins + stake. Comparing MyCoins itself would refuse a stake of the whole
   // balance after it was paid, and the light ring would never stop.
-  const std::int64_t balance_before_stake = std::int64_t{MyCoins} + stake;
+  const std::int64_t balance_before_stake = std::int64_t{Get().MyCoins} + stake;
   if (balance_before_stake < stake) return false;
 
-  R_LightNum = Get_OpenData();
-  SendLight_N.clear();
-  if (!IsTrainLight) DrawSendLights();
-  R_Rate_a = UniformInclusive(0, 2);
-  R_Rate_b = UniformInclusive(0, 2);
-  R_Start_Ok = 1;
-  R_WinScore = 0;
+  Get().R_LightNum = Get_OpenData();
+  Get().SendLight_N.clear();
+  if (!Get().IsTrainLight) DrawSendLights();
+  Get().R_Rate_a = UniformInclusive(0, 2);
+  Get().R_Rate_b = UniformInclusive(0, 2);
+  Get().R_Start_Ok = 1;
+  Get().R_WinScore = 0;
   return true;
 }
 
 std::int32_t MaLiData01::GetWinScore(MaLiBets bet) {
   for (int p = 0; p < kTrainLength; ++p) {
-    if (p >= 1 && !IsTrainLight) break;
-    const std::int32_t lamp = p == 0 ? R_LightNum : R_LightNum5[static_cast<std::size_t>(p)];
+    if (p >= 1 && !Get().IsTrainLight) break;
+    const std::int32_t lamp =
+        p == 0 ? Get().R_LightNum : Get().R_LightNum5[static_cast<std::size_t>(p)];
     if (p == 0) NoteOnceMore(lamp);
-    R_WinScore = AddCredits(R_WinScore, LampPayout(bet, lamp));
-    Log::Info("R_WinScore_" + std::to_string(p) + ":" + std::to_string(R_WinScore));
+    Get().R_WinScore = AddCredits(Get().R_WinScore, LampPayout(bet, lamp));
+    Log::Info("R_WinScore_" + std::to_string(p) + ":" + std::to_string(Get().R_WinScore));
   }
-  return R_OnceMore;
+  return Get().R_OnceMore;
 }
 
 MaLiResultKind MaLiData01::ResultKind() {
   constexpr std::int32_t kBigBarLamp = 0;
   constexpr std::int32_t kSmallBarLamp = 23;
-  if (IsTrainLight) return MaLiResultKind::Train;
-  if (R_LightNum == kBigBarLamp) return MaLiResultKind::BigBar;
-  if (R_LightNum == kSmallBarLamp) return MaLiResultKind::SmallBar;
+  if (Get().IsTrainLight) return MaLiResultKind::Train;
+  if (Get().R_LightNum == kBigBarLamp) return MaLiResultKind::BigBar;
+  if (Get().R_LightNum == kSmallBarLamp) return MaLiResultKind::SmallBar;
   return MaLiResultKind::Ordinary;
 }
 
 std::int32_t MaLiData01::RoundWin(MaLiBets bet) {
-  std::int32_t win = R_WinScore;
-  for (std::int32_t offset : SendLight_N) {
-    win = AddCredits(win, Get_SendWin(bet, SendLightTarget(R_LightNum, offset)));
+  std::int32_t win = Get().R_WinScore;
+  for (std::int32_t offset : Get().SendLight_N) {
+    win = AddCredits(win, Get_SendWin(bet, SendLightTarget(Get().R_LightNum, offset)));
   }
   return win;
 }

@@ -39,7 +39,7 @@ constexpr float kNoticeSeconds = 3;
 
 void MyGameLobby::OnCreated() {
   GameApp().SetResolution(kScreenWidth, kScreenHeight, /*full_screen=*/true);
-  GsData::MyCoins = GameStore().GetInt(keys::kCredit);  // a missing key reads 0: refilled
+  GsData::Get().MyCoins = GameStore().GetInt(keys::kCredit);  // a missing key reads 0: refilled
   RefillLowBalance();
   ShowBalance();
 }
@@ -49,7 +49,7 @@ void MyGameLobby::OnFrame() {
   if (Txt_AdOpenFlow != nullptr) {
     Txt_AdOpenFlow->SetText(kAppOpenLabel +
                             std::to_string(AppOpenAdManager::Instance().IsShowIngAd()) +
-                            AdNetInfo::AdOpen_Err.Get());
+                            AdNetInfo::Get().AdOpen_Err.Get());
   }
   if (Txt_Notice != nullptr && !Txt_Notice->Text().empty() &&
       DelayTimerPassed(notice_since_, kNoticeSeconds)) {
@@ -58,12 +58,12 @@ void MyGameLobby::OnFrame() {
 }
 
 void MyGameLobby::Check_AdsCoins() {
-  if (!(Ads::Ads_mode == kRewardAsked)) return;
-  if (AdNetInfo::IsVideoShowed == kPrimaryRewarded) {
+  if (!(Ads::Shared().Ads_mode == kRewardAsked)) return;
+  if (AdNetInfo::Get().IsVideoShowed == kPrimaryRewarded) {
     Pay();
-    AdNetInfo::IsVideoShowed = "";
-  } else if (VideoAdsInfo::Ads_Flow == kSecondaryRewarded) {
-    VideoAdsInfo::Ads_Flow = "";
+    AdNetInfo::Get().IsVideoShowed = "";
+  } else if (VideoAdsInfo::Get().Ads_Flow == kSecondaryRewarded) {
+    VideoAdsInfo::Get().Ads_Flow = "";
     Pay();
   } else {
     return;
@@ -74,25 +74,25 @@ void MyGameLobby::Check_AdsCoins() {
 
 void MyGameLobby::BTN_AdsCoins() {
   // The interstitial unit's readiness gates the rewarded video, as on every screen.
-  VideoADS_401* secondary = Ads::MyVideoADS;
+  VideoADS_401* secondary = Ads::Shared().MyVideoADS;
   const bool secondary_ready = secondary != nullptr && secondary->IsReady();
-  const bool primary_ready = AdNetInfo::IsVideoLoaded == kPrimaryReady;
+  const bool primary_ready = AdNetInfo::Get().IsVideoLoaded == kPrimaryReady;
   if (secondary_ready && primary_ready) {
     if (Ads_Showmode == 0) {
       secondary->ShowRewardedAd();
       Ads_Showmode = 1;
     } else {
-      AdNetInfo::IsVideoLoaded = kPrimaryShow;
+      AdNetInfo::Get().IsVideoLoaded = kPrimaryShow;
       Ads_Showmode = 0;
     }
   } else if (secondary_ready) {
     secondary->ShowRewardedAd();
   } else if (primary_ready) {
-    AdNetInfo::IsVideoLoaded = kPrimaryShow;
+    AdNetInfo::Get().IsVideoLoaded = kPrimaryShow;
   } else {
     ShowMessage(shell_text::kNoAdVideo.Get());
   }
-  Ads::Ads_mode = kRewardAsked;
+  Ads::Shared().Ads_mode = kRewardAsked;
 }
 
 void MyGameLobby::BTN_Policy() { OpenLink(Links.privacy_policy); }
@@ -117,12 +117,12 @@ void MyGameLobby::ShowNotice(const std::string& text) {
 }
 
 void MyGameLobby::Pay() {
-  GsData::MyCoins = AddCredits(GsData::MyCoins, kFreeCredits);
-  ShowMessage(shell_text::kPaidPrefix + std::to_string(GsData::MyCoins));
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, kFreeCredits);
+  ShowMessage(shell_text::kPaidPrefix + std::to_string(GsData::Get().MyCoins));
 }
 
 void MyGameLobby::ShowBalance() {
-  if (Txt_MyCoin != nullptr) Txt_MyCoin->SetText(std::to_string(GsData::MyCoins));
+  if (Txt_MyCoin != nullptr) Txt_MyCoin->SetText(std::to_string(GsData::Get().MyCoins));
 }
 
 void MyGameLobby::ShowMessage(const std::string& text) {

@@ -36,7 +36,7 @@ void LoadStartBalance() {
     StoreBalance();
     return;
   }
-  GsData::MyCoins = store.GetInt(keys::kCredit);
+  GsData::Get().MyCoins = store.GetInt(keys::kCredit);
   RefillLowBalance();
 }
 
@@ -82,7 +82,7 @@ void MyLoading::StepWaitAppOpen() {
   }
   if (T_cnt < kAppOpenTicks) return;
   // The rewarded unit's readiness gates the interstitial, as on every screen.
-  VideoADS_401* secondary = Ads::MyVideoADS;
+  VideoADS_401* secondary = Ads::Shared().MyVideoADS;
   if (secondary != nullptr && secondary->IsReadyShow()) {
     secondary->ShowAd();
     Pa = kInterstitialShown;
@@ -99,17 +99,17 @@ void MyLoading::StepAppOpenShown() {
 }
 
 void MyLoading::StepInterstitialShown() {
-  const bool ended = VideoAdsInfo::Ads_Flow == kInterstitialWatched ||
-                     VideoAdsInfo::Ads_Flow == kInterstitialSkipped;
+  const bool ended = VideoAdsInfo::Get().Ads_Flow == kInterstitialWatched ||
+                     VideoAdsInfo::Get().Ads_Flow == kInterstitialSkipped;
   if (!ended && T_cnt <= kAdvertTicks) return;
   Pa = kDone;
-  VideoAdsInfo::Ads_Flow = "";
-  AdNetInfo::IsAdInterstitial_Close = "";
+  VideoAdsInfo::Get().Ads_Flow = "";
+  AdNetInfo::Get().IsAdInterstitial_Close = "";
   Leave();
 }
 
 void MyLoading::Leave() {
-  AdNetInfo::BannerCmd = kBannerLoad;
+  AdNetInfo::Get().BannerCmd = kBannerLoad;
   LoadGame();
 }
 

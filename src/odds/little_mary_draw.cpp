@@ -8,6 +8,7 @@
 #include "odds/draw_tree.h"
 #include "odds/little_mary_draw_tables.h"
 #include "odds/little_mary_run.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "shell/odds_config.h"
@@ -23,7 +24,7 @@ constexpr double kCertain = 1 - 1e-12;
 using Countdowns = std::array<std::int32_t, kCountdowns>;
 
 std::array<std::int32_t*, kCountdowns> CountdownRecords() {
-  return {&M::Bar500_Cnt, &M::Bar100_Cnt, &M::TrainLight_Cnt};
+  return {&M::Get().Bar500_Cnt, &M::Get().Bar100_Cnt, &M::Get().TrainLight_Cnt};
 }
 
 // The installed random source: it answers from whichever walk is running.
@@ -37,7 +38,7 @@ class WalkSource final : public RandomSource {
 ResultKind Draw(const Countdowns& before) {
   const auto records = CountdownRecords();
   for (std::size_t c = 0; c < kCountdowns; ++c) *records[c] = before[c];
-  M::R_OnceMore = 0;
+  M::Get().R_OnceMore = 0;
   M::GetSoloGameResult(0);
   return KindOfDrawnResult();
 }
@@ -140,59 +141,18 @@ void AddKindPass(Walk& walk, LittleMaryDraw& draw) {
   for (std::size_t symbol = 0; symbol < kSymbols; ++symbol) {
     LittleMaryStakes bet{};
     bet[symbol] = 1;
-    M::R_OnceMore = 0;
+    M::Get().R_OnceMore = 0;
     pay[symbol] += probability * static_cast<double>(WinOfDrawnResult(bet));
   }
-  M::R_OnceMore = 0;
+  M::Get().R_OnceMore = 0;
   LittleMaryStakes every{};
   every.fill(1);
   if (WinOfDrawnResult(every) > 0) draw.pays_all_staked[kind] += probability;
-  if (M::R_OnceMore == kOnceMoreKeepsLow) draw.once_more_low[kind] += probability;
-  if (M::R_OnceMore == kOnceMoreKeepsHigh) draw.once_more_high[kind] += probability;
+  if (M::Get().R_OnceMore == kOnceMoreKeepsLow) draw.once_more_low[kind] += probability;
+  if (M::Get().R_OnceMore == kOnceMoreKeepsHigh) draw.once_more_high[kind] += probability;
 }
 
 // Every one of the machine's records.
-struct MachineRecords {
-  using TrainLamps = M::TrainLamps;
-#define PA_HOLD_RECORD(type, name, start) type name = start;
-  PA_MALI_DATA01_DUMPED_FIELDS(PA_HOLD_RECORD)
-  PA_MALI_DATA01_OTHER_FIELDS(PA_HOLD_RECORD)
-#undef PA_HOLD_RECORD
-
-  static MachineRecords Taken() {
-    MachineRecords records;
-#define PA_TAKE_RECORD(type, name, start) records.name = M::name;
-    PA_MALI_DATA01_DUMPED_FIELDS(PA_TAKE_RECORD)
-    PA_MALI_DATA01_OTHER_FIELDS(PA_TAKE_RECORD)
-#undef PA_TAKE_RECORD
-    return records;
-  }
-  void PutBack() const {
-#define PA_PUT_BACK_RECORD(type, name, start) M::name = name;
-    PA_MALI_DATA01_DUMPED_FIELDS(PA_PUT_BACK_RECORD)
-    PA_MALI_DATA01_OTHER_FIELDS(PA_PUT_BACK_RECORD)
-#undef PA_PUT_BACK_RECORD
-  }
-};
-
-// The machine's records and the odds as they were, put back when it goes: the rules are read
-// by running them under tables of the reading's own, and the game may have the machine open
-// meanwhile.
-class KeptRecords {
- public:
-  KeptRecords() = default;
-  KeptRecords(const KeptRecords&) = delete;
-  KeptRecords& operator=(const KeptRecords&) = delete;
-  ~KeptRecords() {
-    kept_.PutBack();
-    SetActiveOdds(odds_);
-  }
-
- private:
-  const MachineRecords kept_ = MachineRecords::Taken();
-  const OddsConfig odds_ = ActiveOdds();
-};
-
 // Runs of the rule code a step: about 20 ms where one costs most (a train's whole draw).
 constexpr int kPassesPerStep = 25'000;
 
@@ -207,7 +167,7 @@ struct LittleMaryDrawReading::State {
   LittleMaryDrawOrError result;
   const OddsConfig odds = ActiveOdds();  // the tables read
   Stage stage = Stage::kDueValues;
-  MachineRecords records;  // the reading's own, from the machine's start
+  RecordSet records{ActiveOddsRecord{ActiveOdds()}};  // the reading's own game
   WalkSource source;
   SettingsStore store;  // in memory: reading the rules never touches the player's settings
   std::size_t countdown = 0;
@@ -341,15 +301,13 @@ LittleMaryDrawReading& LittleMaryDrawReading::operator=(LittleMaryDrawReading&&)
 bool LittleMaryDrawReading::Step() {
   State& s = *state_;
   if (s.stage == State::Stage::kDone) return false;
-  const KeptRecords game;
-  s.records.PutBack();
-  {
-    ScopedServices services({nullptr, &s.source, &s.store, nullptr});
-    for (int budget = kPassesPerStep; budget > 0 && s.stage != State::Stage::kDone;) {
-      budget -= s.RunPasses(budget);
-    }
+  // The rules are read by running them, on records of the reading's own: the game may have
+  // the machine open meanwhile.
+  const ScopedThreadRecords own(s.records);
+  ScopedServices services({nullptr, &s.source, &s.store, nullptr});
+  for (int budget = kPassesPerStep; budget > 0 && s.stage != State::Stage::kDone;) {
+    budget -= s.RunPasses(budget);
   }
-  s.records = MachineRecords::Taken();
   return s.stage != State::Stage::kDone;
 }
 

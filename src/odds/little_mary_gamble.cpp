@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "odds/draw_tree.h"
+#include "odds/simulation_records.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 
@@ -27,10 +28,10 @@ Outcome Guess(int level, std::int32_t guess) {
   Outcome outcome;
   do {
     tree.StartPass();
-    M::Compare_Lv = level;
-    M::TotalWinScore = kStake;
+    M::Get().Compare_Lv = level;
+    M::Get().TotalWinScore = kStake;
     M::GetSoloCompare(guess);
-    const double after = static_cast<double>(M::TotalWinScore) / kStake;
+    const double after = static_cast<double>(M::Get().TotalWinScore) / kStake;
     outcome.value += tree.Probability() * after;
     if (after > 1) outcome.win_chance += tree.Probability();
   } while (tree.Next());
@@ -41,7 +42,7 @@ Outcome Guess(int level, std::int32_t guess) {
 
 LittleMaryGamble ReadLittleMaryGamble() {
   LittleMaryGamble gamble;
-  M::reset();
+  const SimulationRecords records;
   double reach = 1;
   for (int level = 0; level < kGambleLevels; ++level) {
     const Outcome big = Guess(level, kGuessBig);
@@ -53,7 +54,6 @@ LittleMaryGamble ReadLittleMaryGamble() {
     row.reach_chance = reach;
     reach *= big.win_chance;
   }
-  M::reset();
   return gamble;
 }
 

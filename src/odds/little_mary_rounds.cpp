@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "odds/little_mary_run.h"
+#include "odds/simulation_records.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -33,8 +34,8 @@ std::int64_t Round(const LittleMaryStakes& stakes, LittleMaryRounds& tally) {
   const std::int32_t total = std::accumulate(stakes.begin(), stakes.end(), 0);
   std::int64_t won = Run(bet, total, tally);
   while (won <= 0) {
-    const bool keep_low = M::R_OnceMore == kOnceMoreKeepsLow;
-    if (!keep_low && M::R_OnceMore != kOnceMoreKeepsHigh) break;
+    const bool keep_low = M::Get().R_OnceMore == kOnceMoreKeepsLow;
+    if (!keep_low && M::Get().R_OnceMore != kOnceMoreKeepsHigh) break;
     const std::size_t clear_from = keep_low ? kSymbols / 2 : 0;
     for (std::size_t s = clear_from; s < clear_from + kSymbols / 2; ++s) bet[s] = 0;
     const std::int32_t left = std::accumulate(bet.begin(), bet.end(), 0);
@@ -42,7 +43,7 @@ std::int64_t Round(const LittleMaryStakes& stakes, LittleMaryRounds& tally) {
     ++tally.free_runs;
     won += Run(bet, left, tally);
   }
-  M::R_OnceMore = 0;
+  M::Get().R_OnceMore = 0;
   return won;
 }
 
@@ -56,7 +57,7 @@ LittleMaryRounds PlayLittleMaryRounds(const LittleMaryStakes& stakes, std::int64
   Pcg32Random random(seed);
   SettingsStore store;  // in memory: a simulation never touches the player's settings
   ScopedServices services({nullptr, &random, &store, nullptr});
-  M::reset();
+  const SimulationRecords records;
   const double stake = std::accumulate(stakes.begin(), stakes.end(), 0.0);
   std::vector<double> batch_won(kBatches, 0.0), batch_staked(kBatches, 0.0);
   std::vector<double> batch_draws(kBatches, 0.0);
@@ -81,7 +82,6 @@ LittleMaryRounds PlayLittleMaryRounds(const LittleMaryStakes& stakes, std::int64
   for (std::size_t k = 0; k < kResultKinds; ++k) {
     tally.kind_share[k] = BatchMeansInterval(batch_kind[k], batch_draws);
   }
-  M::reset();
   return tally;
 }
 

@@ -11,18 +11,18 @@ constexpr std::int32_t kSmallBarLamp = 23;
 }  // namespace
 
 ResultKind KindOfDrawnResult() {
-  if (M::IsTrainLight) return kTrain;
-  if (M::R_LightNum == kBigBarLamp) return kBigBar;
-  if (M::R_LightNum == kSmallBarLamp) return kSmallBar;
+  if (M::Get().IsTrainLight) return kTrain;
+  if (M::Get().R_LightNum == kBigBarLamp) return kBigBar;
+  if (M::Get().R_LightNum == kSmallBarLamp) return kSmallBar;
   return kOrdinary;
 }
 
 std::int64_t WinOfDrawnResult(const LittleMaryStakes& stakes) {
-  M::R_WinScore = 0;
+  M::Get().R_WinScore = 0;
   M::GetWinScore(stakes);
-  std::int64_t win = M::R_WinScore;
-  for (std::int32_t offset : M::SendLight_N) {
-    win += M::Get_SendWin(stakes, M::SendLightTarget(M::R_LightNum, offset));
+  std::int64_t win = M::Get().R_WinScore;
+  for (std::int32_t offset : M::Get().SendLight_N) {
+    win += M::Get_SendWin(stakes, M::SendLightTarget(M::Get().R_LightNum, offset));
   }
   return win;
 }

@@ -322,11 +322,9 @@ std::optional<std::string> SheetWriter::Write() {
   for (int hands = 1; hands <= 5; ++hands) {
     ask.hands = hands;
     runs.push_back(SimulatePoker(ask, holds));
-    if (runs.back().error) return runs.back().error;
   }
   ask.steering = false;
   const PokerSimulation plain = SimulatePoker(ask, holds);
-  if (plain.error) return plain.error;
 
   const LittleMaryDrawOrError draw = ReadLittleMaryDraw();
   if (draw.error) return draw.error;

@@ -3,6 +3,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/record_set.h"
+#include "platform/services.h"
+
 namespace pa::odds {
 
 int ResolveThreads(int requested) {
@@ -15,8 +18,16 @@ int WorkersRunning(int requested) { return PA_THREADS ? ResolveThreads(requested
 
 void RunWorkers(int threads, const std::function<void(int)>& work) {
 #if PA_THREADS
+  // The helpers work on the caller's services and records.
+  const ServiceSet services = CurrentServices();
+  RecordSet& records = GameRecords();
+  const auto help = [&](int worker) {
+    const ScopedThreadServices own_services(services);
+    const ScopedThreadRecords own_records(records);
+    work(worker);
+  };
   std::vector<std::thread> helpers;
-  for (int w = 1; w < threads; ++w) helpers.emplace_back(work, w);
+  for (int w = 1; w < threads; ++w) helpers.emplace_back(help, w);
   work(0);
   for (std::thread& helper : helpers) helper.join();
 #else

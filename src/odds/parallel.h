@@ -19,7 +19,8 @@ int ResolveThreads(int requested);
 int WorkersRunning(int requested);
 
 // Runs work(worker) for every worker in [0, threads): worker 0 here, the others on threads
-// of their own; returns once all are done. A build without threads runs worker 0 alone.
+// of their own, on this thread's services and records; returns once all are done. A build without
+// threads runs worker 0 alone.
 void RunWorkers(int threads, const std::function<void(int)>& work);
 
 // Runs body(worker, begin, end) over [0, count) in pieces of piece items, on threads workers.

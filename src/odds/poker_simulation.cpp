@@ -1,7 +1,6 @@
 #include "odds/poker_simulation.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <type_traits>
@@ -9,7 +8,7 @@
 
 #include "odds/card_index.h"
 #include "odds/parallel.h"
-#include "odds/worker_processes.h"
+#include "odds/simulation_records.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -94,10 +93,10 @@ class Machine {
   // Plays the rounds with the machine's records fresh, into tally's batch.
   void Play(std::int64_t rounds, Tally& tally) {
     SettingsStore store;  // in memory: a simulation never touches the player's settings
-    ScopedServices services({nullptr, &random_, &store, nullptr});
-    PK5_Data::reset();
+    const ScopedThreadServices services({nullptr, &random_, &store, nullptr});
+    const SimulationRecords records;
     if (!request_.steering) {
-      PK5_Data::Next_Pa1 = PK5_Data::Next_Pa4 = PK5_Data::Next_Pa5 =
+      PK5_Data::Get().Next_Pa1 = PK5_Data::Get().Next_Pa4 = PK5_Data::Get().Next_Pa5 =
           std::numeric_limits<std::int32_t>::max();
     }
     const std::int64_t per_batch =
@@ -105,7 +104,6 @@ class Machine {
     ShuffleAhead();
     for (std::int64_t r = 0; r < rounds; ++r)
       PlayRound(tally, static_cast<std::size_t>(r / per_batch), r + 1 < rounds);
-    PK5_Data::reset();
   }
 
  private:
@@ -196,17 +194,17 @@ PokerSimulation SimulatePoker(const PokerSimulationRequest& request, const HoldT
   const int workers = static_cast<int>(std::min<std::int64_t>(
       ResolveThreads(request.threads), std::max<std::int64_t>(request.rounds, 1)));
   result.request.threads = workers;
-  const WorkerOutputs outputs = RunWorkerProcesses(workers, [&](int worker, std::string& out) {
-    const Tally tally = PlayShare(result.request, holds, worker, workers);
-    out.assign(reinterpret_cast<const char*>(&tally), sizeof tally);
+  // Each worker's share is the same whichever thread plays it (a build without threads plays
+  // them all on this one), so the figures depend on the seed and the workers alone.
+  std::vector<Tally> tallies(static_cast<std::size_t>(workers));
+  ParallelPieces(workers, tallies.size(), 1, [&](int, std::size_t begin, std::size_t end) {
+    for (std::size_t worker = begin; worker < end; ++worker) {
+      tallies[worker] = PlayShare(result.request, holds, static_cast<int>(worker), workers);
+    }
   });
-  result.error = outputs.error;
   std::vector<double> sums;
   std::vector<double> counts;
-  for (const std::string& bytes : outputs.outputs) {
-    if (bytes.size() != sizeof(Tally)) continue;
-    Tally tally;
-    std::memcpy(&tally, bytes.data(), sizeof tally);
+  for (const Tally& tally : tallies) {
     result.rounds += tally.rounds;
     result.hands += tally.hands;
     result.pay += tally.pay;

@@ -5,8 +5,6 @@
 // thresholds redrawn, one to five hands a round.
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "odds/batch_means.h"
 #include "odds/draw_poker_exact.h"
@@ -34,7 +32,6 @@ struct PokerSimulation {
   std::array<std::int64_t, kHandTypes> final_type{};
   std::array<std::int64_t, kPlants> plants{};  // rounds whose deck got each plant
   Interval return_per_hand;                    // 95 % by batch means
-  std::optional<std::string> error;            // a worker failed; the figures are not whole
 };
 
 PokerSimulation SimulatePoker(const PokerSimulationRequest& request);

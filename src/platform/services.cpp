@@ -21,6 +21,10 @@ Installed& State() {
   return state;
 }
 
+thread_local const ServiceSet* t_own = nullptr;
+
+const ServiceSet& Current() { return t_own != nullptr ? *t_own : State().current; }
+
 }  // namespace
 
 ServiceSet InstallServices(const ServiceSet& services) {
@@ -33,9 +37,22 @@ ServiceSet InstallServices(const ServiceSet& services) {
   return previous;
 }
 
-Clock& GameClock() { return *State().current.clock; }
-RandomSource& GameRandom() { return *State().current.random; }
-SettingsStore& GameStore() { return *State().current.store; }
-AppServices& GameApp() { return *State().current.app; }
+ServiceSet CurrentServices() { return Current(); }
+
+Clock& GameClock() { return *Current().clock; }
+RandomSource& GameRandom() { return *Current().random; }
+SettingsStore& GameStore() { return *Current().store; }
+AppServices& GameApp() { return *Current().app; }
+
+ScopedThreadServices::ScopedThreadServices(const ServiceSet& services) : previous_(t_own) {
+  const ServiceSet& outer = Current();
+  own_.clock = services.clock ? services.clock : outer.clock;
+  own_.random = services.random ? services.random : outer.random;
+  own_.store = services.store ? services.store : outer.store;
+  own_.app = services.app ? services.app : outer.app;
+  t_own = &own_;
+}
+
+ScopedThreadServices::~ScopedThreadServices() { t_own = previous_; }
 
 }  // namespace pa

@@ -23,6 +23,9 @@ struct ServiceSet {
 // set that was installed before, so a caller can put it back.
 ServiceSet InstallServices(const ServiceSet& services);
 
+// The services the calling thread sees now.
+ServiceSet CurrentServices();
+
 Clock& GameClock();
 RandomSource& GameRandom();
 SettingsStore& GameStore();
@@ -38,6 +41,21 @@ class ScopedServices {
 
  private:
   ServiceSet previous_;
+};
+
+// Gives the calling thread services of its own for the lifetime of the object (a workbench
+// worker playing a machine by itself); null members are the process's at that moment. The
+// other threads keep the process's.
+class ScopedThreadServices {
+ public:
+  explicit ScopedThreadServices(const ServiceSet& services);
+  ~ScopedThreadServices();
+  ScopedThreadServices(const ScopedThreadServices&) = delete;
+  ScopedThreadServices& operator=(const ScopedThreadServices&) = delete;
+
+ private:
+  ServiceSet own_;
+  const ServiceSet* previous_;
 };
 
 }  // namespace pa

@@ -39,6 +39,8 @@ bool ThreadTaskRunner::Busy() const {
 }
 
 void ThreadTaskRunner::Loop() {
+  const ScopedThreadServices services(services_);
+  const ScopedThreadRecords records(records_);
   std::unique_lock lock(mutex_);
   for (;;) {
     work_.wait(lock, [this] { return stopping_ || pending_; });

@@ -4,11 +4,15 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/record_set.h"
+#include "platform/services.h"
 #include "platform/task_runner.h"
 
 namespace pa {
 
-// Runs the slices on a thread of its own while there is work, and sleeps otherwise.
+// Runs the slices on a thread of its own while there is work, and sleeps otherwise. The
+// thread works on the services and records of the game that made the runner, whichever game
+// the main thread is stepping.
 class ThreadTaskRunner final : public TaskRunner {
  public:
   explicit ThreadTaskRunner(Slice slice);
@@ -25,6 +29,8 @@ class ThreadTaskRunner final : public TaskRunner {
   void Loop();
 
   Slice slice_;
+  const ServiceSet services_ = CurrentServices();
+  RecordSet& records_ = GameRecords();
   mutable std::mutex mutex_;  // the flags below
   std::condition_variable work_;
   std::condition_variable idle_;

@@ -9,7 +9,7 @@ namespace pa {
 void Cs_CompareLost::OnFrame() {
   if (LostBanner == nullptr || CompareUI == nullptr) return;
   // The level bonus also ends in "PA_ShowOver", with the last level's win still standing.
-  LostBanner->SetActive(Cs_ComPareUI::Play_PA == compare_flow::kShowOver &&
+  LostBanner->SetActive(Cs_ComPareUI::Shared().Play_PA == compare_flow::kShowOver &&
                         CompareUI->Cmp_WinScore <= 0);
 }
 

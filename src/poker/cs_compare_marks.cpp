@@ -18,7 +18,7 @@ namespace flow = compare_flow;
 constexpr std::string_view kWonLevel[] = {flow::kShowAdd, flow::kDoAdd, flow::kDelay};
 
 bool LevelWon() {
-  return std::find(std::begin(kWonLevel), std::end(kWonLevel), Cs_ComPareUI::Play_PA) !=
+  return std::find(std::begin(kWonLevel), std::end(kWonLevel), Cs_ComPareUI::Shared().Play_PA) !=
          std::end(kWonLevel);
 }
 

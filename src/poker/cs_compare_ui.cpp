@@ -43,7 +43,7 @@ struct Texts {
 constexpr Texts kChinese = {"第 ", " 關", "恭喜過5關挑戰成功!\n\n+ 500000 點\n\n合計：", "確認"};
 constexpr Texts kEnglish = {"Level ", "", "Level 5 Pass !\n\n+ 500000 Points\n\nWin：", "OK"};
 
-const Texts& CurrentTexts() { return GsData::LanguageMode == 0 ? kChinese : kEnglish; }
+const Texts& CurrentTexts() { return GsData::Get().LanguageMode == 0 ? kChinese : kEnglish; }
 
 void ShowText(Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
@@ -85,10 +85,8 @@ std::string TwoDigits(std::int32_t value) {
 
 }  // namespace
 
-void Cs_ComPareUI::reset() { PA_CS_COMPARE_UI_STATIC_FIELDS(PA_RESET_RECORD_FIELD) }
-
 void Cs_ComPareUI::OnCreated() {
-  Tip = PK5_Data::Tip;
+  Tip = PK5_Data::Get().Tip;
   for (AudioSource** source : {&Music_Audio, &Sound_Audio, &Sound_Audio1}) {
     *source = Object().AddComponent<AudioSource>();
     (*source)->SetLinearRolloff(true);
@@ -107,7 +105,7 @@ void Cs_ComPareUI::OnFirstEnabled() {
   SetUsable(Btn_Score, false);
   Set_Btn_Com(kAllBetTypes, false);
   ShowText(Txt_WinScore, "0");
-  ShowNumber(Txt_Bet, PK5_Data::CompareScore);
+  ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
   DelayTime_Zero();
   c_inx = 0;
   c_inx1 = 0;
@@ -126,7 +124,7 @@ void Cs_ComPareUI::OnFrame() {
       {flow::kDelay, &Cs_ComPareUI::StepDelay},
       {flow::kShowOver, &Cs_ComPareUI::StepShowOver},
   };
-  RunFlowStep(*this, Play_PA, kSteps);
+  RunFlowStep(*this, Shared().Play_PA, kSteps);
 }
 
 void Cs_ComPareUI::StepDeal() {
@@ -182,7 +180,7 @@ void Cs_ComPareUI::BlinkStep(std::initializer_list<std::pair<Button*, int>> butt
 
 void Cs_ComPareUI::BTN_SltCmpare(int i) {
   // Only the numbered wrappers call this; another value would index past the buttons.
-  if (Play_PA != compare_flow::kSltCompare || i < 1 || i > kCompareBetTypes) return;
+  if (Shared().Play_PA != compare_flow::kSltCompare || i < 1 || i > kCompareBetTypes) return;
   Set_Btn_Com(kAllBetTypes, true);
   c_type = i;
   _frame = 0;
@@ -202,7 +200,7 @@ void Cs_ComPareUI::BTN_DoCompare() {
 }
 
 void Cs_ComPareUI::BTN_Score() {
-  Cmp_WinScore = SubtractStake(Cmp_WinScore, PK5_Data::CompareScore);
+  Cmp_WinScore = SubtractStake(Cmp_WinScore, PK5_Data::Get().CompareScore);
   NeedAddScore = Cmp_WinScore;
   ShowButtonPicture(Btn_Score, kScorePicture);
   SetUsable(Btn_Score, false);
@@ -211,7 +209,7 @@ void Cs_ComPareUI::BTN_Score() {
 
 void Cs_ComPareUI::Fun_BTN_Close() {
   // Direct, without the log line: the poker screen pays what CompareScore holds.
-  Play5PK::Play_PA = pk5_flow::kCompareOk;
+  Play5PK::Shared().Play_PA = pk5_flow::kCompareOk;
   GetScene().Destroy(&Object());
 }
 
@@ -229,7 +227,7 @@ void Cs_ComPareUI::Set_BtnText_a(Button* obj, bool sw) {
 }
 
 void Cs_ComPareUI::ChangePlayFlow(const std::string& GoGo) {
-  ChangePlayFlowLogged(Play_PA, GoGo, "Cmp:");
+  ChangePlayFlowLogged(Shared().Play_PA, GoGo, "Cmp:");
 }
 
 void Cs_ComPareUI::DelayTime_Zero() { NowTimer = DelayTimerNow(); }
@@ -245,10 +243,10 @@ bool Cs_ComPareUI::AddScore() {
   }
   const std::int64_t moved = CountUpChunk(left);
   left -= moved;
-  PK5_Data::CompareScore = AddStake(PK5_Data::CompareScore, moved);
+  PK5_Data::Get().CompareScore = AddStake(PK5_Data::Get().CompareScore, moved);
   NeedAddScore = left;
   ShowNumber(Txt_WinScore, NeedAddScore);
-  ShowNumber(Txt_Bet, PK5_Data::CompareScore);
+  ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
   if (NeedAddScore > 0) return false;
   if (Sound_Audio1 != nullptr) Sound_Audio1->Stop();
   ShowText(Txt_WinScore, "0");
@@ -257,13 +255,13 @@ bool Cs_ComPareUI::AddScore() {
 
 void Cs_ComPareUI::Fun_CheckWin() {
   const CARDINFO& card = AllPa[static_cast<std::size_t>(c_inx)];
-  Cmp_WinScore = CompareWin(PK5_Data::CompareScore, c_type, card);
+  Cmp_WinScore = CompareWin(PK5_Data::Get().CompareScore, c_type, card);
   ShowNumber(Txt_WinScore, Cmp_WinScore);
   if (Cmp_WinScore <= 0) {
     ChangePlayFlow(compare_flow::kShowOver);
     SetUsable(Btn_Close, true);
-    PK5_Data::CompareScore = 0;
-    ShowNumber(Txt_Bet, PK5_Data::CompareScore);
+    PK5_Data::Get().CompareScore = 0;
+    ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
     SetUsable(Btn_Score, false);
     PlayClip(Sound_Audio, Audio_Lose);
     return;
@@ -291,17 +289,18 @@ void Cs_ComPareUI::EndLevel() {
 }
 
 void Cs_ComPareUI::ShowLevelBonus() {
-  PK5_Data::CompareScore = AddStake(PK5_Data::CompareScore, ActiveOdds().double_up.level_bonus);
+  PK5_Data::Get().CompareScore =
+      AddStake(PK5_Data::Get().CompareScore, ActiveOdds().double_up.level_bonus);
   if (Tip != nullptr) {
     Tip->SetActive(true);
     Cs_Tip = Tip->GetComponent<Cs_MsgTip>();
   }
   if (Cs_Tip != nullptr) {
     const Texts& texts = CurrentTexts();
-    Cs_Tip->SetText(texts.bonus + std::to_string(PK5_Data::CompareScore), "", "", texts.bonus_ok,
-                    std::string(poker_text::kModeNothing));
+    Cs_Tip->SetText(texts.bonus + std::to_string(PK5_Data::Get().CompareScore), "", "",
+                    texts.bonus_ok, std::string(poker_text::kModeNothing));
   }
-  ShowNumber(Txt_Bet, PK5_Data::CompareScore);
+  ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
   ChangePlayFlow(compare_flow::kShowOver);
   SetUsable(Btn_Close, true);
 }

@@ -26,15 +26,19 @@ class Label;
 
 // The double-up compare game the poker screen opens inside itself: up to five levels of
 // guessing a property of the next card of one shuffled deck, on the stake
-// PK5_Data::CompareScore. Close hands the stake back by setting the poker flow to
+// PK5_Data::Get().CompareScore. Close hands the stake back by setting the poker flow to
 // pk5_flow::kCompareOk and destroys the game's object.
 class Cs_ComPareUI final : public Component {
  public:
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }
 
   // The play flow; keeps its last value after the game closes, the next game overwrites it.
-#define PA_CS_COMPARE_UI_STATIC_FIELDS(X) X(std::string, Play_PA, compare_flow::kNothing)
-  PA_CS_COMPARE_UI_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
+#define PA_CS_COMPARE_UI_SHARED_FIELDS(X) X(std::string, Play_PA, compare_flow::kNothing)
+  // One set a game, shared by its screens; Shared() is the current game's.
+  struct SharedFields {
+    PA_CS_COMPARE_UI_SHARED_FIELDS(PA_DECLARE_RECORD_FIELD)
+  };
+  static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
 
   std::array<CARDINFO, 52> AllPa{};
   std::vector<Sprite> Sprite_Card;     // faces, card c is entry Num - 1
@@ -104,9 +108,6 @@ class Cs_ComPareUI final : public Component {
   // The stake as it stands once every outcome already drawn is paid: a revealed card, a won
   // level still to be collected or counted, the bonus of a fifth level won.
   std::int64_t SettledStake() const;
-
-  // Restores the static play flow.
-  static void reset();
 
  private:
   // One per play-flow state; the frame runs the step of the current state.

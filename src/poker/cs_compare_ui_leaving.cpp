@@ -9,14 +9,15 @@ namespace pa {
 namespace flow = compare_flow;
 
 std::int64_t Cs_ComPareUI::SettledStake() const {
-  const std::int64_t stake = PK5_Data::CompareScore;
-  if (Play_PA == flow::kCkCompare) {
+  const std::int64_t stake = PK5_Data::Get().CompareScore;
+  if (Shared().Play_PA == flow::kCkCompare) {
     const std::int64_t won = CompareWin(stake, c_type, AllPa[static_cast<std::size_t>(c_inx)]);
     return won > 0 ? won : 0;
   }
-  if (Play_PA == flow::kShowAdd) return Cmp_WinScore;
-  if (Play_PA == flow::kDoAdd) return AddStake(stake, NeedAddScore);
-  if (Play_PA == flow::kDelay && Lv >= kCompareLevels) return AddStake(stake, kCompareLevelBonus);
+  if (Shared().Play_PA == flow::kShowAdd) return Cmp_WinScore;
+  if (Shared().Play_PA == flow::kDoAdd) return AddStake(stake, NeedAddScore);
+  if (Shared().Play_PA == flow::kDelay && Lv >= kCompareLevels)
+    return AddStake(stake, kCompareLevelBonus);
   return stake;
 }
 

@@ -28,7 +28,7 @@ bool ParseCounter(std::string_view piece, std::int32_t& value) {
 template <class CardT>
 std::array<int, 5> CountTypes(std::span<const CardT, 25> hands,
                               const std::array<bool, 5>& in_play) {
-  auto& counts = PK5_Data::WinType_Cnt;
+  auto& counts = PK5_Data::Get().WinType_Cnt;
   // A stored counter can be anywhere in the 32-bit range, so it stops at the top.
   for (int t = 0; t <= 8; ++t) counts[t] = AddCredits(counts[t], 1);
 
@@ -70,9 +70,9 @@ std::array<int, 5> PK5_Data::CountWinTypes(std::span<const Card, 25> hands,
 
 void PK5_Data::SaveMy5PK_Type() {
   std::string text;
-  for (std::size_t i = 0; i < WinType_Cnt.size(); ++i) {
+  for (std::size_t i = 0; i < Get().WinType_Cnt.size(); ++i) {
     if (i > 0) text += ',';
-    text += std::to_string(WinType_Cnt[i]);
+    text += std::to_string(Get().WinType_Cnt[i]);
   }
   SettingsStore& store = GameStore();
   store.SetString(keys::kMy5PKType, text);
@@ -90,13 +90,13 @@ void PK5_Data::LoadMy5PK_Type() {
 
   // Pieces beyond the tenth are ignored; a bad piece leaves its counter as it was.
   std::string_view rest = text;
-  for (std::size_t i = 0; i < WinType_Cnt.size(); ++i) {
+  for (std::size_t i = 0; i < Get().WinType_Cnt.size(); ++i) {
     const std::size_t comma = rest.find(',');
     const std::string_view piece = rest.substr(0, comma);
-    if (!ParseCounter(piece, WinType_Cnt[i])) {
+    if (!ParseCounter(piece, Get().WinType_Cnt[i])) {
       Log::Error(std::string(keys::kMy5PKType) + ": piece " + std::to_string(i + 1) + " '" +
                  std::string(piece) + "' is not a 32-bit decimal number; counter " +
-                 std::to_string(i) + " keeps " + std::to_string(WinType_Cnt[i]));
+                 std::to_string(i) + " keeps " + std::to_string(Get().WinType_Cnt[i]));
     }
     if (comma == std::string_view::npos) break;
     rest.remove_prefix(comma + 1);

@@ -17,7 +17,7 @@ namespace pa {
 
 class GameObject;
 
-// The poker rules and the process-wide poker record: hand types, the deck, the steered
+// The poker rules and the game's poker record: hand types, the deck, the steered
 // shuffle and the hand-type counters behind the steering. Card arrays are spans, of the
 // screens' CARDINFO records or of compact Cards (the workbench's); hand block p1p2 of an
 // array is its entries p1p2 * 5 .. p1p2 * 5 + 4.
@@ -42,13 +42,15 @@ class PK5_Data {
 
   PA_PK5_DATA_SCREEN_FIELDS(PA_DECLARE_RECORD_FIELD)
   PA_PK5_DATA_DUMPED_FIELDS(PA_DECLARE_RECORD_FIELD)
-  // 1 once a poker screen has started; kept with the flags the other machine reads, and reset
-  // with this record.
-  static inline std::int32_t& ShowMode = SharedFlags::ShowMode;
+  // Every run starts from the active odds' thresholds.
+  PK5_Data();
+
+  // The current game's.
+  static PK5_Data& Get() { return GameRecords().Get<PK5_Data>(); }
 
   // Calls visit(name, value) for each field the dump shows, in order.
   template <class Visit>
-  static void VisitDumpedFields(Visit visit) {
+  void VisitDumpedFields(Visit visit) const {
     PA_PK5_DATA_DUMPED_FIELDS(PA_VISIT_RECORD_FIELD)
   }
 
@@ -136,8 +138,6 @@ class PK5_Data {
   // The counters in the settings store under "My5PK_Type".
   static void SaveMy5PK_Type();
   static void LoadMy5PK_Type();
-
-  static void reset();
 
  private:
   template <class CardT>

@@ -85,7 +85,7 @@ void PlantPair(std::span<CardT, 52> deck) {
   }
 
   MoveToTop(deck, random.Range(0, 6), found);
-  PK5_Data::Next_Pa1 = Redraw(random, ActiveOdds().poker.pair_plant.redraw);
+  PK5_Data::Get().Next_Pa1 = Redraw(random, ActiveOdds().poker.pair_plant.redraw);
 }
 
 template <class CardT>
@@ -111,7 +111,7 @@ void PlantStraight(std::span<CardT, 52> deck) {
 
   MixPositions(found, random);
   MoveToTop(deck, random.Range(0, 2), found);
-  PK5_Data::Next_Pa4 = Redraw(random, ActiveOdds().poker.straight_plant.redraw);
+  PK5_Data::Get().Next_Pa4 = Redraw(random, ActiveOdds().poker.straight_plant.redraw);
 }
 
 template <class CardT>
@@ -135,23 +135,23 @@ void PlantFlush(std::span<CardT, 52> deck) {
 
   MixPositions(found, random);
   MoveToTop(deck, random.Range(0, 2), found);
-  PK5_Data::Next_Pa5 = Redraw(random, ActiveOdds().poker.flush_plant.redraw);
+  PK5_Data::Get().Next_Pa5 = Redraw(random, ActiveOdds().poker.flush_plant.redraw);
 }
 
 template <class CardT>
 int PlantDueIn(std::span<CardT, 52> deck) {
-  const auto& counts = PK5_Data::WinType_Cnt;
-  if (counts[5] >= PK5_Data::Next_Pa5) {
+  const auto& counts = PK5_Data::Get().WinType_Cnt;
+  if (counts[5] >= PK5_Data::Get().Next_Pa5) {
     Log::Info("AI Pa5 !!");
     PlantFlush(deck);
     return 5;
   }
-  if (counts[4] >= PK5_Data::Next_Pa4) {
+  if (counts[4] >= PK5_Data::Get().Next_Pa4) {
     Log::Info("AI Pa4 !!");
     PlantStraight(deck);
     return 4;
   }
-  if (counts[0] >= PK5_Data::Next_Pa1) {
+  if (counts[0] >= PK5_Data::Get().Next_Pa1) {
     PlantPair(deck);
     return 1;
   }

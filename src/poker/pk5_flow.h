@@ -1,6 +1,6 @@
 #pragma once
 
-// The states of the poker play flow (Play5PK::Play_PA).
+// The states of the poker play flow (Play5PK::Shared().Play_PA).
 namespace pa::pk5_flow {
 
 inline constexpr const char* kNothing = "Nothing";  // before a poker screen starts
@@ -22,7 +22,7 @@ inline constexpr const char* kGoLobby = "PA_GoLobby";
 
 }  // namespace pa::pk5_flow
 
-// The states of the compare game's play flow (Cs_ComPareUI::Play_PA).
+// The states of the compare game's play flow (Cs_ComPareUI::Shared().Play_PA).
 namespace pa::compare_flow {
 
 inline constexpr const char* kNothing = "Nothing";  // before the first compare game

@@ -18,7 +18,7 @@ namespace text = pk5_help_text;
 HelpRow Line(std::string sentence) { return {{std::move(sentence), "", ""}}; }
 
 const auto& HandNames() {
-  return GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+  return GsData::Get().LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
 }
 
 }  // namespace

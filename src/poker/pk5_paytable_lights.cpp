@@ -18,13 +18,14 @@ constexpr std::string_view kResultStates[] = {pk5_flow::kWaitShowWin, pk5_flow::
                                               pk5_flow::kWaitNext01,  pk5_flow::kWaitNext02};
 
 bool ResultShown() {
-  return std::find(std::begin(kResultStates), std::end(kResultStates), Play5PK::Play_PA) !=
+  return std::find(std::begin(kResultStates), std::end(kResultStates), Play5PK::Shared().Play_PA) !=
          std::end(kResultStates);
 }
 
 // The deal's five cards stand untouched until the draw turns the free ones down.
 bool DealtHandMade(const Play5PK& ui, int type) {
-  return Play5PK::Play_PA == pk5_flow::kSltHold && PK5_Data::FindPaType(0, ui.PlayerCi) == type;
+  return Play5PK::Shared().Play_PA == pk5_flow::kSltHold &&
+         PK5_Data::FindPaType(0, ui.PlayerCi) == type;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace pa {
 namespace {
 
 bool In(std::initializer_list<std::string_view> states) {
-  return std::find(states.begin(), states.end(), Play5PK::Play_PA) != states.end();
+  return std::find(states.begin(), states.end(), Play5PK::Shared().Play_PA) != states.end();
 }
 
 }  // namespace

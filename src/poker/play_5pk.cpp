@@ -30,14 +30,14 @@ using poker_ui::SetUsable;
 
 }  // namespace
 
-void Play5PK::ChangePlayFlow(const std::string& GoGo) { ChangePlayFlowLogged(Play_PA, GoGo); }
-
-void Play5PK::reset() { PA_PLAY5PK_STATIC_FIELDS(PA_RESET_RECORD_FIELD) }
+void Play5PK::ChangePlayFlow(const std::string& GoGo) {
+  ChangePlayFlowLogged(Shared().Play_PA, GoGo);
+}
 
 void Play5PK::OnCreated() {
   SetScreen640x960();
   PK5_Data::LoadMy5PK_Type();
-  PK5_Data::Tip = Tip;
+  PK5_Data::Get().Tip = Tip;
   bk_inx = GameRandom().Range(0, poker_path::kCardBackCount);
   ReSet_BaseName();
   PK5_Data::InitCard(AllPa);
@@ -69,7 +69,7 @@ void Play5PK::OnFirstEnabled() {
   ReSet_BaseRate();
   ChangePlayFlow(pk5_flow::kInit);
   ReSet_CardObj();
-  PK5_Data::ShowMode = 1;
+  SharedFlags::Get().ShowMode = 1;
   Set_Btn_CardAdd(false);
 }
 
@@ -80,7 +80,7 @@ void Play5PK::OnFrame() {
 
 void Play5PK::OnDestroyed() {
   // The compare game picks the dialog up from there; it goes with this screen.
-  if (PK5_Data::Tip == Tip) PK5_Data::Tip = nullptr;
+  if (PK5_Data::Get().Tip == Tip) PK5_Data::Get().Tip = nullptr;
 }
 
 void Play5PK::DelayTime_Zero() { Now_Timer = DelayTimerNow(); }
@@ -102,12 +102,12 @@ void Play5PK::LoadMenu() {
   GetScene().Destroy(&Object());
 }
 
-void Play5PK::ReShow_MyCredit() { SetText(Txt_Credit, GroupedNumber(GsData::MyCoins)); }
+void Play5PK::ReShow_MyCredit() { SetText(Txt_Credit, GroupedNumber(GsData::Get().MyCoins)); }
 
 void Play5PK::ReShow_Bet() { SetText(Txt_TotalBet, GroupedNumber(Stake())); }
 
 void Play5PK::ReSet_BaseName() {
-  const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+  const auto& names = GsData::Get().LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
   for (std::size_t i = 0; i < Txt_BaseName.size(); ++i) {
     SetText(Txt_BaseName[i], std::string(names[i + 1]));
   }

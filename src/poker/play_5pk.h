@@ -30,17 +30,19 @@ class Label;
 // The poker screen's controller: up to five hands of draw poker dealt from one deck, the
 // holds of hand 0 copied into every other hand, a paytable per hand type, the count-up of
 // wins, the hand-off to the compare game, advert breaks and free-credit rewards. Its state
-// is the static play flow, advanced once per frame.
+// is the game's play flow, advanced once per frame.
 class Play5PK final : public Component, public SettlesOnLeaving, public OffersSideContent {
  public:
   std::string_view TypeName() const override { return "Play5PK"; }
 
-  // The play flow, shared by the whole app so the dialog and the compare game can move it.
-#define PA_PLAY5PK_STATIC_FIELDS(X) X(std::string, Play_PA, pk5_flow::kNothing)
-  PA_PLAY5PK_STATIC_FIELDS(PA_DECLARE_RECORD_FIELD)
+  // The play flow, shared by the whole game so the dialog and the compare game can move it.
+#define PA_PLAY5PK_SHARED_FIELDS(X) X(std::string, Play_PA, pk5_flow::kNothing)
+  // One set a game, shared by its screens; Shared() is the current game's.
+  struct SharedFields {
+    PA_PLAY5PK_SHARED_FIELDS(PA_DECLARE_RECORD_FIELD)
+  };
+  static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
   static void ChangePlayFlow(const std::string& GoGo);
-  // Restores the play flow of a fresh run.
-  static void reset();
 
   // Cards and hands. Hand h holds entries 5h .. 5h + 4 of PlayerCi, IsCardHold and PlayerPa.
   std::array<CARDINFO, 52> AllPa{};  // the deck; position 0 is dealt first
@@ -54,7 +56,7 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   std::array<std::int32_t, 5> WinType{};  // 99 for a hand not in play
   std::int32_t bk_inx = 0;                // the card-back design of this screen
 
-  // Money; the credits themselves are GsData::MyCoins.
+  // Money; the credits themselves are GsData::Get().MyCoins.
   PayTable BaseRate = ActiveOdds().poker.paytable;
   std::int32_t BaseBet = 10;
   std::int32_t TotalBet = 0;  // bet per hand
@@ -224,7 +226,7 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   std::int64_t DrawnHandsWin() const;
   Cs_ComPareUI* OpenCompareGame() const;
   // From the confirmed exit on, no button moves credits.
-  static bool LeavingBegun() { return Play_PA == pk5_flow::kGoLobby; }
+  static bool LeavingBegun() { return Shared().Play_PA == pk5_flow::kGoLobby; }
   Sprite CardFace(const CARDINFO& card) const;
   Sprite CardBack() const;
 };

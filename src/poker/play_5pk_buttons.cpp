@@ -41,10 +41,11 @@ void Play5PK::Fun_Btn_BetAdd() {
   if (LeavingBegun()) return;
   const std::int64_t cost = std::int64_t{BaseBet} * CardObj_Cnt;
   // A bet that would leave the 32-bit range is refused like one the credits cannot pay.
-  if (GsData::MyCoins < cost || TotalBet > std::numeric_limits<std::int32_t>::max() - BaseBet) {
+  if (GsData::Get().MyCoins < cost ||
+      TotalBet > std::numeric_limits<std::int32_t>::max() - BaseBet) {
     return;
   }
-  GsData::MyCoins = AddCredits(GsData::MyCoins, -cost);
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -cost);
   TotalBet += BaseBet;
   ReShow_MyCredit();
   ReShow_Bet();
@@ -58,7 +59,7 @@ void Play5PK::Fun_Btn_BetAdd() {
 void Play5PK::Fun_Btn_BetSub() {
   if (LeavingBegun()) return;
   if (TotalBet > 0) {
-    GsData::MyCoins = AddCredits(GsData::MyCoins, std::int64_t{BaseBet} * CardObj_Cnt);
+    GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, std::int64_t{BaseBet} * CardObj_Cnt);
     TotalBet -= BaseBet;
     ReShow_MyCredit();
     ReShow_Bet();
@@ -73,7 +74,7 @@ void Play5PK::Fun_Btn_BetSub() {
 }
 
 void Play5PK::RefundBet() {
-  GsData::MyCoins = AddCredits(GsData::MyCoins, Stake());
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, Stake());
   TotalBet = 0;
   ReShow_MyCredit();
   ReShow_Bet();
@@ -89,12 +90,12 @@ void Play5PK::Fun_Btn_ReBet() {
 }
 
 void Play5PK::Fun_Btn_CardAdd(int inx) {
-  if (Play_PA != pk5_flow::kBet || inx < 1 || inx > 4 || Card_Sw[At(inx)]) return;
-  if (GsData::MyCoins < TotalBet) {
+  if (Shared().Play_PA != pk5_flow::kBet || inx < 1 || inx > 4 || Card_Sw[At(inx)]) return;
+  if (GsData::Get().MyCoins < TotalBet) {
     Get_FreeChip_Tip();
     return;
   }
-  GsData::MyCoins = AddCredits(GsData::MyCoins, -std::int64_t{TotalBet});
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -std::int64_t{TotalBet});
   StoreCredits();
   ++CardObj_Cnt;
   ReShow_MyCredit();
@@ -107,8 +108,8 @@ void Play5PK::Fun_Btn_CardAdd(int inx) {
 }
 
 void Play5PK::Fun_Btn_CardSub(int inx) {
-  if (Play_PA != pk5_flow::kBet || inx < 1 || inx > 4 || !Card_Sw[At(inx)]) return;
-  GsData::MyCoins = AddCredits(GsData::MyCoins, TotalBet);
+  if (Shared().Play_PA != pk5_flow::kBet || inx < 1 || inx > 4 || !Card_Sw[At(inx)]) return;
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, TotalBet);
   StoreCredits();
   --CardObj_Cnt;
   ReShow_MyCredit();
@@ -123,7 +124,7 @@ void Play5PK::Fun_Btn_CardSub(int inx) {
 void Play5PK::Fun_Btn_DEAL() {
   // Only a shuffled deck may be dealt: between the end of a round and the next shuffle the
   // deck still holds the last round's cards.
-  if (Play_PA != pk5_flow::kBet) return;
+  if (Shared().Play_PA != pk5_flow::kBet) return;
   RecordStake(kPokerStatistics, Stake());
   Send_inx = 0;
   SetUsable(Btn_DEAL, false);
@@ -182,7 +183,7 @@ void Play5PK::Fun_Btn_CHANGE_DEAL() {
 
 void Play5PK::Fun_Btn_SCORE() {
   // Only a win waiting to be taken can be taken.
-  if (Play_PA != pk5_flow::kWaitShowWin) return;
+  if (Shared().Play_PA != pk5_flow::kWaitShowWin) return;
   SetUsable(Btn_Compare, false);
   SetUsable(Btn_SCORE, false);
   ChangePlayFlow(pk5_flow::kShowWin);
@@ -192,7 +193,7 @@ void Play5PK::Fun_Btn_Compare() {
   if (LeavingBegun()) return;
   SetShown(CompareUI, true);
   const std::string_view path =
-      GsData::LanguageMode == 0 ? poker_path::kCompareTw : poker_path::kCompareEn;
+      GsData::Get().LanguageMode == 0 ? poker_path::kCompareTw : poker_path::kCompareEn;
   if (GameObject* game = GetScene().Instantiate(path, CompareUI)) {
     const Vec2 parent = CompareUI != nullptr ? CompareUI->WorldPosition() : Vec2{};
     game->SetLocalPosition(kCompareCentre - parent);
@@ -207,8 +208,8 @@ void Play5PK::Fun_Btn_Compare() {
 
 void Play5PK::Fun_Btn_OK() {
   // Only a finished round can be followed by the next.
-  if (Play_PA != pk5_flow::kWaitNext02) return;
-  if (GsData::MyCoins < Stake()) {
+  if (Shared().Play_PA != pk5_flow::kWaitNext02) return;
+  if (GsData::Get().MyCoins < Stake()) {
     Get_FreeChip_Tip();
   } else {
     IsCardHold.fill(false);
@@ -221,7 +222,7 @@ void Play5PK::Fun_Btn_OK() {
     }
     Change_inx = 0;
     ChangePlayFlow(pk5_flow::kIniAgain);
-    GsData::MyCoins = AddCredits(GsData::MyCoins, -Stake());
+    GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -Stake());
     StoreCredits();
     ReShow_MyCredit();
     ReShow_Bet();
@@ -242,7 +243,7 @@ void Play5PK::Fun_Btn_SoundOff() {
 
 void Play5PK::Fun_Btn_GameExit() {
   PlayEffect(Audio_Btn02);
-  if (Play_PA == pk5_flow::kBet) {
+  if (Shared().Play_PA == pk5_flow::kBet) {
     // Shown at once, and with no bet left nothing can be dealt if the player stays after all.
     RefundBet();
   }
@@ -252,8 +253,9 @@ void Play5PK::Fun_Btn_GameExit() {
 }
 
 bool Play5PK::FreeVideoReady() {
-  const VideoADS_401* secondary = Ads::MyVideoADS;
-  return (secondary != nullptr && secondary->IsReady()) || AdNetInfo::IsVideoLoaded == words::kYes;
+  const VideoADS_401* secondary = Ads::Shared().MyVideoADS;
+  return (secondary != nullptr && secondary->IsReady()) ||
+         AdNetInfo::Get().IsVideoLoaded == words::kYes;
 }
 
 void Play5PK::Get_FreeChip_Tip() {
@@ -279,11 +281,11 @@ void Play5PK::Get_FreeChip_TipEx() {
 void Play5PK::AcceptFreeCreditOffer() {
   if (Cs_Tip == nullptr || Cs_Tip->Go_Mode != poker_text::kModeAdsPoint) return;
   // The same gates as the offer, each network's rewarded video on its own gate.
-  VideoADS_401* secondary = Ads::MyVideoADS;
+  VideoADS_401* secondary = Ads::Shared().MyVideoADS;
   if (secondary != nullptr && secondary->IsReady()) {
     secondary->ShowRewardedAd();
-  } else if (AdNetInfo::IsVideoLoaded == words::kYes) {
-    AdNetInfo::IsVideoLoaded = words::kShow;
+  } else if (AdNetInfo::Get().IsVideoLoaded == words::kYes) {
+    AdNetInfo::Get().IsVideoLoaded = words::kShow;
   }
 }
 

@@ -52,7 +52,7 @@ void Play5PK::RunPlayFlow() {
       {flow::kIniAgain, &Play5PK::StepIniAgain},
       {flow::kGoLobby, &Play5PK::StepGoLobby},
   };
-  RunFlowStep(*this, Play_PA, kSteps);
+  RunFlowStep(*this, Shared().Play_PA, kSteps);
 }
 
 void Play5PK::StepInit() {
@@ -107,7 +107,7 @@ void Play5PK::StepShowWin() {
 }
 
 void Play5PK::StepCompareOK() {
-  WinScore = PK5_Data::CompareScore;
+  WinScore = PK5_Data::Get().CompareScore;
   SetText(Txt_WinScore, poker_text::kCompareWin.Get() + std::to_string(WinScore));
   if (WinScore > 0) {
     NeedAddScore = WinScore;
@@ -136,12 +136,12 @@ void Play5PK::StepWaitNext() {
 void Play5PK::StepWaitNext01() {
   if (!DelayTime_Chk(kAdvertWaitSeconds)) return;
   SetShown(WaitUI, false);
-  VideoADS_401* secondary = Ads::MyVideoADS;
+  VideoADS_401* secondary = Ads::Shared().MyVideoADS;
   if (secondary != nullptr && secondary->IsReadyShow() && Ads_mode == 0) {
     secondary->ShowAd();
     Ads_mode = 1;
-  } else if (AdNetInfo::IsAdInterstitial == words::kYes && Ads_mode == 1) {
-    AdNetInfo::IsAdInterstitial = words::kShow;
+  } else if (AdNetInfo::Get().IsAdInterstitial == words::kYes && Ads_mode == 1) {
+    AdNetInfo::Get().IsAdInterstitial = words::kShow;
     Ads_mode = 0;
   }
   SetShown(Btn_OK, true);
@@ -172,19 +172,19 @@ void Play5PK::StepGoLobby() {
 
 void Play5PK::CheckFreeCreditReward() {
   // Either network's reward is paid whatever the round is doing; both in one frame pay twice.
-  if (AdNetInfo::IsVideoShowed == words::kShowOk) {
-    AdNetInfo::IsVideoShowed = "";
+  if (AdNetInfo::Get().IsVideoShowed == words::kShowOk) {
+    AdNetInfo::Get().IsVideoShowed = "";
     GrantFreeCredits();
   }
-  if (VideoAdsInfo::Ads_Flow == words::kShowAdsOk) {
-    VideoAdsInfo::Ads_Flow = "";
+  if (VideoAdsInfo::Get().Ads_Flow == words::kShowAdsOk) {
+    VideoAdsInfo::Get().Ads_Flow = "";
     GrantFreeCredits();
   }
 }
 
 void Play5PK::GrantFreeCredits() {
-  GsData::MyCoins = AddCredits(GsData::MyCoins, kFreeCredits);
-  SetText(Txt_Credit, std::to_string(GsData::MyCoins));
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, kFreeCredits);
+  SetText(Txt_Credit, std::to_string(GsData::Get().MyCoins));
   StoreCredits();
   ShowTip(poker_text::kFreeCredits.Get(), "", "", poker_text::kOk.Get(),
           std::string(poker_text::kModeNothing));

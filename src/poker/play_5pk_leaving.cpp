@@ -34,25 +34,25 @@ std::int64_t Play5PK::DrawnHandsWin() const {
 }
 
 std::int64_t Play5PK::WinShownAsWon() const {
-  if (Play_PA == flow::kBet) return Stake();
-  if (Play_PA == flow::kCheckWin) return DrawnHandsWin();
-  if (Play_PA == flow::kShowWin) return NeedAddScore;
-  if (Play_PA == flow::kCompareOk) return PK5_Data::CompareScore;
-  if (Play_PA != flow::kWaitShowWin) return 0;
+  if (Shared().Play_PA == flow::kBet) return Stake();
+  if (Shared().Play_PA == flow::kCheckWin) return DrawnHandsWin();
+  if (Shared().Play_PA == flow::kShowWin) return NeedAddScore;
+  if (Shared().Play_PA == flow::kCompareOk) return PK5_Data::Get().CompareScore;
+  if (Shared().Play_PA != flow::kWaitShowWin) return 0;
   const Cs_ComPareUI* compare = OpenCompareGame();
   return compare != nullptr ? compare->SettledStake() : WinScore;
 }
 
 void Play5PK::SettleShownWin() {
   // Drawn hands are paid by the paytable first, so their counters count the round as well.
-  if (Play_PA == flow::kCheckWin) StepCheckWin();
+  if (Shared().Play_PA == flow::kCheckWin) StepCheckWin();
   const std::int64_t win = WinShownAsWon();
-  if (Play_PA == flow::kBet) TotalBet = 0;
+  if (Shared().Play_PA == flow::kBet) TotalBet = 0;
   if (Cs_ComPareUI* compare = OpenCompareGame()) GetScene().Destroy(&compare->Object());
-  GsData::MyCoins = AddCredits(GsData::MyCoins, win);
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, win);
   WinScore = 0;
   NeedAddScore = 0;
-  PK5_Data::CompareScore = 0;
+  PK5_Data::Get().CompareScore = 0;
   DestroyCoinEffect();
   poker_ui::SetText(Txt_WinScore, "");
   ReShow_MyCredit();
@@ -62,7 +62,7 @@ void Play5PK::SettleShownWin() {
 
 void Play5PK::StoreSettledBalance() {
   SettingsStore& store = GameStore();
-  store.SetInt(keys::kCredit, AddCredits(GsData::MyCoins, WinShownAsWon()));
+  store.SetInt(keys::kCredit, AddCredits(GsData::Get().MyCoins, WinShownAsWon()));
   store.Save();
 }
 

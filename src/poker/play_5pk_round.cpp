@@ -78,7 +78,7 @@ void Play5PK::Get_WinType() {
 }
 
 void Play5PK::Show_Result() {
-  const auto& names = GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+  const auto& names = GsData::Get().LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
   WinScore += RoundWin(BaseRate, WinType, TotalBet);
   for (std::size_t h = 0; h < WinType.size(); ++h) {
     const int type = WinType[h];
@@ -101,7 +101,7 @@ void Play5PK::Show_Result() {
     if (Sound_Audio != nullptr)
       Sound_Audio->SetClip(GetScene().GetResources().clips.Load(win_clip));
     poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(WinScore));
-    PK5_Data::CompareScore = WinScore;
+    PK5_Data::Get().CompareScore = WinScore;
     ChangePlayFlow(pk5_flow::kWaitShowWin);
     poker_ui::SetUsable(Btn_Compare, true);
     ShowCoinEffect();
@@ -117,7 +117,7 @@ bool Play5PK::AddScore() {
   }
   const std::int64_t moved = CountUpChunk(NeedAddScore);
   NeedAddScore -= moved;
-  GsData::MyCoins = AddCredits(GsData::MyCoins, moved);
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, moved);
   poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(NeedAddScore));
   ReShow_MyCredit();
   if (NeedAddScore > 0) return false;
@@ -131,7 +131,7 @@ bool Play5PK::AddScore() {
 
 void Play5PK::StoreCredits() {
   SettingsStore& store = GameStore();
-  store.SetInt(keys::kCredit, GsData::MyCoins);
+  store.SetInt(keys::kCredit, GsData::Get().MyCoins);
   store.Save();
 }
 

@@ -6,7 +6,7 @@ class GameObject;
 class Scene;
 
 // The language a poker screen template is laid out in (its captions); the texts the
-// controller sets follow GsData::LanguageMode.
+// controller sets follow GsData::Get().LanguageMode.
 enum class PokerLanguage { Chinese, English };
 
 // Builds the poker screen ("5PK/Prefabs/Play_5PK_Tw" in Chinese, "5PK/Prefabs/Play_5PK_En"

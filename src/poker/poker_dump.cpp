@@ -62,7 +62,7 @@ Json DumpPoker(Scene& scene) {
 
 Json DumpPlay5PKFlow(Scene& scene) {
   if (OpenPokerScreen(scene) == nullptr) return Discarded();
-  return Play5PK::Play_PA;
+  return Play5PK::Shared().Play_PA;
 }
 
 }  // namespace pa

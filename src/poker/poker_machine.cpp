@@ -20,7 +20,9 @@ const MachineDescriptor& Machine() {
       .lobby_button = {.handler = "BTN_Play5PK"},
       // The screen in the language of the texts.
       .screen_path =
-          [] { return GsData::LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn; },
+          [] {
+            return GsData::Get().LanguageMode == 0 ? poker_path::kScreenTw : poker_path::kScreenEn;
+          },
       .controller = "Play5PK",
       .keys =
           {
@@ -49,11 +51,10 @@ const MachineDescriptor& Machine() {
       .kind_names =
           [] {
             const auto& names =
-                GsData::LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
+                GsData::Get().LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
             return std::vector<std::string>(names.begin(), names.end());
           },
       .register_resources = RegisterPokerResources,
-      .resets = {&Cs_ComPareUI::reset, &PK5_Data::reset, &Play5PK::reset},
       .dump_sections =
           {
               {"compare", DumpCompareOpen},

@@ -22,7 +22,7 @@ ViewMapping DrawGameFrame(GameCore& core, const Camera& camera, double now, Font
   const ViewMapping mapping =
       drawing.Draw(core.GetScene(), camera, AdvertOverlay::ReservedHeight(target.Surface()->h),
                    SideContentOf(core.GetScene()));
-  overlay.Draw(drawing, mapping, GsData::LanguageMode == 0);
+  overlay.Draw(drawing, mapping, GsData::Get().LanguageMode == 0);
   SDL_RenderPresent(target.Renderer());
   return mapping;
 }

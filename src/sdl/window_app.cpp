@@ -174,14 +174,14 @@ void WindowApp::Draw() {
       .Add(width)
       .Add(height);
   f.Add(camera.orthographic_size).Add(camera.position).Add(camera.design_width);
-  f.Add(camera.design_height).Add(GsData::LanguageMode);
+  f.Add(camera.design_height).Add(GsData::Get().LanguageMode);
   // A still screen is not drawn again until something changes or the window asks for it.
   if (!redraw_ && f.Value() == drawn_) return;
   redraw_ = false;
   drawn_ = f.Value();
   mapping_ =
       drawing_->Draw(core_->GetScene(), camera, AdvertOverlay::ReservedHeight(height), beside);
-  overlay_.Draw(*drawing_, mapping_, GsData::LanguageMode == 0);
+  overlay_.Draw(*drawing_, mapping_, GsData::Get().LanguageMode == 0);
   SDL_RenderPresent(renderer_);
 }
 

@@ -9,13 +9,13 @@ namespace pa {
 
 void StoreBalance() {
   SettingsStore& store = GameStore();
-  store.SetInt(keys::kCredit, GsData::MyCoins);
+  store.SetInt(keys::kCredit, GsData::Get().MyCoins);
   store.Save();
 }
 
 void RefillLowBalance() {
-  if (GsData::MyCoins >= kLowestKeptCredit) return;
-  GsData::MyCoins = kStartCredit;
+  if (GsData::Get().MyCoins >= kLowestKeptCredit) return;
+  GsData::Get().MyCoins = kStartCredit;
   StoreBalance();
 }
 

@@ -9,9 +9,9 @@ namespace pa {
 inline constexpr std::int32_t kStartCredit = 1000;
 inline constexpr std::int32_t kLowestKeptCredit = 100;
 
-// Writes GsData::MyCoins under the credit key and saves the store at once.
+// Writes GsData::Get().MyCoins under the credit key and saves the store at once.
 void StoreBalance();
-// When GsData::MyCoins is below kLowestKeptCredit: sets it to kStartCredit and stores it.
+// When GsData::Get().MyCoins is below kLowestKeptCredit: sets it to kStartCredit and stores it.
 void RefillLowBalance();
 
 }  // namespace pa

@@ -6,13 +6,13 @@
 
 namespace pa {
 
-// A text the player sees, in Traditional Chinese and in English; GsData::LanguageMode 0
+// A text the player sees, in Traditional Chinese and in English; GsData::Get().LanguageMode 0
 // picks the Chinese form, anything else the English one.
 struct BilingualText {
   const char* zh;
   const char* en;
 
-  std::string Get() const { return GsData::LanguageMode == 0 ? zh : en; }
+  std::string Get() const { return GsData::Get().LanguageMode == 0 ? zh : en; }
 };
 
 }  // namespace pa

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/record_set.h"
+
 namespace pa {
 namespace {
 
@@ -14,10 +16,12 @@ struct Action {
   bool leaves_screen = false;
 };
 
-std::map<Key, Action>& Actions() {
-  static std::map<Key, Action> actions;
-  return actions;
-}
+// The current game's modes.
+struct RegisteredActions {
+  std::map<Key, Action> actions;
+};
+
+std::map<Key, Action>& Actions() { return GameRecords().Get<RegisteredActions>().actions; }
 
 }  // namespace
 
@@ -35,7 +39,5 @@ bool ButtonModes::LeavesScreen(std::string_view mode, ModeButton button) {
   const auto it = Actions().find(Key(std::string(mode), button));
   return it != Actions().end() && it->second.leaves_screen;
 }
-
-void ButtonModes::reset() { Actions().clear(); }
 
 }  // namespace pa

@@ -21,7 +21,6 @@ class ButtonModes {
   // Runs the action registered for mode and button, if any.
   static void Act(std::string_view mode, ModeButton button);
   static bool LeavesScreen(std::string_view mode, ModeButton button);
-  static void reset();
 };
 
 }  // namespace pa

@@ -8,7 +8,7 @@
 
 namespace pa {
 
-// Game-wide state shared by every screen.
+// Game-wide state shared by every screen of one game.
 struct GsData {
 #define PA_GS_DATA_FIELDS(X)                                                               \
   /* The balance as the lobby and the poker machine see it. */                             \
@@ -20,7 +20,8 @@ struct GsData {
 
   PA_GS_DATA_FIELDS(PA_DECLARE_RECORD_FIELD)
 
-  static void reset();
+  // The current game's.
+  static GsData& Get() { return GameRecords().Get<GsData>(); }
 };
 
 }  // namespace pa

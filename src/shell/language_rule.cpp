@@ -59,6 +59,8 @@ std::int32_t TextLanguageFor(std::string_view system_language) {
   return kChinese;  // Chinese with nothing that marks it Simplified: the generic value
 }
 
-void ApplySystemLanguage() { GsData::LanguageMode = TextLanguageFor(GameApp().SystemLanguage()); }
+void ApplySystemLanguage() {
+  GsData::Get().LanguageMode = TextLanguageFor(GameApp().SystemLanguage());
+}
 
 }  // namespace pa

@@ -11,7 +11,7 @@ namespace pa {
 // Simplified Chinese included.
 std::int32_t TextLanguageFor(std::string_view system_language);
 
-// Sets GsData::LanguageMode from the device's system language, once at start.
+// Sets GsData::Get().LanguageMode from the device's system language, once at start.
 void ApplySystemLanguage();
 
 }  // namespace pa

@@ -39,8 +39,8 @@ struct MachineDumpSection {
 };
 
 // Everything the rest of the game knows of one machine, given once by the machine's own
-// folder: the lobby, the statistics page, the key table, the help test, the state dump, the
-// record resets and the soak read it from the list of the run's machines.
+// folder: the lobby, the statistics page, the key table, the help test, the state dump and
+// the soak read it from the list of the run's machines.
 struct MachineDescriptor {
   std::string_view name;  // for the logs
   BilingualText title;    // its lobby button's caption and its statistics header
@@ -68,8 +68,6 @@ struct MachineDescriptor {
 
   // Its templates, sprite sheets and clips, its screen's dialog modes; once per scene.
   void (*register_resources)(Resources&) = nullptr;
-  // Each of its process-wide records back to its start values.
-  std::vector<void (*)()> resets;
   std::vector<MachineDumpSection> dump_sections;
 
   // What the soak needs: the label that shows the balance on its screen, and the button that

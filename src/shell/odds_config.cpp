@@ -6,16 +6,14 @@
 #include <numeric>
 
 #include "platform/json_check.h"
+#include "platform/record_set.h"
 
 namespace pa {
 namespace {
 
 using Json = nlohmann::json;
 
-OddsConfig& Active() {
-  static OddsConfig odds;
-  return odds;
-}
+OddsConfig& Active() { return GameRecords().Get<ActiveOddsRecord>().odds; }
 
 constexpr std::int32_t kMostInt = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kSendLightOffsets = 14;  // the send lights a run can show

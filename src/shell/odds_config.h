@@ -78,7 +78,11 @@ struct OddsConfig {
   friend bool operator==(const OddsConfig&, const OddsConfig&) = default;
 };
 
-// The table the rules read; the defaults until a configuration sets another.
+// The table a game's rules read, kept with its records: a set of records starts from the one
+// given to it (the configuration's), else from the defaults.
+struct ActiveOddsRecord {
+  OddsConfig odds;
+};
 const OddsConfig& ActiveOdds();
 void SetActiveOdds(const OddsConfig& odds);
 

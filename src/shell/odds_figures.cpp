@@ -2,20 +2,29 @@
 
 #include <cstdio>
 
+#include "platform/record_set.h"
+
 namespace pa {
 namespace {
 
-OddsFiguresSource* g_source = nullptr;
+// The current game's source.
+struct InstalledSource {
+  OddsFiguresSource* source = nullptr;
+};
+
+OddsFiguresSource* Source() { return GameRecords().Get<InstalledSource>().source; }
 
 }  // namespace
 
-void SetOddsFiguresSource(OddsFiguresSource* source) { g_source = source; }
-
-LittleMaryFigures AskLittleMaryFigures() {
-  return g_source != nullptr ? g_source->LittleMary() : LittleMaryFigures{};
+void SetOddsFiguresSource(OddsFiguresSource* source) {
+  GameRecords().Get<InstalledSource>().source = source;
 }
 
-PokerFigures AskPokerFigures() { return g_source != nullptr ? g_source->Poker() : PokerFigures{}; }
+LittleMaryFigures AskLittleMaryFigures() {
+  return Source() != nullptr ? Source()->LittleMary() : LittleMaryFigures{};
+}
+
+PokerFigures AskPokerFigures() { return Source() != nullptr ? Source()->Poker() : PokerFigures{}; }
 
 std::string DecimalText(double value, int decimals) {
   char text[64];

@@ -31,7 +31,7 @@ class OddsFiguresSource {
   virtual PokerFigures Poker() = 0;
 };
 
-// The source the help pages ask (none: the figures are unavailable). Not owned.
+// The source the current game's help pages ask (none: the figures are unavailable). Not owned.
 void SetOddsFiguresSource(OddsFiguresSource* source);
 LittleMaryFigures AskLittleMaryFigures();
 PokerFigures AskPokerFigures();

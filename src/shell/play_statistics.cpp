@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/log.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "shell/credits.h"

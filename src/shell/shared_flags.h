@@ -8,13 +8,13 @@ namespace pa {
 
 // Flags one machine sets and another reads, kept where both can reach them.
 struct SharedFlags {
-  // ShowMode: 1 once a poker screen has started (PK5_Data::ShowMode); the Little Mary top
-  // lamp runs only then.
+  // ShowMode: 1 once a poker screen has started; the Little Mary top lamp runs only then.
 #define PA_SHARED_FLAGS_FIELDS(X) X(std::int32_t, ShowMode, 0)
 
   PA_SHARED_FLAGS_FIELDS(PA_DECLARE_RECORD_FIELD)
 
-  static void reset() { PA_SHARED_FLAGS_FIELDS(PA_RESET_RECORD_FIELD) }
+  // The current game's.
+  static SharedFlags& Get() { return GameRecords().Get<SharedFlags>(); }
 };
 
 }  // namespace pa

@@ -104,19 +104,19 @@ TEST_F(AppOpen, LoadingAgainDropsTheLoadedAdvertFirst) {
 }
 
 TEST_F(AppOpen, AForegroundReturnWithoutAnAdvertHidesTheBannerUntilALaterDismissal) {
-  AdNetInfo::BannerCmd = "Load";
+  AdNetInfo::Get().BannerCmd = "Load";
   Frames();
   primary().RaiseLoaded(Format::Banner);
   Logged();
   ASSERT_TRUE(primary().RaiseAppState(AppState::Foreground));
-  EXPECT_EQ(AdNetInfo::AdOpen_Err.Get(), "Foreground");
-  EXPECT_EQ(AdNetInfo::BannerCmd.Get(), "Hide");
+  EXPECT_EQ(AdNetInfo::Get().AdOpen_Err.Get(), "Foreground");
+  EXPECT_EQ(AdNetInfo::Get().BannerCmd.Get(), "Hide");
   EXPECT_EQ(Step(), 99);
   EXPECT_THAT(Logged(), ElementsAre("OnAppStateChanged :0", "App State is Foreground",
                                     "App open ad is not ready yet."));
   Frames(5);
   EXPECT_FALSE(primary().Banner().visible);
-  EXPECT_EQ(AdNetInfo::BannerCmd.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().BannerCmd.Get(), "");
   EXPECT_TRUE(Component().IsNeedCkBanner);
 
   // Much later an app-open advert is shown and dismissed: the banner comes back.
@@ -132,27 +132,27 @@ TEST_F(AppOpen, AForegroundReturnWithAFreshAdvertShowsItThenTheBanner) {
   primary().RaiseAppState(AppState::Foreground);
   EXPECT_EQ(Step(), 1);
   Frames();
-  EXPECT_EQ(AdNetInfo::BannerCmd.Get(), "");  // "Hide" taken
+  EXPECT_EQ(AdNetInfo::Get().BannerCmd.Get(), "");  // "Hide" taken
   primary().RaiseOpened(Format::AppOpen);
   EXPECT_EQ(Step(), 2);
   Frames(3);
-  EXPECT_EQ(AdNetInfo::BannerCmd.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().BannerCmd.Get(), "");
   primary().RaiseClosed(Format::AppOpen);
   EXPECT_EQ(Step(), 3);
   EXPECT_EQ(AppOpenLoadsWaiting(), 1);
   Frames();
-  EXPECT_EQ(AdNetInfo::BannerCmd.Get(), "Show");
+  EXPECT_EQ(AdNetInfo::Get().BannerCmd.Get(), "Show");
   EXPECT_FALSE(Component().IsNeedCkBanner);
   Frames();
-  EXPECT_EQ(AdNetInfo::BannerCmd.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().BannerCmd.Get(), "");
   EXPECT_TRUE(primary().Banner().exists);  // no banner yet: "Show" created one
 }
 
 TEST_F(AppOpen, ABackgroundEventOnlyNamesTheState) {
-  AdNetInfo::BannerCmd = "";
+  AdNetInfo::Get().BannerCmd = "";
   primary().RaiseAppState(AppState::Background);
-  EXPECT_EQ(AdNetInfo::AdOpen_Err.Get(), "Background");
-  EXPECT_EQ(AdNetInfo::BannerCmd.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().AdOpen_Err.Get(), "Background");
+  EXPECT_EQ(AdNetInfo::Get().BannerCmd.Get(), "");
   EXPECT_EQ(Step(), 0);
   EXPECT_FALSE(Component().IsNeedCkBanner);
   EXPECT_THAT(Logged(), ElementsAre("OnAppStateChanged :0", "App State is Background"));
@@ -162,7 +162,7 @@ TEST_F(AppOpen, TheComponentStopsListeningWhenDestroyed) {
   scene_.Destroy(scene_.Find("AdNetOpenAdController"));
   Frames();
   EXPECT_FALSE(primary().RaiseAppState(AppState::Foreground));
-  EXPECT_EQ(AdNetInfo::AdOpen_Err.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().AdOpen_Err.Get(), "");
 }
 
 }  // namespace

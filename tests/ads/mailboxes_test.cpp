@@ -7,24 +7,25 @@
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
+#include "platform/record_set.h"
 
 namespace pa {
 namespace {
 
 TEST(Mailboxes, StartValuesIncludeNothingForTheSecondaryFlow) {
-  AdNetInfo::IsVideoShowed = "Show_Ok";
-  VideoAdsInfo::Ads_Flow = "";
-  Ads::Ads_mode = "Coins";
-  AppOpenAdManager::Instance().ShowAdIfAvailable();  // 99: nothing is loaded
-  ASSERT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 99);
-  AdNetInfo::reset();
-  VideoAdsInfo::reset();
-  Ads::reset();
-  AppOpenAdManager::reset();
-  EXPECT_EQ(AdNetInfo::IsVideoShowed.Get(), "");
-  EXPECT_EQ(AdNetInfo::AdOpen_Err.Get(), "");
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "nothing");
-  EXPECT_EQ(Ads::Ads_mode.Get(), "");
+  {
+    const ScopedRecords played;
+    AdNetInfo::Get().IsVideoShowed = "Show_Ok";
+    VideoAdsInfo::Get().Ads_Flow = "";
+    Ads::Shared().Ads_mode = "Coins";
+    AppOpenAdManager::Instance().ShowAdIfAvailable();  // 99: nothing is loaded
+    ASSERT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 99);
+  }
+  const ScopedRecords fresh;
+  EXPECT_EQ(AdNetInfo::Get().IsVideoShowed.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().AdOpen_Err.Get(), "");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "nothing");
+  EXPECT_EQ(Ads::Shared().Ads_mode.Get(), "");
   EXPECT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 0);
 }
 

@@ -15,6 +15,7 @@
 #include "ads/simulated_ad_networks.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 
@@ -38,19 +39,12 @@ inline PrimaryAdConfig TestPrimaryIds() {
   return ids;
 }
 
-inline void ResetAdvertRecords() {
-  AdNetInfo::reset();
-  VideoAdsInfo::reset();
-  Ads::reset();
-  AppOpenAdManager::reset();
-  AdNetController::reset();
-}
-
 // The advert objects of the start-up scene over simulated networks, run frame by frame on
 // a manual clock at 60 frames a second. A derived fixture may change config_ in its
 // constructor.
 class PrimaryAds : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   explicit PrimaryAds(AdSimulation mode = AdSimulation::Manual,
                       AdEventThread thread = AdEventThread::Caller)
       : networks_(mode, thread) {
@@ -58,14 +52,10 @@ class PrimaryAds : public ::testing::Test {
   }
 
   void SetUp() override {
-    ResetAdvertRecords();
     CreateAdvertObjects(scene_, networks_, config_.secondary, config_.primary);
     Log::StartCapture();
   }
-  void TearDown() override {
-    Log::StopCapture();
-    ResetAdvertRecords();
-  }
+  void TearDown() override { Log::StopCapture(); }
 
   void Frames(int count = 1) {
     for (int i = 0; i < count; ++i) {

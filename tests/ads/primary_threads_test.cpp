@@ -88,20 +88,20 @@ TEST_F(PrimaryOnAWorker, InterstitialAndRewardedCyclesRunWithEventsFromTheNetwor
   int closed = 0;
   int rewards = 0;
   const bool done = RunUntil([&] {
-    if (AdNetInfo::IsAdInterstitial_Close == "Closed") {
+    if (AdNetInfo::Get().IsAdInterstitial_Close == "Closed") {
       ++closed;
-      AdNetInfo::IsAdInterstitial_Close = "";
+      AdNetInfo::Get().IsAdInterstitial_Close = "";
     }
-    if (AdNetInfo::IsVideoShowed == "Show_Ok") {
+    if (AdNetInfo::Get().IsVideoShowed == "Show_Ok") {
       ++rewards;
-      AdNetInfo::IsVideoShowed = "";
+      AdNetInfo::Get().IsVideoShowed = "";
     }
     // One advert on screen at a time: ask for the next only when none is.
     if (!primary().Showing()) {
-      if (AdNetInfo::IsAdInterstitial == "Yes") {
-        AdNetInfo::IsAdInterstitial = "Show";
-      } else if (AdNetInfo::IsVideoLoaded == "Yes") {
-        AdNetInfo::IsVideoLoaded = "Show";
+      if (AdNetInfo::Get().IsAdInterstitial == "Yes") {
+        AdNetInfo::Get().IsAdInterstitial = "Show";
+      } else if (AdNetInfo::Get().IsVideoLoaded == "Yes") {
+        AdNetInfo::Get().IsVideoLoaded = "Show";
       }
     }
     return closed >= kCycles && rewards >= kCycles;
@@ -132,7 +132,7 @@ TEST_F(PrimaryOnAWorker, TheAppOpenAdvertAndItsLoadTimeAreTakenWhole) {
 }
 
 TEST_F(PrimaryOnAWorker, ForegroundReturnsFromTheNetworkThreadHideAndReshowTheBanner) {
-  AdNetInfo::BannerCmd = "Load";
+  AdNetInfo::Get().BannerCmd = "Load";
   Frames();
   primary().RaiseLoaded(Format::Banner);
   PlayNetwork([this] {
@@ -154,7 +154,7 @@ TEST_F(PrimaryOnAWorker, ForegroundReturnsFromTheNetworkThreadHideAndReshowTheBa
   });
   StopNetwork();
   EXPECT_TRUE(done) << reshown;
-  EXPECT_EQ(AdNetInfo::AdOpen_Err.Get(), "Foreground");
+  EXPECT_EQ(AdNetInfo::Get().AdOpen_Err.Get(), "Foreground");
 }
 
 TEST_F(PrimaryOnAWorker, DestroyingTheControllersWhileEventsRunIsSafe) {
@@ -162,14 +162,14 @@ TEST_F(PrimaryOnAWorker, DestroyingTheControllersWhileEventsRunIsSafe) {
     AnswerEverything();
     primary().RaiseAppState(AppState::Foreground);
   });
-  ASSERT_TRUE(RunUntil([] { return AdNetInfo::IsAdInterstitial == "Yes"; }));
-  AdNetInfo::IsAdInterstitial = "Show";
+  ASSERT_TRUE(RunUntil([] { return AdNetInfo::Get().IsAdInterstitial == "Yes"; }));
+  AdNetInfo::Get().IsAdInterstitial = "Show";
   Frames(20);
   scene_.Destroy(scene_.Find("AdNetController"));
   scene_.Destroy(scene_.Find("AdNetOpenAdController"));
   Frames(20);
   StopNetwork();
-  EXPECT_EQ(AdNetController::instance, nullptr);
+  EXPECT_EQ(AdNetController::Shared().instance, nullptr);
 }
 
 #endif  // PA_THREADS
@@ -184,24 +184,24 @@ class PrimaryAutoNetwork : public PrimaryAds {
 };
 
 TEST_F(PrimaryAutoNetwork, AdvertsLoadPlayAndReloadByThemselves) {
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsAdInterstitial == "Yes"; }));
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsAdInterstitial == "Yes"; }));
   EXPECT_GE(clock_.Elapsed(),
             SimulatedPrimaryNetwork::kInitDelay + SimulatedPrimaryNetwork::kLoadDelay - 1e-6);
-  AdNetInfo::IsAdInterstitial = "Show";
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsAdInterstitial == "Opened"; }));
+  AdNetInfo::Get().IsAdInterstitial = "Show";
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsAdInterstitial == "Opened"; }));
   const double opened_at = clock_.Elapsed();
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsAdInterstitial_Close == "Closed"; }));
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsAdInterstitial_Close == "Closed"; }));
   EXPECT_GE(clock_.Elapsed() - opened_at, SimulatedPrimaryNetwork::kWatchTime - 0.1);
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsAdInterstitial == "Yes"; }));
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsAdInterstitial == "Yes"; }));
 
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsVideoLoaded == "Yes"; }));
-  AdNetInfo::IsVideoLoaded = "Show";
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsVideoShowed == "Show_Ok"; }));
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsVideoLoaded == "Yes"; }));
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsVideoLoaded == "Yes"; }));
+  AdNetInfo::Get().IsVideoLoaded = "Show";
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsVideoShowed == "Show_Ok"; }));
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsVideoLoaded == "Yes"; }));
 
-  AdNetInfo::BannerCmd = "Load";
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsHandleAdLoaded == "Yes"; }));
-  EXPECT_EQ(AdNetInfo::Rew_IsHandleAdLoaded.Get(), "Yes");
+  AdNetInfo::Get().BannerCmd = "Load";
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsHandleAdLoaded == "Yes"; }));
+  EXPECT_EQ(AdNetInfo::Get().Rew_IsHandleAdLoaded.Get(), "Yes");
 
   ASSERT_TRUE(Until([] { return AppOpenAdManager::Instance().IsAdAvailable(); }));
   primary().RaiseAppState(AppState::Foreground);
@@ -210,14 +210,14 @@ TEST_F(PrimaryAutoNetwork, AdvertsLoadPlayAndReloadByThemselves) {
 }
 
 TEST_F(PrimaryAutoNetwork, ThePlayerCanEndAnAdvertEarlyWithoutItsReward) {
-  ASSERT_TRUE(Until([] { return AdNetInfo::IsVideoLoaded == "Yes"; }));
-  AdNetInfo::IsVideoLoaded = "Show";
+  ASSERT_TRUE(Until([] { return AdNetInfo::Get().IsVideoLoaded == "Yes"; }));
+  AdNetInfo::Get().IsVideoLoaded = "Show";
   ASSERT_TRUE(Until([this] { return primary().Showing().has_value(); }));
   ASSERT_TRUE(primary().EndShow(/*watched=*/false));
   Frames(static_cast<int>(SimulatedPrimaryNetwork::kWatchTime * 60) + 10);
-  EXPECT_EQ(AdNetInfo::IsVideoShowed.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().IsVideoShowed.Get(), "");
   EXPECT_FALSE(primary().Showing());
-  EXPECT_TRUE(Until([] { return AdNetInfo::IsVideoLoaded == "Yes"; }));
+  EXPECT_TRUE(Until([] { return AdNetInfo::Get().IsVideoLoaded == "Yes"; }));
 }
 
 class PrimaryNoNetwork : public PrimaryAds {
@@ -226,13 +226,13 @@ class PrimaryNoNetwork : public PrimaryAds {
 };
 
 TEST_F(PrimaryNoNetwork, EveryLoadFails) {
-  AdNetInfo::BannerCmd = "Load";
+  AdNetInfo::Get().BannerCmd = "Load";
   Frames(5 * 60);
   EXPECT_TRUE(primary().Initialised());
-  EXPECT_EQ(AdNetInfo::IsAdInterstitial.Get(), "");
-  EXPECT_EQ(AdNetInfo::IsVideoLoaded.Get(), "");
-  EXPECT_EQ(AdNetInfo::Rew_IsHandleAdLoaded.Get(), "Failed");
-  EXPECT_EQ(AdNetInfo::IsHandleAdLoaded.Get(), "Failed");
+  EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().IsVideoLoaded.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().Rew_IsHandleAdLoaded.Get(), "Failed");
+  EXPECT_EQ(AdNetInfo::Get().IsHandleAdLoaded.Get(), "Failed");
   EXPECT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 999);
   EXPECT_TRUE(primary().WaitingLoads().empty());
 }

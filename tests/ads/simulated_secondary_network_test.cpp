@@ -7,6 +7,7 @@
 #include "ads/ads.h"
 #include "ads/video_ads_401.h"
 #include "platform/log.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 
 namespace pa {
@@ -27,27 +28,22 @@ TEST(AdSimulationWords, NameTheThreeModes) {
 // The controller over a network that runs by itself, stepped along a game clock.
 class SimulatedNetwork : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   explicit SimulatedNetwork(AdSimulation mode) : network_(mode) {}
 
   void SetUp() override {
-    Ads::reset();
-    VideoAdsInfo::reset();
     const SecondaryAdConfig ids{"game-a",   "game-i",   "inter-a", "inter-i",
                                 "reward-a", "reward-i", false};
     scene_.CreateObject("Ads")->AddComponent<Ads>(network_, ids);
     scene_.RunFrame();
     scene_.RunFrame();
-    ads_ = Ads::MyVideoADS;
+    ads_ = Ads::Shared().MyVideoADS;
     Log::StartCapture();
   }
-  void TearDown() override {
-    Log::StopCapture();
-    Ads::reset();
-    VideoAdsInfo::reset();
-  }
+  void TearDown() override { Log::StopCapture(); }
 
   void At(double seconds) { network_.Update(seconds); }
-  std::string Flow() const { return VideoAdsInfo::Ads_Flow.Get(); }
+  std::string Flow() const { return VideoAdsInfo::Get().Ads_Flow.Get(); }
 
   SimulatedSecondaryNetwork network_;
   Scene scene_;

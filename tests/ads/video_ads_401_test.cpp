@@ -10,6 +10,7 @@
 #include "ads/ads.h"
 #include "ads/simulated_secondary_network.h"
 #include "platform/log.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 
 namespace pa {
@@ -26,25 +27,20 @@ SecondaryAdConfig TestIds() {
 // bring the controller up to its initialisation request.
 class SecondaryController : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   explicit SecondaryController(AdSimulation mode = AdSimulation::Manual,
                                AdEventThread thread = AdEventThread::Caller)
       : network_(mode, thread) {}
 
   void SetUp() override {
-    Ads::reset();
-    VideoAdsInfo::reset();
     scene_.CreateObject("Ads")->AddComponent<Ads>(network_, TestIds());
     scene_.RunFrame();
     scene_.RunFrame();
-    ads_ = Ads::MyVideoADS;
+    ads_ = Ads::Shared().MyVideoADS;
     ASSERT_NE(ads_, nullptr);
     Log::StartCapture();
   }
-  void TearDown() override {
-    Log::StopCapture();
-    Ads::reset();
-    VideoAdsInfo::reset();
-  }
+  void TearDown() override { Log::StopCapture(); }
 
   // Initialised with both units loaded.
   void BothLoaded() {
@@ -59,7 +55,7 @@ class SecondaryController : public ::testing::Test {
     return texts;
   }
 
-  std::string Flow() const { return VideoAdsInfo::Ads_Flow.Get(); }
+  std::string Flow() const { return VideoAdsInfo::Get().Ads_Flow.Get(); }
 
   SimulatedSecondaryNetwork network_;  // outlives the scene
   Scene scene_;
@@ -195,7 +191,7 @@ TEST_F(SecondaryController, ReadinessFallsOnlyWhenItsUnitIsAskedToLoadAgain) {
 TEST_F(SecondaryController, DestroyedItHearsNoMoreEventsAndLeavesTheHolderEmpty) {
   scene_.Destroy(&ads_->Object());
   scene_.RunFrame();
-  EXPECT_EQ(Ads::MyVideoADS, nullptr);
+  EXPECT_EQ(Ads::Shared().MyVideoADS, nullptr);
   EXPECT_FALSE(network_.RaiseInitialized());
   EXPECT_FALSE(network_.RaiseShowComplete("inter-a", SecondaryShowCompletion::Completed));
   EXPECT_EQ(Flow(), "nothing");

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_content.h"
 #include "platform/clock.h"
 #include "platform/recording_app_services.h"
 
@@ -46,7 +45,6 @@ TEST(GameCoreSaves, AFramesSavesAreWrittenOnceAtItsEnd) {
     EXPECT_TRUE(core.WriteSaves());
     EXPECT_EQ(store.Counts().writes, writes + 2);
   }
-  ResetProcessRecords();
   fs::remove_all(folder);
 }
 

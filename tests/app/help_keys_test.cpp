@@ -52,12 +52,12 @@ std::set<std::string> KeysBoundOn(const MachineDescriptor& machine) {
 }
 
 TEST(HelpKeys, EachMachinesKeyPageListsTheKeysItsScreenAnswers) {
-  const int language = GsData::LanguageMode;
-  GsData::LanguageMode = 1;
+  const int language = GsData::Get().LanguageMode;
+  GsData::Get().LanguageMode = 1;
   for (const MachineDescriptor* machine : BuiltInMachines()) {
     EXPECT_EQ(KeysOnPage(KeysHelpPage(machine->help_keys)), KeysBoundOn(*machine)) << machine->name;
   }
-  GsData::LanguageMode = language;
+  GsData::Get().LanguageMode = language;
 }
 
 }  // namespace

@@ -45,10 +45,9 @@ GameConfig ConfigOf(const OddsCase& c) {
 class HelpOdds : public test::ScreenHarness, public ::testing::WithParamInterface<OddsCase> {
  protected:
   HelpOdds() : ScreenHarness({.config = ConfigOf(GetParam())}) {}
-  ~HelpOdds() override { GsData::reset(); }
 
   Cs_HelpPanel& OpenChancesPage() {
-    GsData::LanguageMode = GetParam().language_mode;
+    GsData::Get().LanguageMode = GetParam().language_mode;
     GameObject* root = scene_.Instantiate(GetParam().screen);
     Frames(2);
     Cs_HelpPanel* panel = root->GetComponentInChildren<Cs_HelpPanel>();

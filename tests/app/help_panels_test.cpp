@@ -8,6 +8,7 @@
 #include "little_mary/ma_li_help.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
+#include "platform/record_set.h"
 #include "poker/pk5_help.h"
 #include "poker/play_5pk.h"
 #include "poker/poker_paths.h"
@@ -31,7 +32,7 @@ class HelpPanels : public test::ScreenHarness, public ::testing::WithParamInterf
   HelpPanels() : ScreenHarness({}) {}
 
   Cs_HelpPanel& OpenScreen() {
-    GsData::LanguageMode = GetParam().language_mode;
+    GsData::Get().LanguageMode = GetParam().language_mode;
     root_ = scene_.Instantiate(GetParam().screen);
     Frames(2);
     Cs_HelpPanel* panel = root_->GetComponentInChildren<Cs_HelpPanel>();
@@ -87,20 +88,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Pages hold no more lines than the panel shows.
 TEST(HelpPages, EveryPageFitsThePanel) {
+  const ScopedRecords game;
   for (int mode : {0, 1}) {
-    GsData::LanguageMode = mode;
+    GsData::Get().LanguageMode = mode;
     for (const HelpPages& pages : {MaLiHelpPages(), Pk5HelpPages(ActiveOdds().poker.paytable)}) {
       for (const HelpPage& page : pages) {
         EXPECT_LE(page.rows.size(), static_cast<std::size_t>(Cs_HelpPanel::kRows)) << page.title;
       }
     }
   }
-  GsData::reset();
 }
 
 // The pays come from the machines' tables.
 TEST(HelpPages, PaysAreReadFromTheMachinesTables) {
-  GsData::LanguageMode = 1;
+  const ScopedRecords game;
+  GsData::Get().LanguageMode = 1;
   const HelpPage mali = MaLiHelpPages().front();
   const auto row_of = [&](const std::string& name) {
     const auto it = std::find_if(mali.rows.begin(), mali.rows.end(),
@@ -137,7 +139,6 @@ TEST(HelpPages, PaysAreReadFromTheMachinesTables) {
   EXPECT_EQ(poker.rows.front().cells[1], "×250");
   EXPECT_EQ(poker.rows[8].cells[0], "7Pair or Better");
   EXPECT_EQ(poker.rows[8].cells[1], "×1");
-  GsData::reset();
 }
 
 }  // namespace

@@ -49,9 +49,11 @@ TEST_F(KeyInput, PlaysARoundByKeysAndTaps) {
   EXPECT_EQ(ui.Btn_Hold[2]->OwnImage()->GetSprite().index, 0);
 
   ASSERT_EQ(Key("space"), std::nullopt);  // DRAW
-  ASSERT_TRUE(RunUntil(
-      [] { return Play5PK::Play_PA == "PA_WaitNext02" || Play5PK::Play_PA == "PA_WaitShowWin"; }));
-  if (Play5PK::Play_PA == "PA_WaitShowWin") {
+  ASSERT_TRUE(RunUntil([] {
+    return Play5PK::Shared().Play_PA == "PA_WaitNext02" ||
+           Play5PK::Shared().Play_PA == "PA_WaitShowWin";
+  }));
+  if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
     ASSERT_EQ(Key("t"), std::nullopt);
     ASSERT_TRUE(RunUntil("PA_WaitNext02", 10));
   }
@@ -85,7 +87,7 @@ TEST_F(KeyInput, EscapeAsksToLeaveAndAnswersTheDialogWithNo) {
   EXPECT_FALSE(ui.IsCardHold[1]);
   ASSERT_EQ(Key("escape"), std::nullopt);
   EXPECT_FALSE(Shown(&ui.Cs_Tip->Object()));
-  EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SltHold");
 }
 
 TEST_F(KeyInput, SpaceAndEnterAnswerAYesNoQuestionWithNoAndAMessageWithOk) {
@@ -95,7 +97,7 @@ TEST_F(KeyInput, SpaceAndEnterAnswerAYesNoQuestionWithNoAndAMessageWithOk) {
     ASSERT_EQ(Key("escape"), std::nullopt);  // the leave question: NO / GO
     ASSERT_EQ(Key(key), std::nullopt) << key;
     EXPECT_FALSE(Shown(&ui.Cs_Tip->Object())) << key;
-    EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold") << key;  // still in the round
+    EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SltHold") << key;  // still in the round
   }
   ui.Cs_Tip->Object().SetActive(true);
   ui.Cs_Tip->SetText("note", "", "", "OK", "Nothing");
@@ -118,18 +120,18 @@ TEST_F(KeyInput, TInTheDoubleUpCollectsAWonLevelAndLeavesWithTheStake) {
   ASSERT_NE(game, nullptr);
   PK5_Data::InitCard(game->AllPa);  // in order: suit 1 comes first, a bet on it wins
   const auto compare_in = [](const char* state) {
-    return [state] { return Cs_ComPareUI::Play_PA == state; };
+    return [state] { return Cs_ComPareUI::Shared().Play_PA == state; };
   };
   ASSERT_TRUE(RunUntil(compare_in("PA_SltCompare")));
   ASSERT_TRUE(Press("BTN_Cmpare01"));
   ASSERT_TRUE(Press("BTN_DoCompare"));
   ASSERT_TRUE(RunUntil(compare_in("PA_ShowAdd")));
   ASSERT_EQ(Key("t"), std::nullopt);
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_DoAdd") << "the level's win is collected";
-  ASSERT_TRUE(RunUntil([] { return Play5PK::Play_PA != "PA_WaitShowWin"; }, 5));
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_DoAdd") << "the level's win is collected";
+  ASSERT_TRUE(RunUntil([] { return Play5PK::Shared().Play_PA != "PA_WaitShowWin"; }, 5));
   // Closed in the frame the level ended: the next level's first card is 0.2 s away.
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "Ini_5Card");
-  EXPECT_EQ(PK5_Data::CompareScore, 200);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card");
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 200);
   ASSERT_TRUE(RunUntil("PA_WaitNext02", 10));
   EXPECT_EQ(ui.WinScore, 200);
 }

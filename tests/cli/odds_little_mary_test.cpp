@@ -7,6 +7,7 @@
 #include "cli/odds_little_mary_command.h"
 #include "little_mary/ma_li_data01.h"
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "shell/settings_keys.h"
@@ -57,10 +58,11 @@ TEST(OddsLittleMary, LeavesTheMachineAndTheInstalledServicesAlone) {
   ScriptedRandom random;  // any draw from it would throw
   SettingsStore store;
   ScopedServices services({nullptr, &random, &store});
-  MaLiData01::Bar500_Cnt = 3;
+  const ScopedRecords game;
+  MaLiData01::Get().Bar500_Cnt = 3;
   ASSERT_EQ(OddsLittleMary({"--draws", "1000", "--seed", "1"}).status, 0);
-  EXPECT_EQ(MaLiData01::Bar500_Cnt, 25);  // restored to its start values
-  EXPECT_EQ(MaLiData01::TrainLight_Cnt, 5);
+  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 3);  // the simulation plays on records of its own
+  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 5);
   EXPECT_FALSE(store.HasKey(keys::kTrainLightCnt));
 }
 

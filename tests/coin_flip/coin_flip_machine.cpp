@@ -108,7 +108,6 @@ const MachineDescriptor& Machine() {
             return std::vector<std::string>{kSides[0].Get(), kSides[1].Get()};
           },
       .register_resources = RegisterCoinFlipResources,
-      .resets = {},  // no process-wide records: its state lives on its screen
       .dump_sections = {{"flows.CoinFlip", DumpFlow}, {"coin_flip", DumpCoinFlip}},
       .balance_label = "Txt_CoinCredit",
       .way_out = "BTN_CoinLeave",
@@ -124,17 +123,17 @@ Machines WithCoinFlip() {
 
 void CoinFlip::Flip(int guess) {
   if (leaving_) return;
-  if (GsData::MyCoins < kStake) {
+  if (GsData::Get().MyCoins < kStake) {
     Txt_CoinResult->SetText("-");
     return;
   }
-  GsData::MyCoins = AddCredits(GsData::MyCoins, -kStake);
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -kStake);
   RecordStake(kStatistics, kStake);
   LastSide = GameRandom().Range(0, 2);
   ++Flips;
   RecordKind(kStatistics, static_cast<std::size_t>(LastSide));
   if (LastSide == guess) {
-    GsData::MyCoins = AddCredits(GsData::MyCoins, kPay);
+    GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, kPay);
     RecordWin(kStatistics, kPay);
   }
   StoreBalance();
@@ -166,6 +165,6 @@ SideContent CoinFlip::BesideGame() const {
   return side;
 }
 
-void CoinFlip::ShowBalance() { Txt_CoinCredit->SetText(std::to_string(GsData::MyCoins)); }
+void CoinFlip::ShowBalance() { Txt_CoinCredit->SetText(std::to_string(GsData::Get().MyCoins)); }
 
 }  // namespace pa::coin_flip

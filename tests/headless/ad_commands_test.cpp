@@ -35,9 +35,9 @@ GameObject* BuildAskingScreen(Scene& scene) {
     return MakeButton(scene, root, handler, {{0, y}, {100, 50}}, {}, handler, 20);
   };
   Button* ask = add("MyBTN_Ask", -300);
-  add("MyBTN_ShowAd", -240)->Bind("MyBTN_ShowAd", [] { Ads::MyVideoADS->ShowAd(); });
+  add("MyBTN_ShowAd", -240)->Bind("MyBTN_ShowAd", [] { Ads::Shared().MyVideoADS->ShowAd(); });
   add("MyBTN_ShowRewarded", -180)->Bind("MyBTN_ShowRewarded", [] {
-    Ads::MyVideoADS->ShowRewardedAd();
+    Ads::Shared().MyVideoADS->ShowRewardedAd();
   });
   Cs_MsgTip* tip = BuildMessageDialog(scene, root, kPortraitDesign);  // above the buttons
   ask->Bind("MyBTN_Ask", [tip] {
@@ -55,11 +55,7 @@ class AdCommands : public ::testing::Test {
     std::string err;
   };
 
-  void SetUp() override { Cs_PlayMaLi_UI::reset(); }
-  void TearDown() override {
-    app_.reset();
-    Cs_PlayMaLi_UI::reset();
-  }
+  void TearDown() override { app_.reset(); }
 
   HeadlessApp& App(AdSimulation ads = AdSimulation::Manual) {
     if (!app_) {
@@ -172,7 +168,7 @@ TEST_F(AdCommands, TheDumpShowsTheScreensDialogWithTheCaptionsOfItsShownButtons)
                                               {"mode", "GoLobby"}}));
   EXPECT_EQ(outcome.dumps[2]["buttons"]["MyBTN_GO"], true);
   EXPECT_EQ(outcome.dumps[3]["dialog"]["active"], false);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_GoLobby");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_GoLobby");
   EXPECT_THAT(Run("press MyBTN_Ask\npress MyBTN_Ask\n").err,
               HasSubstr("line 2: button MyBTN_Ask is covered by the modal MsgTip"));
 }

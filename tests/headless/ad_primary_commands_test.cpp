@@ -106,7 +106,7 @@ TEST(PrimaryAdCommands, TheStartUpSceneHoldsThePrimaryControllersForTheWholeRun)
   }
   app.StepFrame();
   EXPECT_EQ(app.AdNetworks().primary.Asked().initialize_calls, 1);
-  EXPECT_NE(AdNetController::instance, nullptr);
+  EXPECT_NE(AdNetController::Shared().instance, nullptr);
   EXPECT_EQ(app.Dump("mailboxes")["mailboxes"]["primary"]["interstitial"], false);
 }
 

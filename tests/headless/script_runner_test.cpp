@@ -239,8 +239,8 @@ TEST_F(Script, TheDumpIsOneJsonObjectOnOneLineWithEverySection) {
 }
 
 TEST_F(Script, StartingResetsTheRecordsAndTheStoreShowsTheFile) {
-  GsData::MyCoins = 5;
-  AdNetInfo::BannerCmd = "Load";
+  GsData::Get().MyCoins = 5;
+  AdNetInfo::Get().BannerCmd = "Load";
   std::ofstream(folder_ / "settings.json") << R"({"DuVi01_Credit": 77})";
   Json dump = DumpAfter("");
   EXPECT_EQ(dump["credits"]["GsData"]["MyCoins"], 1000);

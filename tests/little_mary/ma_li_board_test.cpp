@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "little_mary/ma_li_fixture.h"
+#include "platform/record_set.h"
 
 namespace pa {
 namespace {
@@ -64,8 +65,8 @@ TEST_F(MaLiRules, GetLightNumFindsTheFirstMatchingLampForwardFromEveryStart) {
 TEST_F(MaLiRules, EveryLampPaysTheStakeOnItsSymbolTimesItsMultiplier) {
   // Distinct stakes per symbol and distinct multipliers, so a wrong symbol or table shows.
   const Bets bet = {11, 12, 13, 14, 15, 16, 17, 18};
-  MaLiData01::R_Rate_a = 0;  // first multiplier 10
-  MaLiData01::R_Rate_b = 2;  // second multiplier 40
+  MaLiData01::Get().R_Rate_a = 0;  // first multiplier 10
+  MaLiData01::Get().R_Rate_b = 2;  // second multiplier 40
   const std::array<std::int32_t, 24> pays = {18 * 500, 11 * 5, 11 * 2, 13 * 10, 15 * 40, 15 * 2,
                                              0,        11 * 5, 12 * 2, 12 * 10, 14 * 10, 17 * 2,
                                              17 * 40,  11 * 5, 13 * 2, 13 * 10, 16 * 40, 16 * 2,
@@ -82,8 +83,8 @@ TEST_F(MaLiRules, TheRoundsMultipliersComeFromRate1AndRate2) {
   const std::int32_t first[] = {100, 150, 200};
   const std::int32_t second[] = {200, 300, 400};
   for (std::int32_t i = 0; i < 3; ++i) {
-    MaLiData01::R_Rate_a = i;
-    MaLiData01::R_Rate_b = i;
+    MaLiData01::Get().R_Rate_a = i;
+    MaLiData01::Get().R_Rate_b = i;
     EXPECT_EQ(MaLiData01::LampPayout(bet, 3), first[i]);    // big 3
     EXPECT_EQ(MaLiData01::LampPayout(bet, 12), second[i]);  // big 7
     EXPECT_EQ(MaLiData01::LampPayout(bet, 14), 20);         // small 3 stays x2
@@ -127,60 +128,63 @@ TEST(MaLiSendLight, TargetIsTheOffsetForwardRoundTheRing) {
   EXPECT_EQ(MaLiData01::SendLightTarget(4, 19), 23);
 }
 
-TEST(MaLiData01Record, ResetRestoresEveryStartValue) {
-  MaLiData01::MyCoins = 7;
-  MaLiData01::OneBet = 5;
-  MaLiData01::OneBetMax = 1;
-  MaLiData01::TotalWinScore = 9;
-  MaLiData01::R_Start_Ok = 1;
-  MaLiData01::R_WinScore = 9;
-  MaLiData01::R_LightNum = 9;
-  MaLiData01::R_LightNum5 = {1, 2, 3, 4, 5};
-  MaLiData01::R_Rate_a = 2;
-  MaLiData01::R_Rate_b = 0;
-  MaLiData01::R_OnceMore = 2;
-  MaLiData01::Start_Compare_sw = true;
-  MaLiData01::Light_Compare_sw = true;
-  MaLiData01::MyCompare_sw = 1;
-  MaLiData01::MyCompare = 2;
-  MaLiData01::R_Compare = 2;
-  MaLiData01::Run_Compare1 = 3;
-  MaLiData01::Run_Compare2 = 4;
-  MaLiData01::Compare_Lv = 5;
-  MaLiData01::Compare_Num = 6;
-  MaLiData01::TrainLight_Cnt = 0;
-  MaLiData01::IsSoundOff = true;
-  MaLiData01::SendLight_N = {1, 2};
-  MaLiData01::IsTrainLight = true;
-  MaLiData01::Bar500_Cnt = 1;
-  MaLiData01::Bar100_Cnt = 1;
-  MaLiData01::reset();
-  EXPECT_EQ(MaLiData01::MyCoins, 1000);
-  EXPECT_EQ(MaLiData01::OneBet, 1);
-  EXPECT_EQ(MaLiData01::OneBetMax, 99);
-  EXPECT_EQ(MaLiData01::TotalWinScore, 0);
-  EXPECT_EQ(MaLiData01::R_Start_Ok, 0);
-  EXPECT_EQ(MaLiData01::R_WinScore, 0);
-  EXPECT_EQ(MaLiData01::R_LightNum, 0);
-  EXPECT_EQ(MaLiData01::R_LightNum5, (std::array<std::int32_t, 5>{}));
-  EXPECT_EQ(MaLiData01::R_Rate_a, 1);
-  EXPECT_EQ(MaLiData01::R_Rate_b, 1);
-  EXPECT_EQ(MaLiData01::R_OnceMore, 0);
-  EXPECT_FALSE(MaLiData01::Start_Compare_sw);
-  EXPECT_FALSE(MaLiData01::Light_Compare_sw);
-  EXPECT_EQ(MaLiData01::MyCompare_sw, 0);
-  EXPECT_EQ(MaLiData01::MyCompare, 0);
-  EXPECT_EQ(MaLiData01::R_Compare, 0);
-  EXPECT_EQ(MaLiData01::Run_Compare1, 0);
-  EXPECT_EQ(MaLiData01::Run_Compare2, 0);
-  EXPECT_EQ(MaLiData01::Compare_Lv, 0);
-  EXPECT_EQ(MaLiData01::Compare_Num, 0);
-  EXPECT_EQ(MaLiData01::TrainLight_Cnt, 5);
-  EXPECT_FALSE(MaLiData01::IsSoundOff);
-  EXPECT_TRUE(MaLiData01::SendLight_N.empty());
-  EXPECT_FALSE(MaLiData01::IsTrainLight);
-  EXPECT_EQ(MaLiData01::Bar500_Cnt, 25);
-  EXPECT_EQ(MaLiData01::Bar100_Cnt, 15);
+TEST(MaLiData01Record, ANewGameStartsFromEveryStartValue) {
+  {
+    const ScopedRecords played;
+    MaLiData01::Get().MyCoins = 7;
+    MaLiData01::Get().OneBet = 5;
+    MaLiData01::Get().OneBetMax = 1;
+    MaLiData01::Get().TotalWinScore = 9;
+    MaLiData01::Get().R_Start_Ok = 1;
+    MaLiData01::Get().R_WinScore = 9;
+    MaLiData01::Get().R_LightNum = 9;
+    MaLiData01::Get().R_LightNum5 = {1, 2, 3, 4, 5};
+    MaLiData01::Get().R_Rate_a = 2;
+    MaLiData01::Get().R_Rate_b = 0;
+    MaLiData01::Get().R_OnceMore = 2;
+    MaLiData01::Get().Start_Compare_sw = true;
+    MaLiData01::Get().Light_Compare_sw = true;
+    MaLiData01::Get().MyCompare_sw = 1;
+    MaLiData01::Get().MyCompare = 2;
+    MaLiData01::Get().R_Compare = 2;
+    MaLiData01::Get().Run_Compare1 = 3;
+    MaLiData01::Get().Run_Compare2 = 4;
+    MaLiData01::Get().Compare_Lv = 5;
+    MaLiData01::Get().Compare_Num = 6;
+    MaLiData01::Get().TrainLight_Cnt = 0;
+    MaLiData01::Get().IsSoundOff = true;
+    MaLiData01::Get().SendLight_N = {1, 2};
+    MaLiData01::Get().IsTrainLight = true;
+    MaLiData01::Get().Bar500_Cnt = 1;
+    MaLiData01::Get().Bar100_Cnt = 1;
+  }
+  const ScopedRecords fresh;
+  EXPECT_EQ(MaLiData01::Get().MyCoins, 1000);
+  EXPECT_EQ(MaLiData01::Get().OneBet, 1);
+  EXPECT_EQ(MaLiData01::Get().OneBetMax, 99);
+  EXPECT_EQ(MaLiData01::Get().TotalWinScore, 0);
+  EXPECT_EQ(MaLiData01::Get().R_Start_Ok, 0);
+  EXPECT_EQ(MaLiData01::Get().R_WinScore, 0);
+  EXPECT_EQ(MaLiData01::Get().R_LightNum, 0);
+  EXPECT_EQ(MaLiData01::Get().R_LightNum5, (std::array<std::int32_t, 5>{}));
+  EXPECT_EQ(MaLiData01::Get().R_Rate_a, 1);
+  EXPECT_EQ(MaLiData01::Get().R_Rate_b, 1);
+  EXPECT_EQ(MaLiData01::Get().R_OnceMore, 0);
+  EXPECT_FALSE(MaLiData01::Get().Start_Compare_sw);
+  EXPECT_FALSE(MaLiData01::Get().Light_Compare_sw);
+  EXPECT_EQ(MaLiData01::Get().MyCompare_sw, 0);
+  EXPECT_EQ(MaLiData01::Get().MyCompare, 0);
+  EXPECT_EQ(MaLiData01::Get().R_Compare, 0);
+  EXPECT_EQ(MaLiData01::Get().Run_Compare1, 0);
+  EXPECT_EQ(MaLiData01::Get().Run_Compare2, 0);
+  EXPECT_EQ(MaLiData01::Get().Compare_Lv, 0);
+  EXPECT_EQ(MaLiData01::Get().Compare_Num, 0);
+  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 5);
+  EXPECT_FALSE(MaLiData01::Get().IsSoundOff);
+  EXPECT_TRUE(MaLiData01::Get().SendLight_N.empty());
+  EXPECT_FALSE(MaLiData01::Get().IsTrainLight);
+  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 25);
+  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 15);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "little_mary/ma_li_data01.h"
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 
@@ -16,8 +17,7 @@ namespace pa {
 // before and after each test.
 class MaLiRules : public ::testing::Test {
  protected:
-  MaLiRules() { MaLiData01::reset(); }
-  ~MaLiRules() override { MaLiData01::reset(); }
+  ScopedRecords records_;  // the test's own game
 
   ScriptedRandom random_;
   SettingsStore store_;

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "little_mary/ma_li_fixture.h"
+#include "platform/record_set.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -10,8 +11,7 @@ namespace {
 
 class MaLiSeeded : public ::testing::Test {
  protected:
-  MaLiSeeded() { MaLiData01::reset(); }
-  ~MaLiSeeded() override { MaLiData01::reset(); }
+  ScopedRecords records_;  // the test's own game
 
   Pcg32Random random_{20240607};
   SettingsStore store_;
@@ -71,16 +71,16 @@ TEST_F(MaLiSeeded, GoldenRounds) {
   for (int round = 0; round < 200'000; ++round) {
     ASSERT_TRUE(MaLiData01::GetSoloGameResult(total_bet));
     if (MaLiData01::GetWinScore(bet) > 0) ++once_more;
-    total_win += MaLiData01::R_WinScore;
-    for (std::int32_t offset : MaLiData01::SendLight_N) {
-      total_win +=
-          MaLiData01::Get_SendWin(bet, MaLiData01::SendLightTarget(MaLiData01::R_LightNum, offset));
+    total_win += MaLiData01::Get().R_WinScore;
+    for (std::int32_t offset : MaLiData01::Get().SendLight_N) {
+      total_win += MaLiData01::Get_SendWin(
+          bet, MaLiData01::SendLightTarget(MaLiData01::Get().R_LightNum, offset));
       ++send_lights;
     }
-    ++lamps[static_cast<std::size_t>(MaLiData01::R_LightNum)];
-    if (MaLiData01::IsTrainLight) ++trains;
-    ++rate_a[static_cast<std::size_t>(MaLiData01::R_Rate_a)];
-    ++rate_b[static_cast<std::size_t>(MaLiData01::R_Rate_b)];
+    ++lamps[static_cast<std::size_t>(MaLiData01::Get().R_LightNum)];
+    if (MaLiData01::Get().IsTrainLight) ++trains;
+    ++rate_a[static_cast<std::size_t>(MaLiData01::Get().R_Rate_a)];
+    ++rate_b[static_cast<std::size_t>(MaLiData01::Get().R_Rate_b)];
   }
   EXPECT_EQ(total_win, 90'728'913);
   EXPECT_EQ(send_lights, 84'597);
@@ -91,9 +91,9 @@ TEST_F(MaLiSeeded, GoldenRounds) {
                        3093, 3508, 19935, 5460, 4485, 19660, 1619, 3504, 20009, 5520, 5527, 7709}));
   EXPECT_EQ(rate_a, (std::array<std::int64_t, 3>{66'415, 66'492, 67'093}));
   EXPECT_EQ(rate_b, (std::array<std::int64_t, 3>{66'663, 66'471, 66'866}));
-  EXPECT_EQ(MaLiData01::Bar500_Cnt, 15);
-  EXPECT_EQ(MaLiData01::Bar100_Cnt, 28);
-  EXPECT_EQ(MaLiData01::TrainLight_Cnt, 18);
+  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 15);
+  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 28);
+  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 18);
   EXPECT_EQ(store_.GetInt(keys::kTrainLightCnt), 18);
 }
 

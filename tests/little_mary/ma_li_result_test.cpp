@@ -8,6 +8,7 @@
 
 #include "little_mary/ma_li_fixture.h"
 #include "platform/log.h"
+#include "platform/record_set.h"
 #include "shell/settings_keys.h"
 
 namespace pa {
@@ -54,10 +55,10 @@ TEST_F(MaLiDraw, LampDrawFollowsTheThresholdsOfAAndB) {
       {"b 5: big 5", {100, 5, 9}, 4, false},
   };
   for (const auto& c : cases) {
-    MaLiData01::reset();
+    const ScopedRecords game;
     Script(c.draws);
     EXPECT_EQ(MaLiData01::Get_OpenData(), c.lamp) << c.what;
-    EXPECT_EQ(MaLiData01::IsTrainLight, c.train) << c.what;
+    EXPECT_EQ(MaLiData01::Get().IsTrainLight, c.train) << c.what;
     EXPECT_EQ(random_.Remaining(), 0u) << c.what;
   }
 }
@@ -98,7 +99,7 @@ TEST_F(MaLiDraw, EachPathDrawsItsStatedRangesInOrder) {
       {"train", {12, 1, 0, 15, 1, 1}, {{0, 200}, {1, 7}, {0, 24}, {15, 45}, {0, 3}, {0, 3}}},
   };
   for (const auto& c : cases) {
-    MaLiData01::reset();
+    const ScopedRecords game;
     RangeRecorder recorder(c.draws);
     ScopedServices with_recorder({nullptr, &recorder, &store_});
     ASSERT_TRUE(MaLiData01::GetSoloGameResult(10)) << c.what;
@@ -107,38 +108,38 @@ TEST_F(MaLiDraw, EachPathDrawsItsStatedRangesInOrder) {
 }
 
 TEST_F(MaLiDraw, CountdownsForceTheBarsAndTheTrain) {
-  MaLiData01::Bar500_Cnt = 1;
+  MaLiData01::Get().Bar500_Cnt = 1;
   Script({199, 40, 0});
   EXPECT_EQ(MaLiData01::Get_OpenData(), 0);
-  EXPECT_EQ(MaLiData01::Bar500_Cnt, 40);
-  EXPECT_EQ(MaLiData01::Bar100_Cnt, 15);  // a big bar does not count the small bar down
+  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 40);
+  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 15);  // a big bar does not count the small bar down
 
-  MaLiData01::reset();
-  MaLiData01::Bar100_Cnt = 1;
+  const ScopedRecords second_game;
+  MaLiData01::Get().Bar100_Cnt = 1;
   Script({199, 35, 0});
   EXPECT_EQ(MaLiData01::Get_OpenData(), 23);
-  EXPECT_EQ(MaLiData01::Bar500_Cnt, 24);
-  EXPECT_EQ(MaLiData01::Bar100_Cnt, 35);
+  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 24);
+  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 35);
 
-  MaLiData01::reset();  // both due: the big bar first, the small bar on the next draw
-  MaLiData01::Bar500_Cnt = 1;
-  MaLiData01::Bar100_Cnt = 1;
+  const ScopedRecords third_game;
+  MaLiData01::Get().Bar500_Cnt = 1;
+  MaLiData01::Get().Bar100_Cnt = 1;
   Script({199, 50, 0, 199, 40, 0});
   EXPECT_EQ(MaLiData01::Get_OpenData(), 0);
   EXPECT_EQ(MaLiData01::Get_OpenData(), 23);
 
   for (std::int32_t train_cnt : {0, -3, std::numeric_limits<std::int32_t>::min()}) {
-    MaLiData01::reset();
-    MaLiData01::TrainLight_Cnt = train_cnt;  // as a settings file may hold it
+    const ScopedRecords game;
+    MaLiData01::Get().TrainLight_Cnt = train_cnt;  // as a settings file may hold it
     Script({199, 4, 0, 30});
     EXPECT_EQ(MaLiData01::Get_OpenData(), 20) << train_cnt;
-    EXPECT_TRUE(MaLiData01::IsTrainLight);
-    EXPECT_EQ(MaLiData01::TrainLight_Cnt, 30);
+    EXPECT_TRUE(MaLiData01::Get().IsTrainLight);
+    EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 30);
   }
 }
 
 TEST_F(MaLiDraw, WithoutBarsSinceLaunchThe15thIsTheSmallAndThe25thTheBigBar) {
-  MaLiData01::TrainLight_Cnt = 1000;  // keep trains out of the way
+  MaLiData01::Get().TrainLight_Cnt = 1000;  // keep trains out of the way
   std::vector<std::int32_t> lamps;
   for (int draw = 1; draw <= 25; ++draw) {
     if (draw == 15)
@@ -153,7 +154,7 @@ TEST_F(MaLiDraw, WithoutBarsSinceLaunchThe15thIsTheSmallAndThe25thTheBigBar) {
   expected[14] = 23;
   expected[24] = 0;
   EXPECT_EQ(lamps, expected);
-  EXPECT_EQ(MaLiData01::TrainLight_Cnt, 1000 - 23);
+  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 1000 - 23);
 }
 
 TEST_F(MaLiDraw, TrainIsTheHeadAndTheFourLampsBehindIt) {
@@ -163,18 +164,18 @@ TEST_F(MaLiDraw, TrainIsTheHeadAndTheFourLampsBehindIt) {
   } cases[] = {{1, {2, 1, 0, 23, 22}},    {2, {8, 7, 6, 5, 4}}, {3, {14, 13, 12, 11, 10}},
                {4, {20, 19, 18, 17, 16}}, {5, {5, 4, 3, 2, 1}}, {6, {17, 16, 15, 14, 13}}};
   for (const auto& c : cases) {
-    MaLiData01::reset();
+    const ScopedRecords game;
     Script({12, c.symbol, 0, 15 + c.symbol});
     EXPECT_EQ(MaLiData01::Get_OpenData(), c.lamps[0]);
-    EXPECT_TRUE(MaLiData01::IsTrainLight);
-    EXPECT_EQ(MaLiData01::R_LightNum5, c.lamps);
-    EXPECT_EQ(MaLiData01::TrainLight_Cnt, 15 + c.symbol);
+    EXPECT_TRUE(MaLiData01::Get().IsTrainLight);
+    EXPECT_EQ(MaLiData01::Get().R_LightNum5, c.lamps);
+    EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 15 + c.symbol);
     EXPECT_EQ(store_.GetInt(keys::kTrainLightCnt), 15 + c.symbol);
   }
   Script({199, 16, 3});  // the next result clears the train
   EXPECT_EQ(MaLiData01::Get_OpenData(), 3);
-  EXPECT_FALSE(MaLiData01::IsTrainLight);
-  EXPECT_EQ(MaLiData01::R_LightNum5, Lamps{});
+  EXPECT_FALSE(MaLiData01::Get().IsTrainLight);
+  EXPECT_EQ(MaLiData01::Get().R_LightNum5, Lamps{});
 }
 
 TEST_F(MaLiDraw, TrainCountdownIsWrittenAndSavedAfterOrdinaryDrawsAndTrains) {
@@ -224,53 +225,53 @@ TEST_F(MaLiDraw, SendLightsByStopLampWrappingFromEntry13To0) {
       {"train: none", {12, 2, 0, 20, 1, 1}, 8, {}},
   };
   for (const auto& c : cases) {
-    MaLiData01::reset();
-    MaLiData01::SendLight_N = {99};  // left from the last result
+    const ScopedRecords game;
+    MaLiData01::Get().SendLight_N = {99};  // left from the last result
     Script(c.draws);
     ASSERT_TRUE(MaLiData01::GetSoloGameResult(10)) << c.what;
-    EXPECT_EQ(MaLiData01::R_LightNum, c.lamp) << c.what;
-    EXPECT_EQ(MaLiData01::SendLight_N, c.offsets) << c.what;
-    EXPECT_EQ(MaLiData01::R_Rate_a, c.draws[c.draws.size() - 2]) << c.what;
-    EXPECT_EQ(MaLiData01::R_Rate_b, c.draws.back()) << c.what;
+    EXPECT_EQ(MaLiData01::Get().R_LightNum, c.lamp) << c.what;
+    EXPECT_EQ(MaLiData01::Get().SendLight_N, c.offsets) << c.what;
+    EXPECT_EQ(MaLiData01::Get().R_Rate_a, c.draws[c.draws.size() - 2]) << c.what;
+    EXPECT_EQ(MaLiData01::Get().R_Rate_b, c.draws.back()) << c.what;
     EXPECT_EQ(random_.Remaining(), 0u) << c.what;
   }
-  MaLiData01::reset();
+  const ScopedRecords last_game;
   random_ = ScriptedRandom();
   Script({0, 40, 0, 13, 1, 1});  // the last entry never starts
   EXPECT_THROW(MaLiData01::GetSoloGameResult(10), std::logic_error);
 }
 
 TEST_F(MaLiDraw, ResultDrawStartsTheRunAndEndsTheCompareStreak) {
-  MaLiData01::Compare_Lv = 4;
-  MaLiData01::R_WinScore = 77;
-  MaLiData01::MyCoins = 0;  // the whole balance of 100 was just staked
+  MaLiData01::Get().Compare_Lv = 4;
+  MaLiData01::Get().R_WinScore = 77;
+  MaLiData01::Get().MyCoins = 0;  // the whole balance of 100 was just staked
   Script({199, 16, 1, 2, 0});
   EXPECT_TRUE(MaLiData01::GetSoloGameResult(100));
-  EXPECT_EQ(MaLiData01::Compare_Lv, 0);
-  EXPECT_EQ(MaLiData01::R_Start_Ok, 1);
-  EXPECT_EQ(MaLiData01::R_WinScore, 0);
-  EXPECT_EQ(MaLiData01::R_Rate_a, 2);
-  EXPECT_EQ(MaLiData01::R_Rate_b, 0);
+  EXPECT_EQ(MaLiData01::Get().Compare_Lv, 0);
+  EXPECT_EQ(MaLiData01::Get().R_Start_Ok, 1);
+  EXPECT_EQ(MaLiData01::Get().R_WinScore, 0);
+  EXPECT_EQ(MaLiData01::Get().R_Rate_a, 2);
+  EXPECT_EQ(MaLiData01::Get().R_Rate_b, 0);
 }
 
 TEST_F(MaLiDraw, AStakeTheBalanceCannotHaveCoveredDrawsNothing) {
-  MaLiData01::Compare_Lv = 4;
-  MaLiData01::MyCoins = -1;  // nothing is scripted: any draw would throw
+  MaLiData01::Get().Compare_Lv = 4;
+  MaLiData01::Get().MyCoins = -1;  // nothing is scripted: any draw would throw
   EXPECT_FALSE(MaLiData01::GetSoloGameResult(100));
-  EXPECT_EQ(MaLiData01::Compare_Lv, 0);
-  EXPECT_EQ(MaLiData01::R_Start_Ok, 0);
-  EXPECT_EQ(MaLiData01::Bar500_Cnt, 25);
+  EXPECT_EQ(MaLiData01::Get().Compare_Lv, 0);
+  EXPECT_EQ(MaLiData01::Get().R_Start_Ok, 0);
+  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 25);
 }
 
 TEST_F(MaLiDraw, FreeRunClearsTheOnceMoreAndCountsDownLikeAnyOther) {
-  MaLiData01::R_OnceMore = 2;
-  MaLiData01::MyCoins = 0;
+  MaLiData01::Get().R_OnceMore = 2;
+  MaLiData01::Get().MyCoins = 0;
   Script({199, 16, 1, 1, 1});
   EXPECT_TRUE(MaLiData01::GetSoloGameResult(40));
-  EXPECT_EQ(MaLiData01::R_OnceMore, 0);
-  EXPECT_EQ(MaLiData01::Bar500_Cnt, 24);
-  EXPECT_EQ(MaLiData01::Bar100_Cnt, 14);
-  EXPECT_EQ(MaLiData01::TrainLight_Cnt, 4);
+  EXPECT_EQ(MaLiData01::Get().R_OnceMore, 0);
+  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 24);
+  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 14);
+  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 4);
 }
 
 TEST_F(MaLiDraw, TrainWinAddsTheFiveLampsAndLogsEachStep) {
@@ -282,7 +283,7 @@ TEST_F(MaLiDraw, TrainWinAddsTheFiveLampsAndLogsEachStep) {
   EXPECT_EQ(MaLiData01::GetWinScore(ones), 0);
   const auto lines = Log::CapturedTexts();
   Log::StopCapture();
-  EXPECT_EQ(MaLiData01::R_WinScore, 2 + 5 + 500 + 100 + 20);
+  EXPECT_EQ(MaLiData01::Get().R_WinScore, 2 + 5 + 500 + 100 + 20);
   EXPECT_EQ(lines, (std::vector<std::string>{"R_WinScore_0:2", "R_WinScore_1:7", "R_WinScore_2:507",
                                              "R_WinScore_3:607", "R_WinScore_4:627"}));
 }
@@ -328,13 +329,13 @@ TEST_F(MaLiDraw, StoppedLampWinAndOnceMoreMarks) {
        0},
   };
   for (const auto& c : cases) {
-    MaLiData01::reset();  // multipliers at index 1: 15 and 30
-    MaLiData01::R_LightNum = c.lamp;
-    MaLiData01::IsTrainLight = c.train;
-    MaLiData01::R_LightNum5 = c.train_lamps;
+    const ScopedRecords game;
+    MaLiData01::Get().R_LightNum = c.lamp;
+    MaLiData01::Get().IsTrainLight = c.train;
+    MaLiData01::Get().R_LightNum5 = c.train_lamps;
     EXPECT_EQ(MaLiData01::GetWinScore(c.bet), c.once_more) << c.what;
-    EXPECT_EQ(MaLiData01::R_WinScore, c.win) << c.what;
-    EXPECT_EQ(MaLiData01::R_OnceMore, c.once_more) << c.what;
+    EXPECT_EQ(MaLiData01::Get().R_WinScore, c.win) << c.what;
+    EXPECT_EQ(MaLiData01::Get().R_OnceMore, c.once_more) << c.what;
   }
 }
 

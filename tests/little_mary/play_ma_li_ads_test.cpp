@@ -43,7 +43,7 @@ class PlayMaLiAds : public PlayMaLiScreen {
     QueueTrain(1);
     ASSERT_TRUE(Press("MyBTN_Start"));
     ASSERT_TRUE(RunUntil("PA_Compare"));
-    ASSERT_EQ(M::TotalWinScore, 7);
+    ASSERT_EQ(M::Get().TotalWinScore, 7);
   }
   void Leave() {
     ASSERT_TRUE(Press("MyBTN_QuitGame"));
@@ -62,8 +62,8 @@ TEST_F(PlayMaLiAds, LastRoundOfTheCountPaysThreeHundredAndWaitsBeforeTheAdvert) 
   store_.SetInt(keys::kAdsCnt01, 1);
   Cs_PlayMaLi_UI& ui = Open();
   LosingRound();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Ads_cnt02");
-  EXPECT_EQ(M::MyCoins, 1299);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt02");
+  EXPECT_EQ(M::Get().MyCoins, 1299);
   EXPECT_EQ(Text(ui.Txt_MyCoins), "1299");
   EXPECT_EQ(store_.GetInt(keys::kCredit), 1299);
   EXPECT_EQ(store_.GetInt(keys::kAdsCnt01), 0);
@@ -74,19 +74,19 @@ TEST_F(PlayMaLiAds, LastRoundOfTheCountPaysThreeHundredAndWaitsBeforeTheAdvert) 
   Seconds(0.1);
   EXPECT_FALSE(Shown(ui.WaitUI));
   // No advert ready: play goes on, without a message.
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
   EXPECT_FALSE(Shown(ui.MsgTip));
   EXPECT_EQ(ui.Ads_cnt01, 25);
   EXPECT_EQ(store_.GetInt(keys::kAdsCnt01), 25);
-  EXPECT_EQ(M::MyCoins, 1299);
+  EXPECT_EQ(M::Get().MyCoins, 1299);
 }
 
 TEST_F(PlayMaLiAds, StoredZeroGivesTheBonusAfterTheNextRound) {
   store_.SetInt(keys::kAdsCnt01, 0);
   Open();
   LosingRound();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Ads_cnt02");
-  EXPECT_EQ(M::MyCoins, 1299);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt02");
+  EXPECT_EQ(M::Get().MyCoins, 1299);
 }
 
 TEST_F(PlayMaLiAds, CountCarriesOverToTheNextVisit) {
@@ -103,7 +103,7 @@ TEST_F(PlayMaLiAds, CountCarriesOverToTheNextVisit) {
   EXPECT_THAT(Log::CapturedTexts(), ::testing::Contains("Ads_cnt01:1"));
   Log::StopCapture();
   LosingRound();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Ads_cnt02");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt02");
 }
 
 // With both networks ready the bonus adverts alternate, the primary first; the dialog's OK
@@ -111,18 +111,19 @@ TEST_F(PlayMaLiAds, CountCarriesOverToTheNextVisit) {
 TEST_F(PlayMaLiAds, BonusAdvertsAlternateBetweenTheNetworks) {
   Cs_PlayMaLi_UI& ui = Open();
   LoadSecondary(true, true);
-  AdNetInfo::IsAdInterstitial = "Yes";
-  GsData::LanguageMode = 1;
+  AdNetInfo::Get().IsAdInterstitial = "Yes";
+  GsData::Get().LanguageMode = 1;
   BonusRound();
   ASSERT_TRUE(RunUntil("PA_WaitAD"));
-  EXPECT_EQ(AdNetInfo::IsAdInterstitial.Get(), "Show");
+  EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "Show");
   EXPECT_TRUE(SecondaryShows().empty());
   Seconds(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_WaitAD");
-  AdNetInfo::IsAdInterstitial = "Yes";  // what the primary controller does: taken, shown, closed
-  AdNetInfo::IsAdInterstitial_Close = "Closed";
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_WaitAD");
+  AdNetInfo::Get().IsAdInterstitial =
+      "Yes";  // what the primary controller does: taken, shown, closed
+  AdNetInfo::Get().IsAdInterstitial_Close = "Closed";
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Ads_cnt");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt");
   EXPECT_EQ(Dialog().Tx_Note->Text(), "Spin25 Complete!\n\n+ 300 ");
   EXPECT_EQ(Caption(Dialog().Btn_OK, Dialog().Tx_OK), "GO");
   EXPECT_EQ(Caption(Dialog().Btn_GO, Dialog().Tx_GO), "-");
@@ -130,17 +131,18 @@ TEST_F(PlayMaLiAds, BonusAdvertsAlternateBetweenTheNetworks) {
   EXPECT_EQ(Dialog().Go_Mode, "ShowAD");
   ASSERT_TRUE(Press("MyBTN_OK"));
   Frames(2);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
 
-  AdNetInfo::IsAdInterstitial_Close = "";  // the primary controller clears it when it takes a show
+  AdNetInfo::Get().IsAdInterstitial_Close =
+      "";  // the primary controller clears it when it takes a show
   BonusRound();
   ASSERT_TRUE(RunUntil("PA_WaitAD"));
   EXPECT_THAT(SecondaryShows(), ElementsAre(config_.secondary.interstitial_android));
-  EXPECT_EQ(AdNetInfo::IsAdInterstitial.Get(), "Yes");
+  EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "Yes");
   EXPECT_EQ(ui.Ads_mode, 0);
   networks_.secondary.EndShow(SecondaryShowCompletion::Completed);
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Ads_cnt");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt");
 }
 
 TEST_F(PlayMaLiAds, ExitAdvertComesFromTheSecondaryNetworkUnlessABonusAdvertCameFirst) {
@@ -151,13 +153,13 @@ TEST_F(PlayMaLiAds, ExitAdvertComesFromTheSecondaryNetworkUnlessABonusAdvertCame
   for (const auto& c : cases) {
     Cs_PlayMaLi_UI& ui = Open();
     LoadSecondary(true, true);
-    AdNetInfo::IsAdInterstitial = "Yes";
-    GsData::IsNeedOutShowAD = true;
+    AdNetInfo::Get().IsAdInterstitial = "Yes";
+    GsData::Get().IsNeedOutShowAD = true;
     ui.Ads_mode = c.ads_mode;
     const std::size_t shows = SecondaryShows().size();
     EXPECT_TRUE(ui.ShowAds());
     EXPECT_EQ(SecondaryShows().size() > shows, c.secondary);
-    EXPECT_EQ(AdNetInfo::IsAdInterstitial == "Show", !c.secondary);
+    EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial == "Show", !c.secondary);
     scene_.Destroy(&ui.Object());
     Frames(1);
   }
@@ -168,24 +170,24 @@ TEST_F(PlayMaLiAds, EveryOtherExitShowsAnAdvertAfterTheWaitOverlay) {
   Cs_PlayMaLi_UI& ui = Open();
   LoadSecondary(true, true);
   Leave();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "Pa_GoLobby01");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "Pa_GoLobby01");
   Frames(1);
   EXPECT_TRUE(Shown(ui.LoadWaitUI));
-  EXPECT_FALSE(GsData::IsNeedOutShowAD);
+  EXPECT_FALSE(GsData::Get().IsNeedOutShowAD);
   ASSERT_TRUE(RunUntil("ExitGame", 2.1));
   EXPECT_FALSE(Shown(ui.LoadWaitUI));
   EXPECT_THAT(SecondaryShows(), ElementsAre(config_.secondary.interstitial_android));
   networks_.secondary.EndShow(SecondaryShowCompletion::Skipped);
   Frames(1);
   EXPECT_TRUE(OnLobby(scene_));  // left for a fresh lobby
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "");
   Log::StopCapture();
 
   Open();
   Leave();
   Frames(1);
   EXPECT_TRUE(OnLobby(scene_));  // the second exit goes at once
-  EXPECT_TRUE(GsData::IsNeedOutShowAD);
+  EXPECT_TRUE(GsData::Get().IsNeedOutShowAD);
   EXPECT_EQ(SecondaryShows().size(), 1u);
 }
 
@@ -197,9 +199,9 @@ TEST_F(PlayMaLiAds, AdvertWaitsEndAfterTheirLimitWhenNoEndIsReported) {
   BonusRound();
   ASSERT_TRUE(RunUntil("PA_WaitAD"));
   Seconds(Cs_PlayMaLi_UI::kAdvertWaitLimit - 1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_WaitAD");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_WaitAD");
   Seconds(1.1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Ads_cnt");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt");
   EXPECT_EQ(Dialog().Go_Mode, "ShowAD");
   ASSERT_TRUE(Press("MyBTN_OK"));
   Frames(2);
@@ -233,8 +235,8 @@ TEST_F(PlayMaLiAds, LowCreditTipOffersAVideoOnlyWhenOneIsReady) {
   for (const auto& c : cases) {
     Cs_PlayMaLi_UI& ui = Open();
     if (c.ready) LoadSecondary(true, false);
-    GsData::LanguageMode = c.language;
-    M::MyCoins = 5;
+    GsData::Get().LanguageMode = c.language;
+    M::Get().MyCoins = 5;
     Stake({{0, 10}});
     ASSERT_TRUE(Press("MyBTN_Start"));
     EXPECT_TRUE(Shown(ui.MsgTip));
@@ -243,10 +245,10 @@ TEST_F(PlayMaLiAds, LowCreditTipOffersAVideoOnlyWhenOneIsReady) {
     EXPECT_EQ(Caption(Dialog().Btn_GO, Dialog().Tx_GO), c.go);
     EXPECT_EQ(Caption(Dialog().Btn_OK, Dialog().Tx_OK), c.ok);
     EXPECT_EQ(Dialog().Go_Mode, c.mode);
-    EXPECT_EQ(M::MyCoins, 5);
+    EXPECT_EQ(M::Get().MyCoins, 5);
     ASSERT_TRUE(Press(c.ready ? "MyBTN_GO" : "MyBTN_OK"));  // only closes
     EXPECT_FALSE(Shown(ui.MsgTip));
-    EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Play");
+    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
     scene_.Destroy(&ui.Object());
     Frames(1);
   }
@@ -258,7 +260,7 @@ TEST_F(PlayMaLiAds, DoubleWinIsOfferedAfterATrainWhenAVideoIsReady) {
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));  // nothing ready
   ASSERT_TRUE(Press("MyBTN_WinScore"));
   ASSERT_TRUE(RunUntil("PA_Play"));
-  AdNetInfo::IsVideoLoaded = "Yes";
+  AdNetInfo::Get().IsVideoLoaded = "Yes";
   TrainWin();
   EXPECT_TRUE(Shown(&ui.BTN_BonusX2->Object()));
   ASSERT_TRUE(Press("MyBTN_WinScore"));
@@ -274,7 +276,7 @@ TEST_F(PlayMaLiAds, DoubleWinIsOfferedAfterATrainWhenAVideoIsReady) {
 // The offer ends with its win: a lost guess takes it away, and no run shows it.
 TEST_F(PlayMaLiAds, DoubleWinOfferEndsWithALostGuessAndNeverShowsWhileTheLightRuns) {
   Cs_PlayMaLi_UI& ui = Open();
-  AdNetInfo::IsVideoLoaded = "Yes";
+  AdNetInfo::Get().IsVideoLoaded = "Yes";
   TrainWin();
   ASSERT_TRUE(Shown(&ui.BTN_BonusX2->Object()));
   random_.Push({99, 3});  // a wrong big guess
@@ -286,36 +288,36 @@ TEST_F(PlayMaLiAds, DoubleWinOfferEndsWithALostGuessAndNeverShowsWhileTheLightRu
   Stake({{0, 1}});
   QueueTrain(1);
   ASSERT_TRUE(Press("MyBTN_Start"));
-  while (Cs_PlayMaLi_UI::Play_Pa == "PA_RunLight") {
+  while (Cs_PlayMaLi_UI::Shared().Play_Pa == "PA_RunLight") {
     ASSERT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
     Frames(1);
   }
-  ASSERT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Compare");
+  ASSERT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare");
   EXPECT_TRUE(Shown(&ui.BTN_BonusX2->Object()));  // offered again with the new train's win
 }
 
 TEST_F(PlayMaLiAds, WatchedVideoDoublesTheWinThatIsBeingPlayed) {
   Cs_PlayMaLi_UI& ui = Open();
   LoadSecondary(true, false);
-  AdNetInfo::IsVideoLoaded = "Yes";
+  AdNetInfo::Get().IsVideoLoaded = "Yes";
   TrainWin();
   ASSERT_TRUE(Press("Fun_BTN_BonusX2"));  // Bonus_Mode 1: the primary network first
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
-  EXPECT_EQ(AdNetInfo::IsVideoLoaded.Get(), "Show");
-  EXPECT_EQ(Ads::Ads_mode.Get(), "Coins");
+  EXPECT_EQ(AdNetInfo::Get().IsVideoLoaded.Get(), "Show");
+  EXPECT_EQ(Ads::Shared().Ads_mode.Get(), "Coins");
   EXPECT_EQ(ui.Bonus_Mode, 0);
   Frames(3);
-  EXPECT_EQ(M::TotalWinScore, 7);  // waiting for the reward
-  AdNetInfo::IsVideoShowed = "Show_Ok";
+  EXPECT_EQ(M::Get().TotalWinScore, 7);  // waiting for the reward
+  AdNetInfo::Get().IsVideoShowed = "Show_Ok";
   Frames(1);
-  EXPECT_EQ(M::TotalWinScore, 14);
+  EXPECT_EQ(M::Get().TotalWinScore, 14);
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "14");
-  EXPECT_EQ(AdNetInfo::IsVideoShowed.Get(), "");
-  EXPECT_EQ(Ads::Ads_mode.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().IsVideoShowed.Get(), "");
+  EXPECT_EQ(Ads::Shared().Ads_mode.Get(), "");
 
   // The next offer goes to the secondary network; its reward arrives while the gamble blinks
   // and doubles the amount the gamble has just settled.
-  AdNetInfo::IsVideoLoaded = "Yes";
+  AdNetInfo::Get().IsVideoLoaded = "Yes";
   ui.Ck_ShowBonusX2();
   ASSERT_TRUE(Press("Fun_BTN_BonusX2"));
   EXPECT_THAT(SecondaryShows(), ElementsAre(config_.secondary.rewarded_android));
@@ -324,37 +326,37 @@ TEST_F(PlayMaLiAds, WatchedVideoDoublesTheWinThatIsBeingPlayed) {
   ASSERT_TRUE(Press("MyBTN_Big"));
   networks_.secondary.EndShow(SecondaryShowCompletion::Completed);
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Compare_1");
-  EXPECT_EQ(M::TotalWinScore, 56);
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare_1");
+  EXPECT_EQ(M::Get().TotalWinScore, 56);
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "");
   ASSERT_TRUE(RunUntil("PA_Compare"));
   ASSERT_TRUE(Press("MyBTN_WinScore"));
   ASSERT_TRUE(RunUntil("PA_Play"));
-  EXPECT_EQ(M::MyCoins, 1000 - 1 + 56);
+  EXPECT_EQ(M::Get().MyCoins, 1000 - 1 + 56);
 }
 
 TEST_F(PlayMaLiAds, RewardAfterTheWinWasTakenDoesNotReachTheBalance) {
   Cs_PlayMaLi_UI& ui = Open();
-  AdNetInfo::IsVideoLoaded = "Yes";
+  AdNetInfo::Get().IsVideoLoaded = "Yes";
   TrainWin();
   ASSERT_TRUE(Press("Fun_BTN_BonusX2"));
   ASSERT_TRUE(Press("MyBTN_WinScore"));
   ASSERT_TRUE(RunUntil("PA_Play"));
-  AdNetInfo::IsVideoShowed = "Show_Ok";
+  AdNetInfo::Get().IsVideoShowed = "Show_Ok";
   Frames(1);
-  EXPECT_EQ(M::TotalWinScore, 14);
-  EXPECT_EQ(M::MyCoins, 1000 - 1 + 7);
+  EXPECT_EQ(M::Get().TotalWinScore, 14);
+  EXPECT_EQ(M::Get().MyCoins, 1000 - 1 + 7);
   EXPECT_EQ(ui.G_TotalWin, 7);
 }
 
 TEST_F(PlayMaLiAds, DoubleWinPressedAfterReadinessWentOnlyHidesTheButton) {
   Cs_PlayMaLi_UI& ui = Open();
-  AdNetInfo::IsVideoLoaded = "Yes";
+  AdNetInfo::Get().IsVideoLoaded = "Yes";
   TrainWin();
-  AdNetInfo::IsVideoLoaded = "";
+  AdNetInfo::Get().IsVideoLoaded = "";
   ASSERT_TRUE(Press("Fun_BTN_BonusX2"));
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
-  EXPECT_EQ(Ads::Ads_mode.Get(), "");
+  EXPECT_EQ(Ads::Shared().Ads_mode.Get(), "");
   EXPECT_EQ(ui.Bonus_Mode, 1);
 }
 

@@ -31,7 +31,7 @@ TEST_F(PlayMaLiScreen, BetButtonAddsOneUpToNinetyNineThenClears) {
   ASSERT_TRUE(Press("MyBTN_Bet_7"));
   EXPECT_THAT(scene_.Audio().StartedClips(),
               ElementsAre("Audio/Put04", "Audio/Put04", "Audio/Put01", "Audio/Put08"));
-  EXPECT_EQ(Cs_PlayMaLi_UI::TotalBet, 2);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().TotalBet, 2);
   EXPECT_EQ(Text(ui.Txt_TotalBet), "2");
   EXPECT_EQ(ui.MyBetCoin_Bk, ui.MyBetCoin);  // the bet memory follows every change
 }
@@ -50,8 +50,8 @@ TEST_F(PlayMaLiScreen, BetButtonsChangeNothingOutsideAFreeBoard) {
       {"with auto-play on", "PA_Play", 0, true},
   };
   for (const auto& c : cases) {
-    Cs_PlayMaLi_UI::Play_Pa = c.flow;
-    M::R_OnceMore = c.once_more;
+    Cs_PlayMaLi_UI::Shared().Play_Pa = c.flow;
+    M::Get().R_OnceMore = c.once_more;
     ui.IsAutoPlay = c.auto_play;
     ui.MyBTN_Bet_2();
     EXPECT_EQ(ui.MyBetCoin[2], 0) << c.what;
@@ -74,7 +74,7 @@ TEST_F(PlayMaLiScreen, BetAllFillsEveryStakeAndClearsOnlyATotalOfNinetyNine) {
     ui.MyBetCoin = c.before;
     ASSERT_TRUE(Press("MyBTN_BetAll"));
     EXPECT_THAT(ui.MyBetCoin, Each(c.after));
-    EXPECT_EQ(Cs_PlayMaLi_UI::TotalBet, 8 * c.after);
+    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().TotalBet, 8 * c.after);
     EXPECT_EQ(Text(ui.Txt_Bet[5]), std::to_string(c.after));
     EXPECT_EQ(ui.MyBetCoin_Bk, ui.MyBetCoin);
   }
@@ -83,7 +83,7 @@ TEST_F(PlayMaLiScreen, BetAllFillsEveryStakeAndClearsOnlyATotalOfNinetyNine) {
 // BET ALL names what a press will do before it is pressed: the stake it puts on the board,
 // or, on a board of exactly 99, that it clears it.
 TEST_F(PlayMaLiScreen, BetAllCaptionNamesTheStakeAPressPutsOnTheBoard) {
-  GsData::LanguageMode = 1;
+  GsData::Get().LanguageMode = 1;
   Cs_PlayMaLi_UI& ui = Open();
   const Label& caption = *ui.MyBtn_BetAll->FirstLabel();
   EXPECT_EQ(caption.Text(), "BET ALL\n792");
@@ -112,9 +112,9 @@ TEST_F(PlayMaLiScreen, StartAndAutoPlayDoNothingWithoutStakes) {
   ASSERT_TRUE(Press("MyBTN_Start"));
   ASSERT_TRUE(Press("MyBTN_AutoPlay"));
   Frames(2);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
   EXPECT_FALSE(ui.IsAutoPlay);
-  EXPECT_EQ(M::MyCoins, 1000);
+  EXPECT_EQ(M::Get().MyCoins, 1000);
 }
 
 TEST_F(PlayMaLiScreen, AutoPlayButtonsOfferTheOtherMode) {
@@ -174,7 +174,7 @@ TEST_F(PlayMaLiScreen, RoundKeepsTheStakesAndTheNextStartTakesThemAgain) {
   for (int round = 1; round <= 2; ++round) {
     QueueLamp(2);  // small 1: no win on these stakes
     ASSERT_TRUE(Press("MyBTN_Start"));
-    EXPECT_EQ(M::MyCoins, 1000 - 5 * round);
+    EXPECT_EQ(M::Get().MyCoins, 1000 - 5 * round);
     EXPECT_EQ(store_.GetInt(keys::kCredit), 1000 - 5 * round);
     ASSERT_TRUE(RunUntil("PA_Play"));
     EXPECT_THAT(ui.MyBetCoin, ElementsAre(0, 2, 0, 0, 3, 0, 0, 0));
@@ -185,7 +185,7 @@ TEST_F(PlayMaLiScreen, RoundKeepsTheStakesAndTheNextStartTakesThemAgain) {
 TEST_F(PlayMaLiScreen, SoundSwitchPausesAllAudioAndTheLeftScreenLeavesItOn) {
   Cs_PlayMaLi_UI& ui = Open();
   ASSERT_TRUE(Press("MyBTN_SetSound"));
-  EXPECT_TRUE(M::IsSoundOff);
+  EXPECT_TRUE(M::Get().IsSoundOff);
   EXPECT_TRUE(scene_.Audio().Paused());
   EXPECT_EQ(ui.MyBtn_SetSound->OwnImage()->GetSprite(), ui.Spt_Sound[1]);
   ASSERT_TRUE(Press("MyBTN_SetSound"));

@@ -57,23 +57,23 @@ class PlayMaLiScreen : protected SteeredDraws, public test::ScreenHarness {
     GameObject* root = scene_.Instantiate(Cs_PlayMaLi_UI::kTemplatePath);
     ui_ = root->GetComponent<Cs_PlayMaLi_UI>();
     Frames(2);
-    MaLiData01::Bar500_Cnt = kFarAway;
-    MaLiData01::Bar100_Cnt = kFarAway;
-    MaLiData01::TrainLight_Cnt = kFarAway;
+    MaLiData01::Get().Bar500_Cnt = kFarAway;
+    MaLiData01::Get().Bar100_Cnt = kFarAway;
+    MaLiData01::Get().TrainLight_Cnt = kFarAway;
     return *ui_;
   }
 
   using ScreenHarness::RunUntil;
   // Runs frames until the play flow reads flow; false when it does not within seconds.
   bool RunUntil(const std::string& flow, double seconds = 30) {
-    return RunUntil([&] { return Cs_PlayMaLi_UI::Play_Pa == flow; }, seconds);
+    return RunUntil([&] { return Cs_PlayMaLi_UI::Shared().Play_Pa == flow; }, seconds);
   }
   // Runs frames until the play flow reads one of flows; false when it does not within seconds.
   bool RunUntilAny(std::initializer_list<const char*> flows, double seconds = 30) {
     return RunUntil(
         [&] {
           for (const char* flow : flows) {
-            if (Cs_PlayMaLi_UI::Play_Pa == flow) return true;
+            if (Cs_PlayMaLi_UI::Shared().Play_Pa == flow) return true;
           }
           return false;
         },

@@ -17,11 +17,11 @@ using ::testing::ElementsAre;
 TEST_F(PlayMaLiScreen, ScreenStartsAtRestWithTheStoredCountdowns) {
   store_.SetInt(keys::kTrainLightCnt, 7);
   store_.SetInt(keys::kAdsCnt01, 11);
-  GsData::MyCoins = 1234;
+  GsData::Get().MyCoins = 1234;
   Cs_PlayMaLi_UI& ui = Open();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
   EXPECT_EQ(ui.Ads_cnt01, 11);
-  EXPECT_EQ(M::MyCoins, 1234);
+  EXPECT_EQ(M::Get().MyCoins, 1234);
   EXPECT_EQ(Text(ui.Txt_MyCoins), "1234");
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "0");
   EXPECT_FALSE(ui.Light_Big->Enabled());
@@ -39,7 +39,7 @@ TEST_F(PlayMaLiScreen, FirstVisitStoresItsCountdowns) {
 
 TEST_F(PlayMaLiScreen, WholeBalanceCanBeStaked) {
   Cs_PlayMaLi_UI& ui = Open();
-  M::MyCoins = 100;
+  M::Get().MyCoins = 100;
   Stake({{0, 99}, {1, 1}});
   QueueLamp(8);  // small 2 pays 2
   ASSERT_TRUE(Press("MyBTN_Start"));
@@ -47,17 +47,17 @@ TEST_F(PlayMaLiScreen, WholeBalanceCanBeStaked) {
   EXPECT_EQ(store_.GetInt(keys::kCredit), 0);
   ASSERT_TRUE(RunUntil("PA_Compare"));
   EXPECT_EQ(ui.MaLiOpen->OpenFlow_PB, "PB_RunLight_OK");
-  EXPECT_EQ(M::TotalWinScore, 2);
+  EXPECT_EQ(M::Get().TotalWinScore, 2);
 }
 
 TEST_F(PlayMaLiScreen, ShortBalanceShowsTheTipTakesNothingAndStopsAutoPlay) {
   Cs_PlayMaLi_UI& ui = Open();
-  M::MyCoins = 99;
+  M::Get().MyCoins = 99;
   Stake({{0, 99}, {1, 1}});
   ASSERT_TRUE(Press("MyBTN_AutoPlay"));
   Frames(1);
-  EXPECT_EQ(M::MyCoins, 99);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Play");
+  EXPECT_EQ(M::Get().MyCoins, 99);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
   EXPECT_FALSE(ui.IsAutoPlay);
   EXPECT_TRUE(Shown(&ui.MyBtn_Auto->Object()));
   EXPECT_FALSE(Shown(&ui.MyBtn_AutoIng->Object()));
@@ -76,7 +76,7 @@ TEST_F(PlayMaLiScreen, BigBarSendsFiveLightsThatPayOneAfterAnother) {
   EXPECT_THAT(scene_.Audio().StartedClips(), ::testing::Contains("Audio/BAR_Win01"));
   std::vector<std::string> shown_wins{Text(ui.Txt_MyWinScore)};
   std::vector<double> arrivals;
-  while (Cs_PlayMaLi_UI::Play_Pa != "PA_Compare" && clock_.Elapsed() < 60) {
+  while (Cs_PlayMaLi_UI::Shared().Play_Pa != "PA_Compare" && clock_.Elapsed() < 60) {
     Frames(1);
     if (Text(ui.Txt_MyWinScore) != shown_wins.back()) {
       shown_wins.push_back(Text(ui.Txt_MyWinScore));
@@ -108,9 +108,9 @@ TEST_F(PlayMaLiScreen, OnceMoreClearsHalfTheStakesForAFreeRunAndTheNextStartRest
   Stake({{1, 3}, {5, 4}});
   QueueLamp(18);
   ASSERT_TRUE(Press("MyBTN_Start"));
-  EXPECT_EQ(M::MyCoins, 993);
+  EXPECT_EQ(M::Get().MyCoins, 993);
   ASSERT_TRUE(RunUntil("GoOnceMore"));
-  EXPECT_EQ(M::R_OnceMore, 1);
+  EXPECT_EQ(M::Get().R_OnceMore, 1);
   EXPECT_EQ(Text(ui.Txt_Bet[1]), "");
   EXPECT_EQ(Text(ui.Txt_Bet[5]), "4");
   EXPECT_THAT(ui.MyBetCoin, ElementsAre(0, 0, 0, 0, 0, 4, 0, 0));
@@ -119,18 +119,18 @@ TEST_F(PlayMaLiScreen, OnceMoreClearsHalfTheStakesForAFreeRunAndTheNextStartRest
   ASSERT_TRUE(RunUntil("PA_RunLight"));
   EXPECT_NEAR(clock_.Elapsed() - cleared_at, 1.0, 0.05);
   EXPECT_EQ(ui.MaLiOpen->Light_mode, 1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::TotalBet, 4);
-  EXPECT_EQ(M::R_OnceMore, 0);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().TotalBet, 4);
+  EXPECT_EQ(M::Get().R_OnceMore, 0);
   ASSERT_TRUE(RunUntil("PA_Compare"));
-  EXPECT_EQ(M::MyCoins, 993);  // the free run took nothing
-  EXPECT_EQ(M::TotalWinScore, 8);
+  EXPECT_EQ(M::Get().MyCoins, 993);  // the free run took nothing
+  EXPECT_EQ(M::Get().TotalWinScore, 8);
   ASSERT_TRUE(Press("MyBTN_WinScore"));
   ASSERT_TRUE(RunUntil("PA_Play"));
-  EXPECT_EQ(M::MyCoins, 1001);
+  EXPECT_EQ(M::Get().MyCoins, 1001);
   QueueLamp(2);
   ASSERT_TRUE(Press("MyBTN_Start"));
   EXPECT_THAT(ui.MyBetCoin, ElementsAre(0, 3, 0, 0, 0, 4, 0, 0));
-  EXPECT_EQ(M::MyCoins, 994);
+  EXPECT_EQ(M::Get().MyCoins, 994);
 }
 
 TEST_F(PlayMaLiScreen, OnceMoreWithoutStakesOnTheKeptHalfEndsTheRound) {
@@ -140,7 +140,7 @@ TEST_F(PlayMaLiScreen, OnceMoreWithoutStakesOnTheKeptHalfEndsTheRound) {
   QueueLamp(6);  // keeps 1 to 4, which hold nothing
   ASSERT_TRUE(Press("MyBTN_Start"));
   ASSERT_TRUE(RunUntil("PA_Play"));
-  EXPECT_EQ(M::R_OnceMore, 0);
+  EXPECT_EQ(M::Get().R_OnceMore, 0);
   EXPECT_EQ(ui.Ads_cnt01, 9);  // the round counted
   EXPECT_THAT(ui.MyBetCoin, ElementsAre(0, 0, 0, 0, 0, 0, 2, 0));
 }
@@ -154,19 +154,19 @@ TEST_F(PlayMaLiScreen, WinCountsInAtItsPaceAndIsStored) {
   } cases[] = {{5000, 100, 0}, {20000, 200, 1101}};
   for (const auto& c : cases) {
     Cs_PlayMaLi_UI& ui = Open();
-    const std::int32_t start = M::MyCoins;
-    Cs_PlayMaLi_UI::Play_Pa = "PA_Compare";
-    M::TotalWinScore = c.win;
+    const std::int32_t start = M::Get().MyCoins;
+    Cs_PlayMaLi_UI::Shared().Play_Pa = "PA_Compare";
+    M::Get().TotalWinScore = c.win;
     ASSERT_TRUE(Press("MyBTN_WinScore"));
-    EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "Add_WinScore");
+    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "Add_WinScore");
     std::vector<std::int32_t> per_frame;
-    std::int32_t before = M::MyCoins;
+    std::int32_t before = M::Get().MyCoins;
     int frames = 0;
-    while (Cs_PlayMaLi_UI::Play_Pa == "Add_WinScore" && frames < 1000) {
+    while (Cs_PlayMaLi_UI::Shared().Play_Pa == "Add_WinScore" && frames < 1000) {
       Frames(1);
       ++frames;
-      per_frame.push_back(M::MyCoins - before);
-      before = M::MyCoins;
+      per_frame.push_back(M::Get().MyCoins - before);
+      before = M::Get().MyCoins;
     }
     EXPECT_EQ(frames, c.frames) << c.win;
     EXPECT_EQ(per_frame[0], 1);
@@ -175,7 +175,7 @@ TEST_F(PlayMaLiScreen, WinCountsInAtItsPaceAndIsStored) {
     if (c.moved_at_frame_101 != 0) {
       EXPECT_EQ(per_frame[100], c.moved_at_frame_101);
     }
-    EXPECT_EQ(M::MyCoins, start + c.win);
+    EXPECT_EQ(M::Get().MyCoins, start + c.win);
     EXPECT_EQ(store_.GetInt(keys::kCredit), start + c.win);
     EXPECT_EQ(ui.G_TotalWin, c.win);
     EXPECT_EQ(Text(ui.Txt_MyWinScore), "0");
@@ -198,7 +198,7 @@ TEST_F(PlayMaLiScreen, AutoPlayTakesTheWinAndPausesBetweenRounds) {
   QueueLamp(2);
   ASSERT_TRUE(RunUntil("PA_RunLight"));
   EXPECT_NEAR(clock_.Elapsed() - paused_at, 1.0, 0.05);
-  EXPECT_EQ(M::MyCoins, 1000 - 1 + 2 - 1);
+  EXPECT_EQ(M::Get().MyCoins, 1000 - 1 + 2 - 1);
   EXPECT_EQ(ui.G_TotalBet, 2);
 }
 
@@ -208,12 +208,12 @@ class PlayMaLiCompare : public PlayMaLiScreen {
   // Counts the lamp toggles until the outcome is shown.
   int BlinkUntilShown() {
     int toggles = 0;
-    bool big = M::Light_Compare_sw;
-    while (Cs_PlayMaLi_UI::Play_Pa != "PA_Compare_OK" && toggles < 100) {
+    bool big = M::Get().Light_Compare_sw;
+    while (Cs_PlayMaLi_UI::Shared().Play_Pa != "PA_Compare_OK" && toggles < 100) {
       Frames(1);
-      if (M::Light_Compare_sw != big) {
+      if (M::Get().Light_Compare_sw != big) {
         ++toggles;
-        big = M::Light_Compare_sw;
+        big = M::Get().Light_Compare_sw;
       }
     }
     return toggles;
@@ -224,7 +224,7 @@ class PlayMaLiCompare : public PlayMaLiScreen {
     QueueLamp(1);  // big 1 pays 2 x 5
     ASSERT_TRUE(Press("MyBTN_Start"));
     ASSERT_TRUE(RunUntil("PA_Compare"));
-    ASSERT_EQ(M::TotalWinScore, 10);
+    ASSERT_EQ(M::Get().TotalWinScore, 10);
   }
 };
 
@@ -233,18 +233,18 @@ TEST_F(PlayMaLiCompare, RightGuessDoublesAfterTheBlinksAndOffersTheNextGuess) {
   WinTen();
   random_.Push({0, 8});  // right, number 8
   ASSERT_TRUE(Press("MyBTN_Big"));
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Compare_1");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare_1");
   EXPECT_FALSE(ui.MaLiOpen->Sound_Music->IsPlaying());
   ui.MyBTN_Big();  // a second press while it blinks changes nothing
-  EXPECT_EQ(M::TotalWinScore, 20);
+  EXPECT_EQ(M::Get().TotalWinScore, 20);
   EXPECT_EQ(BlinkUntilShown(), 12 + 5);  // small lamp lit at the choice, big number
   EXPECT_TRUE(ui.Light_Big->Enabled());
   EXPECT_FALSE(ui.Light_Small->Enabled());
   EXPECT_EQ(Text(ui.Text_BigSmall), "8");
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Compare_OK1");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare_OK1");
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "20");
-  EXPECT_EQ(M::Compare_Lv, 1);
+  EXPECT_EQ(M::Get().Compare_Lv, 1);
   EXPECT_THAT(scene_.Audio().StartedClips(), ::testing::Contains("Audio/HaveWin1"));
   const double won_at = clock_.Elapsed();
   ASSERT_TRUE(RunUntil("PA_Compare"));
@@ -255,41 +255,41 @@ TEST_F(PlayMaLiCompare, LostGuessEndsTheRoundAndLeavesTheLosingLampLit) {
   Cs_PlayMaLi_UI& ui = Open();
   ui.Ads_cnt01 = 10;
   WinTen();
-  M::Light_Compare_sw = true;  // big lit at the choice
-  random_.Push({99, 3});       // wrong, number 3
+  M::Get().Light_Compare_sw = true;  // big lit at the choice
+  random_.Push({99, 3});             // wrong, number 3
   ASSERT_TRUE(Press("MyBTN_Big"));
   EXPECT_EQ(BlinkUntilShown(), 12 + 5);
   EXPECT_FALSE(ui.Light_Big->Enabled());
   EXPECT_TRUE(ui.Light_Small->Enabled());
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Play");
-  EXPECT_EQ(M::TotalWinScore, 0);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
+  EXPECT_EQ(M::Get().TotalWinScore, 0);
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "0");
   EXPECT_EQ(ui.Ads_cnt01, 9);
-  EXPECT_EQ(M::MyCoins, 998);
+  EXPECT_EQ(M::Get().MyCoins, 998);
   EXPECT_THAT(scene_.Audio().StartedClips(), ::testing::Contains("Audio/Lose1"));
   // The lamp stays lit into the next round; a new result starts the streak again.
   QueueLamp(2);
   ASSERT_TRUE(Press("MyBTN_Start"));
   EXPECT_TRUE(ui.Light_Small->Enabled());
-  EXPECT_EQ(M::Compare_Lv, 0);
+  EXPECT_EQ(M::Get().Compare_Lv, 0);
 }
 
 TEST_F(PlayMaLiCompare, StreakStopsAtTheLastLevel) {
   Cs_PlayMaLi_UI& ui = Open();
   WinTen();
-  M::Compare_Lv = 10;
+  M::Get().Compare_Lv = 10;
   random_.Push({0, 0});
   ASSERT_TRUE(Press("MyBTN_Small"));
   ASSERT_TRUE(RunUntil("PA_Compare_OK1"));
-  EXPECT_EQ(M::Compare_Lv, 10);
+  EXPECT_EQ(M::Get().Compare_Lv, 10);
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "20");
 }
 
 // Taking the win is the only way on from the gamble; the quit button works in any state.
 TEST_F(PlayMaLiScreen, QuitAsksFirstAndConfirmingAbandonsTheRound) {
   Cs_PlayMaLi_UI& ui = Open();
-  GsData::LanguageMode = 1;
+  GsData::Get().LanguageMode = 1;
   Stake({{0, 5}});
   QueueLamp(1);
   ASSERT_TRUE(Press("MyBTN_Start"));
@@ -299,11 +299,11 @@ TEST_F(PlayMaLiScreen, QuitAsksFirstAndConfirmingAbandonsTheRound) {
   EXPECT_EQ(ui.Cs_MsgTip->Go_Mode, "GoLobby");
   EXPECT_EQ(Pressable("MyBTN_Start"), nullptr);  // the dialog covers the screen
   ASSERT_TRUE(Press("MyBTN_NO"));
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_RunLight");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_RunLight");
   ASSERT_TRUE(Press("MyBTN_QuitGame"));
   ASSERT_TRUE(Press("MyBTN_GO"));
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_WaitShowAds");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_WaitShowAds");
   EXPECT_TRUE(Shown(ui.GameOverUI));
   EXPECT_EQ(store_.GetInt(keys::kCredit), 995);  // the abandoned stake is gone
 }

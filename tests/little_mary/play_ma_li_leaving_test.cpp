@@ -16,7 +16,7 @@ class LeavingLittleMary : public PlayMaLiScreen {
     Open();
     Stake({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
     QueueBigBar(0);
-    start_ = MaLiData01::MyCoins;
+    start_ = MaLiData01::Get().MyCoins;
     ASSERT_TRUE(Press("MyBTN_Start"));
   }
   void QuitAndConfirm() {
@@ -29,9 +29,9 @@ class LeavingLittleMary : public PlayMaLiScreen {
 TEST_F(LeavingLittleMary, WhileTheRingRunsTheStakeIsGone) {
   StartBigBar();
   Frames(10);
-  ASSERT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_RunLight");
+  ASSERT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_RunLight");
   QuitAndConfirm();
-  EXPECT_EQ(MaLiData01::MyCoins, start_ - 8);
+  EXPECT_EQ(MaLiData01::Get().MyCoins, start_ - 8);
   EXPECT_EQ(store_.GetInt("DuVi01_Credit"), start_ - 8);
 }
 
@@ -41,13 +41,13 @@ TEST_F(LeavingLittleMary, BetweenSendLightsTheWholeDrawnWinIsCountedIn) {
   while (Text(ui_->Txt_MyWinScore) != "507" && clock_.Elapsed() < 60) Frames(1);
   ASSERT_EQ(ui_->Go_Light.size(), 2u);
   QuitAndConfirm();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_GoLobby");
-  EXPECT_EQ(MaLiData01::MyCoins, start_ - 8 + 532);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_GoLobby");
+  EXPECT_EQ(MaLiData01::Get().MyCoins, start_ - 8 + 532);
   EXPECT_EQ(Text(ui_->Txt_MyCoins), std::to_string(start_ - 8 + 532));
   EXPECT_EQ(store_.GetInt("DuVi01_Credit"), start_ - 8 + 532);
   EXPECT_EQ(ui_->G_TotalWin, 532);  // the round-over panel's total
   Frames(120);                      // the lights still in the air pay nothing more
-  EXPECT_EQ(MaLiData01::MyCoins, start_ - 8 + 532);
+  EXPECT_EQ(MaLiData01::Get().MyCoins, start_ - 8 + 532);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ ScriptRun RunScriptFile(HeadlessApp& app, const std::string& name) {
 // five train lamps, then each send light's lamp.
 std::int32_t WinByTheRules(Json& mary) {
   const auto bets = mary["MyBetCoin"].get<std::array<std::int32_t, 8>>();
-  MaLiData01::R_Rate_a = mary["R_Rate_a"];
-  MaLiData01::R_Rate_b = mary["R_Rate_b"];
+  MaLiData01::Get().R_Rate_a = mary["R_Rate_a"];
+  MaLiData01::Get().R_Rate_b = mary["R_Rate_b"];
   const auto train = mary["R_LightNum5"].get<std::vector<std::int32_t>>();
   const std::int32_t head = mary["R_LightNum"];
   std::int32_t win = 0;
@@ -103,7 +103,6 @@ TEST_F(LittleMaryScript, SeededRoundTakesTheStakeAndPaysTheWinByTheRules) {
   EXPECT_EQ(done["little_mary"]["G_TotalWin"], win);
   EXPECT_EQ(done["little_mary"]["Ads_cnt01"], 24);
   EXPECT_EQ(done["store"]["Ads_cnt01"], 24);
-  MaLiData01::reset();
 }
 
 TEST_F(LittleMaryScript, KeysPlayTheRoundTheirButtonsPlay) {
@@ -115,7 +114,6 @@ TEST_F(LittleMaryScript, KeysPlayTheRoundTheirButtonsPlay) {
     ScriptRun run = RunScriptFile(app, scripts[k]);
     ASSERT_EQ(run.code, 0) << scripts[k] << ": " << run.err;
     runs[k] = std::move(run.dumps);
-    MaLiData01::reset();
   }
   ASSERT_EQ(runs[1].size(), runs[0].size());
   for (std::size_t d = 0; d < runs[0].size(); ++d) {

@@ -18,7 +18,7 @@ using M = MaLiData01;
 class PlayMaLiWinShow : public PlayMaLiScreen {
  protected:
   Cs_PlayMaLi_UI& OpenShow() {
-    GsData::LanguageMode = 1;
+    GsData::Get().LanguageMode = 1;
     Cs_PlayMaLi_UI& ui = Open();
     banner_ = ui.Object().GetComponentInChildren<Cs_MaLiWinBanner>();
     choice_ = ui.Object().GetComponentInChildren<Cs_MaLiWinChoice>();
@@ -38,11 +38,11 @@ class PlayMaLiWinShow : public PlayMaLiScreen {
   // the figure the WIN box names. Returns the figures the banner showed, each once.
   std::vector<std::int64_t> BannerAgreesUntil(const char* state, int most_frames = 2000) {
     std::vector<std::int64_t> shown;
-    for (int frame = 0; frame < most_frames && Cs_PlayMaLi_UI::Play_Pa != state; ++frame) {
+    for (int frame = 0; frame < most_frames && Cs_PlayMaLi_UI::Shared().Play_Pa != state; ++frame) {
       Frames(1);
       if (!BannerShown()) continue;
       EXPECT_EQ(std::to_string(banner_->ShownWin()), Text(ui_->Txt_MyWinScore))
-          << Cs_PlayMaLi_UI::Play_Pa;
+          << Cs_PlayMaLi_UI::Shared().Play_Pa;
       if (shown.empty() || shown.back() != banner_->ShownWin())
         shown.push_back(banner_->ShownWin());
     }
@@ -71,7 +71,7 @@ TEST_F(PlayMaLiWinShow, BannerReadsTheWinBoxFromTheStopToTheLastCreditCountedIn)
   EXPECT_TRUE(std::is_sorted(counted.rbegin(), counted.rend()));  // down as it is counted in
   Frames(1);
   EXPECT_FALSE(BannerShown());
-  EXPECT_EQ(M::MyCoins, 1000 - 20 + 400);
+  EXPECT_EQ(M::Get().MyCoins, 1000 - 20 + 400);
 }
 
 // Each send light adds its pay to the WIN box as it arrives; the banner goes with the box.
@@ -83,7 +83,7 @@ TEST_F(PlayMaLiWinShow, BannerGrowsWithEachSendLightAsTheWinBoxDoes) {
   const std::vector<std::int64_t> shown = BannerAgreesUntil("PA_Compare");
   EXPECT_GT(shown.size(), 1u);
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-  EXPECT_EQ(shown.back(), M::TotalWinScore);
+  EXPECT_EQ(shown.back(), M::Get().TotalWinScore);
 }
 
 // The big bar pays 500 a credit on the bar; stakes elsewhere that no send light reaches
@@ -102,7 +102,7 @@ TEST_F(PlayMaLiWinShow, BigWinIsFiftyTimesTheStakeOrMore) {
     ASSERT_TRUE(Press("MyBTN_Start"));
     ASSERT_TRUE(RunUntil("PA_Compare"));
     Seconds(1);
-    EXPECT_EQ(M::TotalWinScore, 5000);
+    EXPECT_EQ(M::Get().TotalWinScore, 5000);
     EXPECT_EQ(banner_->IsBigWin(), c.big);
     EXPECT_EQ(banner_->Txt_WinBanner->Text(), c.big ? "BIG WIN! 5000" : "WIN 5000");
     EXPECT_EQ(banner_->WinBanner->Size() == banner_->BigWinSize, c.big);
@@ -121,9 +121,9 @@ TEST_F(PlayMaLiWinShow, ChoiceLineWaitsWithTheWinAndStartPointsAtIt) {
   EXPECT_FALSE(choice_->Pointing());
 
   ASSERT_TRUE(Press("MyBTN_Start"));
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_Compare");  // START still starts nothing here
-  EXPECT_EQ(M::TotalWinScore, 10);
-  EXPECT_EQ(M::MyCoins, 998);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare");  // START still starts nothing here
+  EXPECT_EQ(M::Get().TotalWinScore, 10);
+  EXPECT_EQ(M::Get().MyCoins, 998);
   EXPECT_TRUE(choice_->Pointing());
   std::vector<float> alphas;
   for (int frame = 0; frame < 30; ++frame) {

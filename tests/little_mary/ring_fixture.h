@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -22,12 +23,11 @@ namespace pa {
 // a manual clock stepped at fps_, a seeded random source and MaLiData01 at its start values.
 class LightRingScene : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   LightRingScene() {
-    MaLiData01::reset();
     RegisterLightRingResources(scene_.GetResources());
     ring_ = BuildLightRing(scene_, nullptr, {240, 427});
   }
-  ~LightRingScene() override { MaLiData01::reset(); }
 
   void Frame() {
     clock_.Advance(1.0 / fps_);
@@ -54,16 +54,17 @@ class LightRingScene : public ::testing::Test {
   }
   // The rules' result, drawn in the frame the run starts.
   static void SetResult(int lamp) {
-    MaLiData01::R_LightNum = lamp;
-    MaLiData01::R_LightNum5.fill(0);
-    MaLiData01::R_Start_Ok = 1;
+    MaLiData01::Get().R_LightNum = lamp;
+    MaLiData01::Get().R_LightNum5.fill(0);
+    MaLiData01::Get().R_Start_Ok = 1;
   }
   static void SetTrain(int head) {
-    MaLiData01::R_LightNum = head;
+    MaLiData01::Get().R_LightNum = head;
     for (int k = 0; k < MaLiData01::kTrainLength; ++k) {
-      MaLiData01::R_LightNum5[k] = head - k < 0 ? head - k + MaLiData01::kLampCount : head - k;
+      MaLiData01::Get().R_LightNum5[k] =
+          head - k < 0 ? head - k + MaLiData01::kLampCount : head - k;
     }
-    MaLiData01::R_Start_Ok = 1;
+    MaLiData01::Get().R_Start_Ok = 1;
   }
 
   template <class Lamps>

@@ -96,8 +96,8 @@ TEST_F(RingLamps, MultiplierLampsCycleWhileRunningAndShowTheRoundsMultipliersAtT
       RestOn(a * 3 + b);
       ring_->Start_RunLight(0);
       SetResult(20);
-      MaLiData01::R_Rate_a = a;
-      MaLiData01::R_Rate_b = b;
+      MaLiData01::Get().R_Rate_a = a;
+      MaLiData01::Get().R_Rate_b = b;
       std::set<std::vector<int>> seen;
       while (ring_->OpenFlow_PB != mali_ring_flow::kRunLightOk && clock_.Elapsed() < 600) {
         Frame();

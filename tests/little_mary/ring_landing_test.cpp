@@ -94,8 +94,8 @@ TEST_P(RingRun, LandsOnEveryResultLampFromEveryStartWithOneLampLeftLit) {
       RestOn(start);
       ring_->Start_RunLight(0);
       SetResult(result);
-      MaLiData01::R_Rate_a = result % 3;
-      MaLiData01::R_Rate_b = start % 3;
+      MaLiData01::Get().R_Rate_a = result % 3;
+      MaLiData01::Get().R_Rate_b = start % 3;
       const RunTrace trace = RunToStop();
       ASSERT_TRUE(trace.stopped);
       EXPECT_EQ(ring_->Start_a, result);
@@ -166,7 +166,8 @@ TEST_P(RingRun, TrainCoversExactlyItsFiveLampsAndTheyBlinkTogether) {
       EXPECT_EQ(ring_->Start_a, head);
       EXPECT_TRUE(ring_->IsTrainLightMode);
       EXPECT_EQ(ring_->Sound_Music->Clip().path, Ring::kTrainClip);
-      std::vector<int> train(MaLiData01::R_LightNum5.begin(), MaLiData01::R_LightNum5.end());
+      std::vector<int> train(MaLiData01::Get().R_LightNum5.begin(),
+                             MaLiData01::Get().R_LightNum5.end());
       std::sort(train.begin(), train.end());
       EXPECT_THAT(LitLamps(), ElementsAreArray(train));
       EXPECT_LE(trace.most_lamps_in_train, 5u);

@@ -111,8 +111,8 @@ TEST_F(SendLight, DumpShowsTheLitLampsAndWhereEachSendLightIs) {
   RestOn(0);
   ring_->Start_RunLight(0);
   SetResult(0);
-  MaLiData01::R_Rate_a = 2;
-  MaLiData01::R_Rate_b = 0;
+  MaLiData01::Get().R_Rate_a = 2;
+  MaLiData01::Get().R_Rate_b = 0;
   ASSERT_TRUE(RunUntilFlow(mali_ring_flow::kRunLightOk, 12));
   Make()->SetGo(0, 2);
   RunFor(0.1);

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/image.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "poker/pk5_data.h"
@@ -19,14 +20,13 @@ constexpr Color kBlue{0, 0, 1, 1};
 
 class TopLight : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   TopLight() {
-    PK5_Data::reset();
     RegisterLightRingResources(scene_.GetResources());
     lamp_ = BuildTopLight(scene_, nullptr, {{240, 800}, {80, 40}});
     image_ = lamp_->Img_Light;
     image_->SetColor(kTemplateTint);
   }
-  ~TopLight() override { PK5_Data::reset(); }
 
   void Frame() {
     clock_.Advance(1.0 / 60);
@@ -57,7 +57,7 @@ TEST_F(TopLight, IdlesOnItsFirstPictureWhileTheShowIsOff) {
 }
 
 TEST_F(TopLight, ShowAlternatesThePicturesAndTintsRedGreenBlueEveryTwentyTicks) {
-  PK5_Data::ShowMode = 1;
+  SharedFlags::Get().ShowMode = 1;
   Frame();
   for (int tick = 1; tick <= 60; ++tick) {
     const double before = clock_.Elapsed();
@@ -78,14 +78,14 @@ TEST_F(TopLight, ShowAlternatesThePicturesAndTintsRedGreenBlueEveryTwentyTicks) 
 }
 
 TEST_F(TopLight, ShowResumesFromTheStoredCountersAfterAPause) {
-  PK5_Data::ShowMode = 1;
+  SharedFlags::Get().ShowMode = 1;
   Frame();
   for (int tick = 0; tick < 5; ++tick) NextTick();
-  PK5_Data::ShowMode = 0;
+  SharedFlags::Get().ShowMode = 0;
   for (int frame = 0; frame < 60; ++frame) Frame();
   EXPECT_EQ(image_->GetSprite(), lamp_->Spr_Light[0]);
   EXPECT_EQ(lamp_->corlorinx, 6);
-  PK5_Data::ShowMode = 1;
+  SharedFlags::Get().ShowMode = 1;
   Frame();
   EXPECT_EQ(lamp_->corlorinx, 7);
   EXPECT_EQ(image_->GetSprite(), lamp_->Spr_Light[1]);

@@ -15,6 +15,7 @@
 #include "lobby/my_game_lobby_template.h"
 #include "lobby/shell_texts.h"
 #include "platform/label.h"
+#include "platform/record_set.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/diagnostics_switch.h"
@@ -43,9 +44,9 @@ TEST_F(Lobby, ShowsTheStoredBalanceAndReplacesOneBelowAHundred) {
   for (const auto& [stored, coins] : cases) {
     store_.Clear();
     if (stored) store_.SetInt(keys::kCredit, *stored);
-    GsData::MyCoins = 7;  // the lobby reloads, whatever the last screen left here
+    GsData::Get().MyCoins = 7;  // the lobby reloads, whatever the last screen left here
     MyGameLobby* lobby = Open();
-    EXPECT_EQ(GsData::MyCoins, coins);
+    EXPECT_EQ(GsData::Get().MyCoins, coins);
     EXPECT_EQ(StoredCredit(), coins);
     EXPECT_EQ(lobby->Txt_MyCoin->Text(), std::to_string(coins));
     EXPECT_EQ(lobby->Ads_Showmode, 0);
@@ -87,14 +88,14 @@ TEST_F(Lobby, BothNetworksReadyAlternateFromTheSecondary) {
   Frame();
   const char* expected[] = {"secondary", "primary", "secondary"};
   for (const char* network : expected) {
-    VideoAdsInfo::Ads_Flow = "";
-    AdNetInfo::IsVideoLoaded = "Yes";
+    VideoAdsInfo::Get().Ads_Flow = "";
+    AdNetInfo::Get().IsVideoLoaded = "Yes";
     ASSERT_TRUE(Press("BTN_AdsCoins"));
-    const bool secondary = VideoAdsInfo::Ads_Flow == "ShowRewardAds";
-    const bool primary = AdNetInfo::IsVideoLoaded == "Show";
+    const bool secondary = VideoAdsInfo::Get().Ads_Flow == "ShowRewardAds";
+    const bool primary = AdNetInfo::Get().IsVideoLoaded == "Show";
     EXPECT_EQ(secondary ? "secondary" : primary ? "primary" : "none", std::string(network));
     EXPECT_EQ(lobby->Ads_Showmode, secondary ? 1 : 0);
-    EXPECT_TRUE(Ads::Ads_mode == "Coins");
+    EXPECT_TRUE(Ads::Shared().Ads_mode == "Coins");
   }
   EXPECT_FALSE(DialogShown(*lobby));
 }
@@ -104,18 +105,18 @@ TEST_F(Lobby, OneNetworkReadyServesEveryPressAndLeavesTheToggle) {
   MyGameLobby* lobby = Open();
   lobby->Ads_Showmode = 1;
   for (int press = 0; press < 2; ++press) {
-    AdNetInfo::IsVideoLoaded = "Yes";
+    AdNetInfo::Get().IsVideoLoaded = "Yes";
     lobby->BTN_AdsCoins();
-    EXPECT_EQ(AdNetInfo::IsVideoLoaded.Get(), "Show");
+    EXPECT_EQ(AdNetInfo::Get().IsVideoLoaded.Get(), "Show");
     EXPECT_EQ(lobby->Ads_Showmode, 1);
   }
   scene_.Destroy(scene_.CurrentScreen());
   LoadSecondary(/*interstitial=*/true, /*rewarded=*/false);
   lobby = Open();
   for (int press = 0; press < 2; ++press) {
-    VideoAdsInfo::Ads_Flow = "";
+    VideoAdsInfo::Get().Ads_Flow = "";
     lobby->BTN_AdsCoins();
-    EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "ShowRewardAds");
+    EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "ShowRewardAds");
     EXPECT_EQ(lobby->Ads_Showmode, 0);
   }
 }
@@ -123,7 +124,7 @@ TEST_F(Lobby, OneNetworkReadyServesEveryPressAndLeavesTheToggle) {
 // The rewarded unit alone does not open the rewarded gate: its readiness is not the test.
 TEST_F(Lobby, WithNoVideoReadyTheNoAdvertMessageShowsAndTheRewardIsStillAskedFor) {
   LoadSecondary(/*interstitial=*/false, /*rewarded=*/true);
-  GsData::LanguageMode = 1;
+  GsData::Get().LanguageMode = 1;
   MyGameLobby* lobby = Open();
   Frame();
   ASSERT_TRUE(Press("BTN_AdsCoins"));
@@ -133,8 +134,8 @@ TEST_F(Lobby, WithNoVideoReadyTheNoAdvertMessageShowsAndTheRewardIsStillAskedFor
   EXPECT_FALSE(lobby->Cs_Tip->Btn_GO->ActiveSelf());
   EXPECT_FALSE(lobby->Cs_Tip->Btn_NO->ActiveSelf());
   EXPECT_TRUE(lobby->Cs_Tip->Btn_OK->ActiveSelf());
-  EXPECT_TRUE(Ads::Ads_mode == "Coins");
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "nothing");
+  EXPECT_TRUE(Ads::Shared().Ads_mode == "Coins");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "nothing");
   ASSERT_TRUE(Press("MyBTN_OK"));
   EXPECT_FALSE(DialogShown(*lobby));
 }
@@ -144,38 +145,38 @@ TEST_F(Lobby, WithNoVideoReadyTheNoAdvertMessageShowsAndTheRewardIsStillAskedFor
 TEST_F(Lobby, EveryRewardWordPaysThreeHundredAndStoresTheBalance) {
   store_.SetInt(keys::kCredit, 1000);
   MyGameLobby* lobby = Open();
-  Ads::Ads_mode = "Coins";
-  AdNetInfo::IsVideoShowed = "Show_Ok";
-  VideoAdsInfo::Ads_Flow = "ShowAds_OK";
+  Ads::Shared().Ads_mode = "Coins";
+  AdNetInfo::Get().IsVideoShowed = "Show_Ok";
+  VideoAdsInfo::Get().Ads_Flow = "ShowAds_OK";
   Frame();
-  EXPECT_EQ(GsData::MyCoins, 1300);
+  EXPECT_EQ(GsData::Get().MyCoins, 1300);
   EXPECT_EQ(StoredCredit(), 1300);
   EXPECT_EQ(lobby->Txt_MyCoin->Text(), "1300");
   EXPECT_TRUE(DialogShown(*lobby));
   EXPECT_EQ(Note(*lobby), "+ 300 \n\n$：1300");
-  EXPECT_EQ(AdNetInfo::IsVideoShowed.Get(), "");
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "ShowAds_OK");
+  EXPECT_EQ(AdNetInfo::Get().IsVideoShowed.Get(), "");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "ShowAds_OK");
   Frame();
-  EXPECT_EQ(GsData::MyCoins, 1600);
+  EXPECT_EQ(GsData::Get().MyCoins, 1600);
   EXPECT_EQ(StoredCredit(), 1600);
   EXPECT_EQ(Note(*lobby), "+ 300 \n\n$：1600");
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "");
-  EXPECT_TRUE(Ads::Ads_mode == "Coins");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "");
+  EXPECT_TRUE(Ads::Shared().Ads_mode == "Coins");
   Frame();
-  EXPECT_EQ(GsData::MyCoins, 1600);
+  EXPECT_EQ(GsData::Get().MyCoins, 1600);
 }
 
 // A reward word that arrives before anyone asked is left alone, then paid once the button
 // asks for a reward.
 TEST_F(Lobby, ARewardWordBeforeTheRequestWaitsForIt) {
   MyGameLobby* lobby = Open();
-  VideoAdsInfo::Ads_Flow = "ShowAds_OK";
+  VideoAdsInfo::Get().Ads_Flow = "ShowAds_OK";
   Frames(3);
-  EXPECT_EQ(GsData::MyCoins, 1000);
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "ShowAds_OK");
+  EXPECT_EQ(GsData::Get().MyCoins, 1000);
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "ShowAds_OK");
   lobby->BTN_AdsCoins();  // nothing ready: the no-advert message, and the request
   Frame();
-  EXPECT_EQ(GsData::MyCoins, 1300);
+  EXPECT_EQ(GsData::Get().MyCoins, 1300);
   EXPECT_EQ(Note(*lobby), "+ 300 \n\n$：1300");
 }
 
@@ -183,10 +184,10 @@ TEST_F(Lobby, ARewardOnTheLargestBalanceStaysAtTheLargestBalance) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   store_.SetInt(keys::kCredit, kMax - 100);
   Open();
-  Ads::Ads_mode = "Coins";
-  AdNetInfo::IsVideoShowed = "Show_Ok";
+  Ads::Shared().Ads_mode = "Coins";
+  AdNetInfo::Get().IsVideoShowed = "Show_Ok";
   Frame();
-  EXPECT_EQ(GsData::MyCoins, kMax);
+  EXPECT_EQ(GsData::Get().MyCoins, kMax);
   EXPECT_EQ(StoredCredit(), kMax);
 }
 
@@ -263,7 +264,7 @@ TEST_F(Lobby, PokerOpensInTheTextLanguage) {
       scene.GetResources().templates.AddScreen(
           std::string(poker), [poker](Scene& s) { return s.CreateObject(std::string(poker)); });
     }
-    GsData::LanguageMode = language;
+    GsData::Get().LanguageMode = language;
     scene.Instantiate(MyGameLobby::kTemplatePath);
     scene.Find("BTN_Play5PK")->GetComponent<Button>()->Click();
     scene.RunFrame();
@@ -273,7 +274,7 @@ TEST_F(Lobby, PokerOpensInTheTextLanguage) {
 }
 
 TEST_F(Lobby, TheNoAdvertMessageIsInChineseForChineseTexts) {
-  GsData::LanguageMode = 0;
+  GsData::Get().LanguageMode = 0;
   MyGameLobby* lobby = Open();
   lobby->BTN_AdsCoins();
   EXPECT_EQ(Note(*lobby), "目前無廣告!!\n\n並請開啟手機網路！");

@@ -36,8 +36,8 @@ class Loading : public LobbyScreens {
 
   ::testing::AssertionResult LeftForTheLobby() const {
     if (Current<MyGameLobby>() == nullptr) return ::testing::AssertionFailure() << "no lobby";
-    if (!(AdNetInfo::BannerCmd == "Load")) {
-      return ::testing::AssertionFailure() << "BannerCmd is " << AdNetInfo::BannerCmd.Get();
+    if (!(AdNetInfo::Get().BannerCmd == "Load")) {
+      return ::testing::AssertionFailure() << "BannerCmd is " << AdNetInfo::Get().BannerCmd.Get();
     }
     return ::testing::AssertionSuccess();
   }
@@ -56,7 +56,7 @@ TEST_F(Loading, StartsInFullScreenWithTheDisplayKeptOnAndTheLabelHidden) {
   EXPECT_EQ(loading->T_cnt, 0);
   EXPECT_FALSE(loading->Txt_Loading->Object().ActiveSelf());
   EXPECT_EQ(loading->Txt_Loading->Text(), "Loading...");
-  EXPECT_EQ(GsData::LanguageMode, 1);
+  EXPECT_EQ(GsData::Get().LanguageMode, 1);
 }
 
 // Missing: the start balance is stored; below 100: 1000 is stored; 100 or more: kept as it is.
@@ -68,12 +68,11 @@ TEST_F(Loading, LoadsTheStoredBalanceAndReplacesOneBelowAHundred) {
   const Case cases[] = {{std::nullopt, 1000}, {99, 1000}, {0, 1000},
                         {-40, 1000},          {100, 100}, {5000, 5000}};
   for (const Case& c : cases) {
-    GsData::reset();
     store_.Clear();
     if (c.stored) store_.SetInt(keys::kCredit, *c.stored);
     Open();
     scene_.Destroy(scene_.CurrentScreen());
-    EXPECT_EQ(GsData::MyCoins, c.coins) << c.stored.value_or(-1);
+    EXPECT_EQ(GsData::Get().MyCoins, c.coins) << c.stored.value_or(-1);
     EXPECT_EQ(StoredCredit(), c.coins) << c.stored.value_or(-1);
     Frame();
   }
@@ -101,10 +100,10 @@ TEST_F(Loading, WithoutAnAdvertTheLobbyOpensAtTheSixteenthBlink) {
   TickTo(15);
   Frame(kShortFrame);
   ASSERT_NE(Current<MyLoading>(), nullptr);
-  EXPECT_TRUE(AdNetInfo::BannerCmd == "");
+  EXPECT_TRUE(AdNetInfo::Get().BannerCmd == "");
   Frame(kTickFrame);
   EXPECT_TRUE(LeftForTheLobby());
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "nothing");  // no interstitial was shown
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "nothing");  // no interstitial was shown
   EXPECT_EQ(scene_.CurrentScreen()->Name(), "MyGameLobby");
 }
 
@@ -198,14 +197,14 @@ TEST_P(LoadingInterstitialEnding, IsConsumedAndTheLobbyOpens) {
   TickTo(16);
   ASSERT_NE(Current<MyLoading>(), nullptr);
   EXPECT_EQ(Current<MyLoading>()->Pa, "ad_03");
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "Video_ShowAds");
-  AdNetInfo::IsAdInterstitial_Close = "Closed";
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "Video_ShowAds");
+  AdNetInfo::Get().IsAdInterstitial_Close = "Closed";
   ASSERT_TRUE(
       networks_.secondary.RaiseShowComplete(config_.secondary.interstitial_android, GetParam()));
   Frame(kShortFrame);
   EXPECT_TRUE(LeftForTheLobby());
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "");
-  EXPECT_EQ(AdNetInfo::IsAdInterstitial_Close.Get(), "");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial_Close.Get(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(WatchedOrSkipped, LoadingInterstitialEnding,
@@ -220,10 +219,10 @@ TEST_F(Loading, ASecondaryInterstitialWithoutAnOutcomeIsLeftAtTheHundredAndFirst
   TickTo(100);
   ASSERT_NE(Current<MyLoading>(), nullptr);
   EXPECT_EQ(Current<MyLoading>()->Pa, "ad_03");
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "Video_ShowAds");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "Video_ShowAds");
   Frame(kTickFrame);
   EXPECT_TRUE(LeftForTheLobby());
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "");
 }
 
 class LoadingInChinese : public Loading {
@@ -233,7 +232,7 @@ class LoadingInChinese : public Loading {
 
 TEST_F(LoadingInChinese, ChoosesChineseTextsForTraditionalChinese) {
   MyLoading* loading = Open();
-  EXPECT_EQ(GsData::LanguageMode, 0);
+  EXPECT_EQ(GsData::Get().LanguageMode, 0);
   EXPECT_EQ(loading->Txt_Loading->Text(), "載入中...");
 }
 

@@ -31,10 +31,7 @@ class StatisticsPageScript : public ::testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_);
   }
-  ~StatisticsPageScript() override {
-    fs::remove_all(folder_);
-    MaLiData01::reset();
-  }
+  ~StatisticsPageScript() override { fs::remove_all(folder_); }
 
   // A fresh run (as a restart would be) on the test's data folder; its dumps.
   std::vector<Json> Run(const std::string& name) {

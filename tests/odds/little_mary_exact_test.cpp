@@ -10,6 +10,7 @@
 #include "little_mary/ma_li_odds.h"
 #include "odds/little_mary_gamble.h"
 #include "odds/little_mary_rounds.h"
+#include "platform/record_set.h"
 #include "shell/odds_config.h"
 
 namespace pa::odds {
@@ -56,16 +57,16 @@ TEST(LittleMaryDraw, EveryDrawPaysWithEverySymbolStakedButOnAOnceMoreLamp) {
 
 // The game may have the machine open while its help reads the rules.
 TEST(LittleMaryDraw, ReadingTheRulesLeavesTheMachinesRecordsAsTheyWere) {
-  MaLiData01::MyCoins = 4321;
-  MaLiData01::Bar500_Cnt = 3;
-  MaLiData01::R_LightNum = 17;
-  MaLiData01::SendLight_N = {2, 5};
+  const ScopedRecords game;
+  MaLiData01::Get().MyCoins = 4321;
+  MaLiData01::Get().Bar500_Cnt = 3;
+  MaLiData01::Get().R_LightNum = 17;
+  MaLiData01::Get().SendLight_N = {2, 5};
   EXPECT_FALSE(ReadLittleMaryDraw().error);
-  EXPECT_EQ(MaLiData01::MyCoins, 4321);
-  EXPECT_EQ(MaLiData01::Bar500_Cnt, 3);
-  EXPECT_EQ(MaLiData01::R_LightNum, 17);
-  EXPECT_EQ(MaLiData01::SendLight_N, (std::vector<std::int32_t>{2, 5}));
-  MaLiData01::reset();
+  EXPECT_EQ(MaLiData01::Get().MyCoins, 4321);
+  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 3);
+  EXPECT_EQ(MaLiData01::Get().R_LightNum, 17);
+  EXPECT_EQ(MaLiData01::Get().SendLight_N, (std::vector<std::int32_t>{2, 5}));
 }
 
 TEST(LittleMaryExact, SharesAndPartsAddUpAndTheLawSettled) {
@@ -102,6 +103,7 @@ TEST(LittleMaryExact, AgreesWithRoundsPlayedOnTheRules) {
 // figure; its return as the reading and the solve gave it in one go.
 class TunedLittleMary : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game, at the table below
   TunedLittleMary() {
     OddsConfig odds;
     odds.little_mary.big_bar_countdown = {30, 80};
@@ -109,10 +111,6 @@ class TunedLittleMary : public ::testing::Test {
     odds.little_mary.train_countdown = {10, 30};
     odds.little_mary.big_bar_pay = 700;
     SetActiveOdds(odds);
-  }
-  ~TunedLittleMary() override {
-    SetActiveOdds(OddsConfig{});
-    MaLiData01::reset();
   }
   static constexpr double kReturnPerCredit = 10.489738525130273;
 };
@@ -141,13 +139,13 @@ TEST_F(TunedLittleMary, TheReadingInStepsLeavesTheGamesRecordsAndReadsWhatOneGoD
   LittleMaryDrawReading reading;
   int steps = 0;
   for (bool more = true; more; ++steps) {
-    MaLiData01::Bar500_Cnt = steps;
-    MaLiData01::R_OnceMore = 2;
-    MaLiData01::SendLight_N = {steps, 3};
+    MaLiData01::Get().Bar500_Cnt = steps;
+    MaLiData01::Get().R_OnceMore = 2;
+    MaLiData01::Get().SendLight_N = {steps, 3};
     more = reading.Step();
-    EXPECT_EQ(MaLiData01::Bar500_Cnt, steps);
-    EXPECT_EQ(MaLiData01::R_OnceMore, 2);
-    EXPECT_EQ(MaLiData01::SendLight_N, (std::vector<std::int32_t>{steps, 3}));
+    EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, steps);
+    EXPECT_EQ(MaLiData01::Get().R_OnceMore, 2);
+    EXPECT_EQ(MaLiData01::Get().SendLight_N, (std::vector<std::int32_t>{steps, 3}));
   }
   EXPECT_GE(steps, 2);
   EXPECT_FALSE(reading.Step());  // done stays done

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/record_set.h"
 #include "poker/pk5_data.h"
 
 namespace pa::odds {
@@ -30,7 +31,6 @@ constexpr double kExactMachineReturn = 1.0515406624;
 TEST(PokerSimulation, APlainShuffleReturnsTheExactFigureForOneToFiveHands) {
   for (int hands : {1, 5}) {
     const PokerSimulation s = Simulate(2'000'000, hands, 11, 4, /*steering=*/false);
-    ASSERT_FALSE(s.error) << *s.error;
     EXPECT_EQ(s.rounds, 2'000'000);
     EXPECT_EQ(s.hands, 2'000'000 * hands);
     EXPECT_EQ(s.plants, (std::array<std::int64_t, kPlants>{}));
@@ -39,19 +39,19 @@ TEST(PokerSimulation, APlainShuffleReturnsTheExactFigureForOneToFiveHands) {
   }
 }
 
-TEST(PokerSimulation, TheSameSeedAndWorkersGiveTheSameFiguresAndLeaveTheRecordsFresh) {
-  PK5_Data::WinType_Cnt[3] = 42;
+TEST(PokerSimulation, TheSameSeedAndWorkersGiveTheSameFiguresAndLeaveTheGamesRecordsAlone) {
+  const ScopedRecords game;
+  PK5_Data::Get().WinType_Cnt[3] = 42;
   const PokerSimulation a = Simulate(50'000, 3, 5, 4);
   const PokerSimulation b = Simulate(50'000, 3, 5, 4);
   const PokerSimulation other = Simulate(50'000, 3, 6, 4);
-  ASSERT_FALSE(a.error || b.error || other.error);
   EXPECT_EQ(a.pay, b.pay);
   EXPECT_EQ(a.final_type, b.final_type);
   EXPECT_EQ(a.plants, b.plants);
   EXPECT_NE(a.final_type, other.final_type);
-  // In this process (one worker) the records are put back to a fresh run's.
+  // In this process (one worker) the simulation plays on records of its own.
   Simulate(1000, 1, 5, 1);
-  EXPECT_EQ(PK5_Data::WinType_Cnt[3], 0);
+  EXPECT_EQ(PK5_Data::Get().WinType_Cnt[3], 42);
 }
 
 // Figures of fixed seeds, as the machine's deal and holds gave them: a faster simulation
@@ -85,7 +85,6 @@ TEST(PokerSimulation, FixedSeedsKeepTheirFigures) {
   };
   for (const Case& c : cases) {
     const PokerSimulation s = Simulate(40'000, c.hands, c.seed, c.threads, c.steering);
-    ASSERT_FALSE(s.error) << *s.error;
     EXPECT_EQ(s.pay, c.pay) << c.seed;
     EXPECT_EQ(s.final_type, c.final_type) << c.seed;
     EXPECT_EQ(s.plants, c.plants) << c.seed;
@@ -94,7 +93,6 @@ TEST(PokerSimulation, FixedSeedsKeepTheirFigures) {
 
 TEST(PokerSimulation, SteeringPlantsAllThreeAndPaysMoreThanAPlainShuffle) {
   const PokerSimulation s = Simulate(300'000, 1, 3, 4);
-  ASSERT_FALSE(s.error);
   for (std::int64_t fired : s.plants) EXPECT_GT(fired, 0);
   EXPECT_GT(s.return_per_hand.low, kExactMachineReturn);
   std::int64_t hands = 0;

@@ -15,6 +15,7 @@
 #include "headless/script_runner.h"
 #include "little_mary/ma_li_data01.h"
 #include "odds/little_mary_exact.h"
+#include "platform/record_set.h"
 #include "poker/compare_rules.h"
 #include "poker/pay_table.h"
 #include "shell/odds_config.h"
@@ -40,6 +41,7 @@ TEST(TunedOdds, TheDefaultsAreTheRulesAsWritten) {
 // a richer royal flush and a bigger double-up bonus.
 class TunedFile : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game: the tools read its odds
   TunedFile() {
     fs::create_directories(folder_);
     std::ifstream in(fs::path(PA_SOURCE_DIR) / "config" / "pocket-arcade.json");
@@ -52,10 +54,7 @@ class TunedFile : public ::testing::Test {
     odds["double_up"]["level_bonus"] = 900000;
     std::ofstream(file_) << config.dump(2);
   }
-  ~TunedFile() override {
-    SetActiveOdds(OddsConfig{});
-    fs::remove_all(folder_);
-  }
+  ~TunedFile() override { fs::remove_all(folder_); }
 
   const fs::path folder_ =
       fs::temp_directory_path() / ("pa-tuned-" + std::to_string(::getpid()) + "-" +
@@ -80,7 +79,6 @@ TEST_F(TunedFile, ChangesASeededRoundOfTheGame) {
   EXPECT_EQ(mary["R_LightNum"], 0);  // the big bar
   EXPECT_EQ(mary["R_LightNum5"], nlohmann::json({0, 0, 0, 0, 0}));
   EXPECT_GE(mary["TotalWinScore"].get<int>(), 1000);  // one credit on the bar, at 1000
-  MaLiData01::reset();
 }
 
 TEST_F(TunedFile, ChangesTheToolsFigures) {

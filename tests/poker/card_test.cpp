@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "poker/pk5_data.h"
@@ -56,14 +57,13 @@ TEST(CompactCard, SteeringMovesCardsAsItMovesRecords) {
       const auto steer = [&](auto& deck) {
         Pcg32Random random(seed);
         ScopedServices services({nullptr, &random, &store});
-        PK5_Data::reset();
-        PK5_Data::WinType_Cnt[due.counter] = 1000;
+        const ScopedRecords game;  // the poker record at its start values
+        PK5_Data::Get().WinType_Cnt[due.counter] = 1000;
         PK5_Data::ShuffleCards(std::span(deck), random);
         return PK5_Data::PlantDue(deck);
       };
       const int planted_records = steer(records);
       const int planted_cards = steer(cards);
-      PK5_Data::reset();
       ASSERT_EQ(planted_records, due.planted) << due.what;
       ASSERT_EQ(planted_cards, due.planted) << due.what;
       for (std::size_t k = 0; k < 52; ++k) {

@@ -9,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/pointer_input.h"
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -30,21 +31,19 @@ namespace pa::testing {
 // message dialog (drawn above the game), a manual clock and a seeded random source.
 class CompareGameFixture : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   static constexpr int kFrameLimit = 6000;
 
   void SetUp() override {
-    GsData::reset();
-    PK5_Data::reset();
-    Cs_ComPareUI::reset();
-    Play5PK::Play_PA = "PA_WaitShowWin";
-    GsData::LanguageMode = 1;
+    Play5PK::Shared().Play_PA = "PA_WaitShowWin";
+    GsData::Get().LanguageMode = 1;
     RegisterPokerResources(scene_.GetResources());
     RegisterCompareResources(scene_.GetResources());
     host_ = MakeObject(scene_, nullptr, "PokerScreen", {{320, 480}, {640, 960}});
     container_ = MakeObject(scene_, host_, "CompareUI", {{0, 0}, {640, 960}});
     dialog_ = BuildMessageDialog(scene_, host_, kPokerDesign);
-    PK5_Data::Tip = &dialog_->Object();
-    PK5_Data::CompareScore = 100;
+    PK5_Data::Get().Tip = &dialog_->Object();
+    PK5_Data::Get().CompareScore = 100;
   }
 
   // Opens the game and runs its first frame (deck built and shuffled), then puts the deck
@@ -69,8 +68,8 @@ class CompareGameFixture : public ::testing::Test {
 
   // Runs frames until the compare flow is state; false when it never gets there.
   bool RunUntil(const std::string& state) {
-    for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Play_PA != state; ++i) Frame();
-    return Cs_ComPareUI::Play_PA == state;
+    for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Shared().Play_PA != state; ++i) Frame();
+    return Cs_ComPareUI::Shared().Play_PA == state;
   }
 
   // Presses as a player would: the pointer goes down and up on the button's centre.
@@ -95,10 +94,10 @@ class CompareGameFixture : public ::testing::Test {
 
   // Collects a won level and waits until it has ended.
   void Collect() {
-    ASSERT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowAdd");
+    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowAdd");
     Press(ui_->Btn_Score);
     ASSERT_TRUE(RunUntil("PA_Delay"));
-    for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Play_PA == "PA_Delay"; ++i) Frame();
+    for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Shared().Play_PA == "PA_Delay"; ++i) Frame();
   }
 
   ManualClock clock_;

@@ -62,8 +62,8 @@ TEST_F(CompareGame, OpensWithThePokerShuffleBacksShownAndOnlyCloseUsable) {
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "0");
   EXPECT_EQ(ui_->Txt_Bet->Text(), "100");
   EXPECT_EQ(ui_->Txt_Level->Text(), "Level 01");
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "Ini_5Card");
-  EXPECT_EQ(ui_->Tip, PK5_Data::Tip);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card");
+  EXPECT_EQ(ui_->Tip, PK5_Data::Get().Tip);
 }
 
 TEST_F(CompareGame, StateChangesAreLoggedWithTheirPrefix) {
@@ -78,14 +78,14 @@ TEST_F(CompareGame, StateChangesAreLoggedWithTheirPrefix) {
 TEST_F(CompareGame, DealsOneHistoryCardEachTimeAFifthOfASecondIsDue) {
   Open();
   std::vector<int> dealt_at;
-  for (int frame = 1; frame <= 80 && Cs_ComPareUI::Play_PA == "Ini_5Card"; ++frame) {
+  for (int frame = 1; frame <= 80 && Cs_ComPareUI::Shared().Play_PA == "Ini_5Card"; ++frame) {
     const int before = ui_->c_inx;
     Frame();
     if (ui_->c_inx != before) dealt_at.push_back(frame);
   }
   // Strictly more than 0.2 s after the last card: every 13th frame at 60 a second.
   EXPECT_THAT(dealt_at, ElementsAre(13, 26, 39, 52, 65));
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_SltCompare");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_SltCompare");
   EXPECT_THAT(HistoryRow(*ui_), ElementsAre(1, 2, 3, 4, 5));
   EXPECT_EQ(ui_->c_inx, 5);
   EXPECT_EQ(ui_->c_inx1, 0);
@@ -115,9 +115,9 @@ TEST_F(CompareGame, ANewLevelsRowIsTurnedDownBeforeItIsDealtAgain) {
   Open();
   Guess(1);
   Collect();
-  ASSERT_EQ(Cs_ComPareUI::Play_PA, "Ini_5Card");
+  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card");
   EXPECT_THAT(HistoryRow(*ui_), ElementsAre(0, 0, 0, 0, 0));
-  while (Cs_ComPareUI::Play_PA == "Ini_5Card") {
+  while (Cs_ComPareUI::Shared().Play_PA == "Ini_5Card") {
     Frame();
     std::vector<int> faces = HistoryRow(*ui_);
     std::erase(faces, 0);
@@ -158,7 +158,7 @@ TEST_F(CompareGame, PressesOutsideTheirStateDoNothing) {
   EXPECT_EQ(ui_->c_type, 0);
   ASSERT_TRUE(RunUntil("PA_SltCompare"));
   ui_->BTN_DoCompare();  // no bet chosen
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_SltCompare");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_SltCompare");
   ui_->BTN_SltCmpare(9);  // no such bet type
   ui_->BTN_SltCmpare(0);
   EXPECT_EQ(ui_->c_type, 0);
@@ -178,11 +178,11 @@ TEST_F(CompareGame, CompareRevealsHighlightsTheBetAndLocksCloseUntilTheLevelEnds
   EXPECT_EQ(Picture(ui_->Btn_Compare), 16);
   EXPECT_FALSE(ui_->Btn_Compare->Interactable());
   EXPECT_EQ(Picture(BetButton(3)), 5);
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_CkCompare");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_CkCompare");
   EXPECT_FALSE(ui_->Btn_Close->Interactable());
   ui_->AllPa[5] = test::CardRecord(12, 3);  // the revealed card decides the check of the next frame
   Frame();
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowAdd");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowAdd");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "400");
   EXPECT_TRUE(ui_->Btn_Score->Interactable());
   EXPECT_FALSE(ui_->Btn_Close->Interactable());  // a won level must be collected
@@ -212,7 +212,7 @@ TEST_F(CompareGame, CountUpOfANetWinOf200TakesTwentyFramesAndEndsAtTheGrossWin) 
   EXPECT_FALSE(ui_->Btn_Score->Interactable());
   scene_.Audio().TakeStartedClips();
   std::vector<std::int64_t> left;
-  while (Cs_ComPareUI::Play_PA == "PA_DoAdd") {
+  while (Cs_ComPareUI::Shared().Play_PA == "PA_DoAdd") {
     Frame();
     left.push_back(ui_->NeedAddScore);
   }
@@ -221,10 +221,10 @@ TEST_F(CompareGame, CountUpOfANetWinOf200TakesTwentyFramesAndEndsAtTheGrossWin) 
               ElementsAre(169, 138, 107, 76, 65));
   EXPECT_EQ(left[9], 10);
   EXPECT_EQ(left.back(), 0);
-  EXPECT_EQ(PK5_Data::CompareScore, 300);
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 300);
   EXPECT_EQ(ui_->Txt_Bet->Text(), "300");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "0");
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_Delay");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_Delay");
   EXPECT_THAT(scene_.Audio().StartedClips(), ElementsAre(std::string(poker_path::kClipAddCoin)));
   EXPECT_FALSE(ui_->Sound_Audio1->IsPlaying());
 }
@@ -232,8 +232,8 @@ TEST_F(CompareGame, CountUpOfANetWinOf200TakesTwentyFramesAndEndsAtTheGrossWin) 
 TEST_F(CompareGame, ALostGuessZeroesTheStakeAndHandsNothingBack) {
   Open();
   Guess(2);  // suit 2 on a card of suit 1
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowOver");
-  EXPECT_EQ(PK5_Data::CompareScore, 0);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 0);
   EXPECT_EQ(ui_->Txt_Bet->Text(), "0");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "0");
   EXPECT_FALSE(ui_->Btn_Score->Interactable());
@@ -247,15 +247,15 @@ TEST_F(CompareGame, ALostGuessZeroesTheStakeAndHandsNothingBack) {
   }
   EXPECT_THAT(blink, ElementsAre(18, 19, 18));
   Press(ui_->Btn_Close);
-  EXPECT_EQ(Play5PK::Play_PA, "PA_Compare_OK");
-  EXPECT_EQ(PK5_Data::CompareScore, 0);
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Compare_OK");
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 0);
 }
 
 TEST_F(CompareGame, AStakeOfZeroLosesEveryGuess) {
-  PK5_Data::CompareScore = 0;
+  PK5_Data::Get().CompareScore = 0;
   Open();
   Guess(1);  // the right suit
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowOver");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");
   EXPECT_EQ(ui_->Cmp_WinScore, 0);
 }
 
@@ -273,14 +273,14 @@ TEST_P(CompareTake, ClosingAfterWonLevelsHandsBackTheirStake) {
   Log::StartCapture();
   Press(ui_->Btn_Close);
   Log::StopCapture();
-  EXPECT_EQ(Play5PK::Play_PA, "PA_Compare_OK");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Compare_OK");
   EXPECT_TRUE(Log::CapturedTexts().empty());  // set directly, without a log line
-  EXPECT_EQ(PK5_Data::CompareScore, 100 * Power(4, levels) + (levels == 5 ? 500000 : 0));
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 100 * Power(4, levels) + (levels == 5 ? 500000 : 0));
   EXPECT_EQ(FindCompareGame(scene_), nullptr);
-  const std::string flow = Cs_ComPareUI::Play_PA;
+  const std::string flow = Cs_ComPareUI::Shared().Play_PA;
   Frame();
   EXPECT_TRUE(container_->Children().empty());
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, flow);  // the static flow keeps its last value
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, flow);  // the static flow keeps its last value
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CompareTake, ::testing::Range(0, 6));
@@ -291,9 +291,9 @@ TEST_F(CompareGame, WinningTheFifthLevelAddsTheBonusAndShowsItsDialog) {
     Guess(1);
     Collect();
   }
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowOver");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");
   EXPECT_EQ(ui_->Lv, 6);
-  EXPECT_EQ(PK5_Data::CompareScore, 100 * Power(4, 5) + 500000);
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 100 * Power(4, 5) + 500000);
   EXPECT_EQ(ui_->Txt_Bet->Text(), "602400");
   EXPECT_TRUE(ui_->Btn_Close->Interactable());
   ASSERT_EQ(ui_->Cs_Tip, dialog_);
@@ -308,14 +308,14 @@ TEST_F(CompareGame, WinningTheFifthLevelAddsTheBonusAndShowsItsDialog) {
   Press(dialog_->Btn_OK->GetComponent<Button>());  // above the game, so it can be pressed
   EXPECT_FALSE(dialog_->Object().ActiveSelf());
   for (int i = 0; i < 120; ++i) Frame();
-  EXPECT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowOver");  // waits on Close
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");  // waits on Close
   Press(ui_->Btn_Close);
-  EXPECT_EQ(Play5PK::Play_PA, "PA_Compare_OK");
-  EXPECT_EQ(PK5_Data::CompareScore, 602400);
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Compare_OK");
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 602400);
 }
 
 TEST_F(CompareGame, ChineseTemplateAndTextsFollowTheLanguage) {
-  GsData::LanguageMode = 0;
+  GsData::Get().LanguageMode = 0;
   Open(/*english=*/false);
   EXPECT_EQ(ui_->Txt_Level->Text(), "第 01 關");
   EXPECT_EQ(ui_->Btn_Close->FirstLabel()->Text(), "離開");
@@ -337,13 +337,13 @@ TEST_F(CompareGame, TheEnglishTemplateHasEnglishCaptions) {
 }
 
 TEST_F(CompareGame, TheShuffleIsThePokerShuffleSoItsSteeringFiresHereToo) {
-  PK5_Data::WinType_Cnt[5] = 20;  // a flush is due
+  PK5_Data::Get().WinType_Cnt[5] = 20;  // a flush is due
   Log::StartCapture();
   OpenShuffled();
   Log::StopCapture();
   EXPECT_THAT(Log::CapturedTexts(), Contains("AI Pa5 !!"));
-  EXPECT_GE(PK5_Data::Next_Pa5, 20);
-  EXPECT_LT(PK5_Data::Next_Pa5, 30);
+  EXPECT_GE(PK5_Data::Get().Next_Pa5, 20);
+  EXPECT_LT(PK5_Data::Get().Next_Pa5, 30);
   std::vector<int> nums;
   for (const CARDINFO& card : ui_->AllPa) nums.push_back(card.Num);
   std::sort(nums.begin(), nums.end());

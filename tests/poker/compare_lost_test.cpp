@@ -12,15 +12,14 @@ using CompareLost = testing::CompareGameFixture;
 
 TEST_F(CompareLost, AWrongGuessIsStatedUntilClose) {
   for (bool english : {true, false}) {
-    Cs_ComPareUI::reset();
-    PK5_Data::CompareScore = 100;
+    PK5_Data::Get().CompareScore = 100;
     Open(english);
     const auto* lost = ui_->Object().GetComponentInChildren<Cs_CompareLost>();
     ASSERT_NE(lost, nullptr);
     EXPECT_FALSE(lost->LostBanner->ActiveSelf());
     Guess(2);  // suit 2 on a card of suit 1
     Frame();
-    ASSERT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowOver");
+    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");
     EXPECT_TRUE(lost->LostBanner->ActiveSelf());
     EXPECT_EQ(lost->LostBanner->GetComponentInChildren<Label>()->Text(),
               english ? "LOST!" : "猜錯了！");
@@ -38,7 +37,7 @@ TEST_F(CompareLost, RightGuessesAndTheLevelBonusAreNoLoss) {
     EXPECT_FALSE(lost->LostBanner->ActiveSelf());
     Collect();
   }
-  ASSERT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowOver");  // after the bonus
+  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");  // after the bonus
   Frame();
   EXPECT_FALSE(lost->LostBanner->ActiveSelf());
 }

@@ -35,13 +35,12 @@ TEST_F(CompareMarks, TheChosenBetIsMarkedAtOnceAndFollowsTheChoiceUntilTheLevelE
 
 TEST_F(CompareMarks, ARightGuessSaysWhatScoreAndCloseDoUntilTheNextLevel) {
   for (bool english : {true, false}) {
-    Cs_ComPareUI::reset();
-    PK5_Data::CompareScore = 100;
+    PK5_Data::Get().CompareScore = 100;
     Open(english);
     const auto* marks = ui_->Object().GetComponentInChildren<Cs_CompareMarks>();
     Guess(1);  // positions 0..12 are suit 1: the guess wins
     Frame();
-    ASSERT_EQ(Cs_ComPareUI::Play_PA, "PA_ShowAdd");
+    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowAdd");
     EXPECT_TRUE(marks->WonLevelLine->ActiveSelf());
     EXPECT_EQ(marks->WonLevelLine->GetComponent<Label>()->Text(),
               english

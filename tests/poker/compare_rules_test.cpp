@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "poker/compare_fixture.h"
@@ -86,7 +87,7 @@ TEST(CompareRules, ACountUpFrameMovesEveryChunkWhoseThresholdTheRestExceeds) {
 // The level-1 compare card is deck position 5 after the shuffle: over many shuffles at a
 // fixed seed each card comes up about equally often, so each bet type wins at its stated rate.
 TEST(CompareRules, SeededShufflesGiveTheComparesTheirStatedChances) {
-  PK5_Data::reset();
+  const ScopedRecords game;
   Pcg32Random random(20240601);
   SettingsStore store;
   ScopedServices services({nullptr, &random, &store, nullptr});

@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "poker/pk5_data.h"
@@ -46,15 +47,12 @@ void PutHand(Hands& hands, int h, int type) {
 
 class HandTypeCounters : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   void SetUp() override {
-    PK5_Data::reset();
     Log::StartCapture();
     for (int h = 0; h < 5; ++h) PutHand(hands_, h, 0);
   }
-  void TearDown() override {
-    Log::StopCapture();
-    PK5_Data::reset();
-  }
+  void TearDown() override { Log::StopCapture(); }
 
   std::string Stored() const { return store_.GetString(keys::kMy5PKType); }
 
@@ -108,9 +106,9 @@ TEST_F(HandTypeCounters, RoundEndResetsTheTypesMadeAndCountsTheRest) {
   };
   for (const auto& round : rounds) {
     for (int h = 0; h < 5; ++h) PutHand(hands_, h, round.types[static_cast<std::size_t>(h)]);
-    PK5_Data::WinType_Cnt = round.before;
+    PK5_Data::Get().WinType_Cnt = round.before;
     EXPECT_EQ(PK5_Data::UpdateWinTypeCnt(hands_, round.in_play), round.reported) << round.what;
-    EXPECT_EQ(PK5_Data::WinType_Cnt, round.after) << round.what;
+    EXPECT_EQ(PK5_Data::Get().WinType_Cnt, round.after) << round.what;
     std::string expected = std::to_string(round.after[0]);
     for (std::size_t i = 1; i < 10; ++i) {
       expected += ',';
@@ -121,43 +119,43 @@ TEST_F(HandTypeCounters, RoundEndResetsTheTypesMadeAndCountsTheRest) {
 }
 
 TEST_F(HandTypeCounters, OneMoreRoundWithoutAWinMakesThePairPlantDue) {
-  PK5_Data::WinType_Cnt[0] = 4;
+  PK5_Data::Get().WinType_Cnt[0] = 4;
   std::array<CARDINFO, 52> deck;
   PK5_Data::InitCard(deck);
   PK5_Data::RandomCard(deck);
   EXPECT_TRUE(Log::CapturedTexts().empty());
 
   PK5_Data::UpdateWinTypeCnt(hands_, kAllInPlay);
-  EXPECT_EQ(PK5_Data::WinType_Cnt[0], 5);
+  EXPECT_EQ(PK5_Data::Get().WinType_Cnt[0], 5);
   PK5_Data::InitCard(deck);
   PK5_Data::RandomCard(deck);
   const auto lines = Log::CapturedTexts();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("AI Pa1:", 0), 0u) << lines[0];
-  EXPECT_TRUE(PK5_Data::Next_Pa1 == 4 || PK5_Data::Next_Pa1 == 5);
+  EXPECT_TRUE(PK5_Data::Get().Next_Pa1 == 4 || PK5_Data::Get().Next_Pa1 == 5);
 }
 
 TEST_F(HandTypeCounters, FirstLoadStoresTheCounters) {
   PK5_Data::LoadMy5PK_Type();
   EXPECT_EQ(Stored(), "0,0,0,0,0,0,0,0,0,0");
-  EXPECT_EQ(PK5_Data::WinType_Cnt, Counters{});
+  EXPECT_EQ(PK5_Data::Get().WinType_Cnt, Counters{});
 }
 
 TEST_F(HandTypeCounters, StoredCountersComeBackAfterARestartButThresholdsDoNot) {
-  PK5_Data::WinType_Cnt = {7, 1, 0, 22, 13, 4, 100, 2000, 30000, -1};
-  PK5_Data::Next_Pa1 = 4;
-  PK5_Data::Next_Pa4 = 17;
-  PK5_Data::Next_Pa5 = 28;
+  PK5_Data::Get().WinType_Cnt = {7, 1, 0, 22, 13, 4, 100, 2000, 30000, -1};
+  PK5_Data::Get().Next_Pa1 = 4;
+  PK5_Data::Get().Next_Pa4 = 17;
+  PK5_Data::Get().Next_Pa5 = 28;
   PK5_Data::SaveMy5PK_Type();
   EXPECT_EQ(Stored(), "7,1,0,22,13,4,100,2000,30000,-1");
 
-  PK5_Data::reset();  // a new run
+  const ScopedRecords new_run;
   Log::ClearCaptured();
   PK5_Data::LoadMy5PK_Type();
-  EXPECT_EQ(PK5_Data::WinType_Cnt, (Counters{7, 1, 0, 22, 13, 4, 100, 2000, 30000, -1}));
-  EXPECT_EQ(PK5_Data::Next_Pa1, 5);
-  EXPECT_EQ(PK5_Data::Next_Pa4, 10);
-  EXPECT_EQ(PK5_Data::Next_Pa5, 20);
+  EXPECT_EQ(PK5_Data::Get().WinType_Cnt, (Counters{7, 1, 0, 22, 13, 4, 100, 2000, 30000, -1}));
+  EXPECT_EQ(PK5_Data::Get().Next_Pa1, 5);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa4, 10);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa5, 20);
   EXPECT_EQ(Log::CapturedTexts(),
             (std::vector<std::string>{"My5PK_Type:7,1,0,22,13,4,100,2000,30000,-1"}));
 }
@@ -182,10 +180,10 @@ TEST_F(HandTypeCounters, BadStoredPiecesKeepTheirCounters) {
   };
   for (const auto& c : cases) {
     store_.SetString(keys::kMy5PKType, c.stored);
-    PK5_Data::WinType_Cnt = kBefore;
+    PK5_Data::Get().WinType_Cnt = kBefore;
     Log::ClearCaptured();
     PK5_Data::LoadMy5PK_Type();
-    EXPECT_EQ(PK5_Data::WinType_Cnt, c.after) << c.stored;
+    EXPECT_EQ(PK5_Data::Get().WinType_Cnt, c.after) << c.stored;
     int errors = 0;
     for (const auto& line : Log::Captured()) errors += line.level == LogLevel::Error;
     EXPECT_EQ(errors, c.bad_pieces) << c.stored;
@@ -194,7 +192,7 @@ TEST_F(HandTypeCounters, BadStoredPiecesKeepTheirCounters) {
 }
 
 TEST(HandTypeCountersFile, TheRoundEndSavesTheStoreAtOnce) {
-  PK5_Data::reset();
+  const ScopedRecords game;
   const auto file = std::filesystem::temp_directory_path() /
                     ("pa-counters-" + std::to_string(::getpid())) / "settings.json";
   std::filesystem::remove_all(file.parent_path());
@@ -209,7 +207,6 @@ TEST(HandTypeCountersFile, TheRoundEndSavesTheStoreAtOnce) {
   reread.Load();
   EXPECT_EQ(reread.GetString(keys::kMy5PKType), "0,1,1,1,0,1,1,1,1,1");
   std::filesystem::remove_all(file.parent_path());
-  PK5_Data::reset();
 }
 
 }  // namespace

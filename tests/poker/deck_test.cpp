@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "poker/pk5_data.h"
@@ -53,14 +54,9 @@ TEST(InitCard, LaysTheDeckOutBySuitAceToKing) {
 
 class DeckSteering : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PK5_Data::reset();
-    Log::StartCapture();
-  }
-  void TearDown() override {
-    Log::StopCapture();
-    PK5_Data::reset();
-  }
+  ScopedRecords records_;  // the test's own game
+  void SetUp() override { Log::StartCapture(); }
+  void TearDown() override { Log::StopCapture(); }
 
   // Shuffle draws that leave the deck in its built order: r = i for i = 51 down to 1.
   void ScriptUnshuffled() {
@@ -94,9 +90,9 @@ TEST_F(DeckSteering, ShuffleDrawsEachPositionFromItselfDownwards) {
 }
 
 TEST_F(DeckSteering, OnlyTheFirstDuePlantRuns) {
-  PK5_Data::WinType_Cnt[0] = 5;
-  PK5_Data::WinType_Cnt[4] = 10;
-  PK5_Data::WinType_Cnt[5] = 20;
+  PK5_Data::Get().WinType_Cnt[0] = 5;
+  PK5_Data::Get().WinType_Cnt[4] = 10;
+  PK5_Data::Get().WinType_Cnt[5] = 20;
   ScriptUnshuffled();
   random_.Push({2, 0});           // suit 2, search from position 0
   random_.Push({0, 1, 2, 3, 4});  // positions stay in order
@@ -106,9 +102,9 @@ TEST_F(DeckSteering, OnlyTheFirstDuePlantRuns) {
   EXPECT_EQ(random_.Remaining(), 0u);
   EXPECT_EQ(Log::CapturedTexts(), (std::vector<std::string>{"AI Pa5 !!"}));
   EXPECT_EQ(Nums(deck, 0, 5), (std::vector<int>{14, 15, 16, 17, 18}));
-  EXPECT_EQ(PK5_Data::Next_Pa5, 25);
-  EXPECT_EQ(PK5_Data::Next_Pa4, 10);
-  EXPECT_EQ(PK5_Data::Next_Pa1, 5);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa5, 25);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa4, 10);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa1, 5);
 
   // The flush threshold has moved on, so the next shuffle plants the straight.
   Log::ClearCaptured();
@@ -122,14 +118,14 @@ TEST_F(DeckSteering, OnlyTheFirstDuePlantRuns) {
   EXPECT_EQ(Log::CapturedTexts(), (std::vector<std::string>{"AI Pa4 !!", "0 cPa:9", "1 cPa:10",
                                                             "2 cPa:11", "3 cPa:12", "4 cPa:13"}));
   EXPECT_EQ(Nums(deck, 0, 5), (std::vector<int>{9, 10, 11, 12, 13}));
-  EXPECT_EQ(PK5_Data::Next_Pa4, 24);
-  EXPECT_EQ(PK5_Data::Next_Pa1, 5);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa4, 24);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa1, 5);
 }
 
 TEST_F(DeckSteering, NoPlantBelowTheThresholds) {
-  PK5_Data::WinType_Cnt[0] = 4;
-  PK5_Data::WinType_Cnt[4] = 9;
-  PK5_Data::WinType_Cnt[5] = 19;
+  PK5_Data::Get().WinType_Cnt[0] = 4;
+  PK5_Data::Get().WinType_Cnt[4] = 9;
+  PK5_Data::Get().WinType_Cnt[5] = 19;
   ScriptUnshuffled();
   Deck deck = FreshDeck();
   PK5_Data::RandomCard(deck);
@@ -139,7 +135,7 @@ TEST_F(DeckSteering, NoPlantBelowTheThresholds) {
 }
 
 TEST_F(DeckSteering, FlushPlantLooksFirstAfterTheStartAndWrapsRound) {
-  PK5_Data::WinType_Cnt[5] = 20;
+  PK5_Data::Get().WinType_Cnt[5] = 20;
   ScriptUnshuffled();
   // Suit 3 lies at 26..38. From 36 the search looks at 37, 38, then wraps to 26, 27, 28.
   random_.Push({3, 36});
@@ -151,11 +147,11 @@ TEST_F(DeckSteering, FlushPlantLooksFirstAfterTheStartAndWrapsRound) {
   EXPECT_EQ(Log::CapturedTexts(), (std::vector<std::string>{"AI Pa5 !!", "27,37", "27,37"}));
   EXPECT_EQ(Nums(deck, 1, 5), (std::vector<int>{38, 39, 27, 28, 29}));
   EXPECT_EQ(deck[0].Num, 1);
-  EXPECT_EQ(PK5_Data::Next_Pa5, 20);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa5, 20);
 }
 
 TEST_F(DeckSteering, StraightPlantMixesItsPositionsAndLogsEachExchange) {
-  PK5_Data::WinType_Cnt[4] = 10;
+  PK5_Data::Get().WinType_Cnt[4] = 10;
   ScriptUnshuffled();
   // Row 2 (4 5 6 7 8) searched from 20: the first 4 after 20 is at 29, the rest follow.
   random_.Push({2, 20});
@@ -168,13 +164,13 @@ TEST_F(DeckSteering, StraightPlantMixesItsPositionsAndLogsEachExchange) {
             (std::vector<std::string>{"AI Pa4 !!", "0 cPa:4", "1 cPa:5", "2 cPa:6", "3 cPa:7",
                                       "4 cPa:8", "33,29"}));
   EXPECT_EQ(Nums(deck, 1, 5), (std::vector<int>{34, 31, 32, 33, 30}));
-  EXPECT_EQ(PK5_Data::Next_Pa4, 15);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa4, 15);
 }
 
 // The recorded positions are not followed up while the cards move: A 2 3 4 5 found at 0..4
 // and moved to 1..5 pushes the Ace through the run and out at position 5.
 TEST_F(DeckSteering, APlantCanDisplaceItsOwnCards) {
-  PK5_Data::WinType_Cnt[4] = 10;
+  PK5_Data::Get().WinType_Cnt[4] = 10;
   ScriptUnshuffled();
   random_.Push({0, 0});
   random_.Push({0, 1, 2, 3, 4});
@@ -186,7 +182,7 @@ TEST_F(DeckSteering, APlantCanDisplaceItsOwnCards) {
 }
 
 TEST_F(DeckSteering, PairPlantTakesTheFirstTwoOfTheRankFromTheStart) {
-  PK5_Data::WinType_Cnt[0] = 5;
+  PK5_Data::Get().WinType_Cnt[0] = 5;
   ScriptUnshuffled();
   // Rank 7 (second high-pair rank); from 50 the walk wraps and finds 6, then 19.
   random_.Push({1, 50});
@@ -197,14 +193,14 @@ TEST_F(DeckSteering, PairPlantTakesTheFirstTwoOfTheRankFromTheStart) {
   EXPECT_EQ(Log::CapturedTexts(), (std::vector<std::string>{"AI Pa1:7"}));
   EXPECT_EQ(Nums(deck, 5, 2), (std::vector<int>{7, 20}));
   EXPECT_EQ(deck[19].Num, 6);
-  EXPECT_EQ(PK5_Data::Next_Pa1, 4);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa1, 4);
 }
 
 TEST_F(DeckSteering, PairPlantRanksAreAceThenSevenToKing) {
   const int expected[] = {1, 7, 8, 9, 10, 11, 12, 13};
   for (int index = 0; index < 8; ++index) {
-    PK5_Data::WinType_Cnt[0] = 5;
-    PK5_Data::Next_Pa1 = 5;
+    PK5_Data::Get().WinType_Cnt[0] = 5;
+    PK5_Data::Get().Next_Pa1 = 5;
     Log::ClearCaptured();
     ScriptUnshuffled();
     random_.Push({index, 0, 0, 5});
@@ -214,12 +210,12 @@ TEST_F(DeckSteering, PairPlantRanksAreAceThenSevenToKing) {
               (std::vector<std::string>{"AI Pa1:" + std::to_string(expected[index])}));
     EXPECT_EQ(deck[0].cValue, expected[index]);
     EXPECT_EQ(deck[1].cValue, expected[index]);
-    EXPECT_EQ(PK5_Data::Next_Pa1, 5);
+    EXPECT_EQ(PK5_Data::Get().Next_Pa1, 5);
   }
 }
 
 TEST(RandomCard, RedrawnThresholdsStayInTheirRanges) {
-  PK5_Data::reset();
+  const ScopedRecords game;
   Pcg32Random random(11);
   SettingsStore store;
   ScopedServices services({nullptr, &random, &store});
@@ -228,15 +224,15 @@ TEST(RandomCard, RedrawnThresholdsStayInTheirRanges) {
   constexpr std::array<std::size_t, 3> kWatched = {0, 4, 5};
   for (int round = 0; round < 3000; ++round) {
     const std::size_t t = static_cast<std::size_t>(round % 3);
-    PK5_Data::WinType_Cnt = {};
-    PK5_Data::WinType_Cnt[kWatched[t]] = 99;
+    PK5_Data::Get().WinType_Cnt = {};
+    PK5_Data::Get().WinType_Cnt[kWatched[t]] = 99;
     Deck deck = FreshDeck();
     PK5_Data::RandomCard(deck);
-    const int redrawn = std::array{PK5_Data::Next_Pa1, PK5_Data::Next_Pa4, PK5_Data::Next_Pa5}[t];
+    const int redrawn =
+        std::array{PK5_Data::Get().Next_Pa1, PK5_Data::Get().Next_Pa4, PK5_Data::Get().Next_Pa5}[t];
     lowest[t] = std::min(lowest[t], redrawn);
     highest[t] = std::max(highest[t], redrawn);
   }
-  PK5_Data::reset();
   EXPECT_EQ(lowest, (std::array<int, 3>{4, 15, 20}));
   EXPECT_EQ(highest, (std::array<int, 3>{5, 24, 29}));
 }
@@ -267,7 +263,7 @@ double ChiSquareCritical(double df) {
 }
 
 TEST(RandomCard, EveryCardIsEquallyLikelyAtEveryPosition) {
-  PK5_Data::reset();
+  const ScopedRecords game;
   Pcg32Random random(20240601);
   SettingsStore store;
   ScopedServices services({nullptr, &random, &store});

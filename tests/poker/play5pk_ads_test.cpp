@@ -40,13 +40,13 @@ TEST_F(Play5PKAds, EverySecondRoundWaitsAndThenTriesTheSecondaryNetworkFirst) {
   LoadSecondary(/*interstitial=*/false, /*rewarded=*/true);
   Bet(1);
   ASSERT_NO_FATAL_FAILURE(LosingRound());
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
   EXPECT_EQ(store_.GetInt(keys::kAdsCnt), 1);
   EXPECT_TRUE(Usable(ui_->Btn_OK));
   ASSERT_NO_FATAL_FAILURE(NextRound());
 
   ASSERT_NO_FATAL_FAILURE(LosingRound());
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitNext01");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext01");
   EXPECT_TRUE(Shown(ui_->WaitUI));
   EXPECT_FALSE(Shown(ui_->Btn_OK));
   EXPECT_EQ(store_.GetInt(keys::kAdsCnt), 2);
@@ -61,13 +61,13 @@ TEST_F(Play5PKAds, EverySecondRoundWaitsAndThenTriesTheSecondaryNetworkFirst) {
   EXPECT_TRUE(Usable(ui_->Btn_OK));
 
   // The next break is the primary network's.
-  AdNetInfo::IsAdInterstitial = "Yes";
+  AdNetInfo::Get().IsAdInterstitial = "Yes";
   ASSERT_NO_FATAL_FAILURE(NextRound());
   ASSERT_NO_FATAL_FAILURE(LosingRound());
   ASSERT_NO_FATAL_FAILURE(NextRound());
   ASSERT_NO_FATAL_FAILURE(LosingRound());
   ASSERT_TRUE(RunUntil("PA_WaitNext02"));
-  EXPECT_EQ(AdNetInfo::IsAdInterstitial.Get(), "Show");
+  EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "Show");
   EXPECT_EQ(ui_->Ads_mode, 0);
   EXPECT_EQ(SecondaryShows().size(), 1u);
 }
@@ -75,34 +75,34 @@ TEST_F(Play5PKAds, EverySecondRoundWaitsAndThenTriesTheSecondaryNetworkFirst) {
 TEST_F(Play5PKAds, ABreakWithTheSecondaryNetworkNotReadyShowsNothing) {
   store_.SetInt(keys::kAdsCnt, 1);
   OpenWithAdverts();
-  AdNetInfo::IsAdInterstitial = "Yes";
+  AdNetInfo::Get().IsAdInterstitial = "Yes";
   Bet(1);
   ASSERT_NO_FATAL_FAILURE(LosingRound());
   ASSERT_TRUE(RunUntil("PA_WaitNext02"));
   EXPECT_EQ(ui_->Ads_mode, 0);
-  EXPECT_EQ(AdNetInfo::IsAdInterstitial.Get(), "Yes");
+  EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "Yes");
   EXPECT_TRUE(SecondaryShows().empty());
 }
 
 TEST_F(Play5PKAds, ARewardFromEitherNetworkPays300WhateverTheRoundIsDoing) {
-  GsData::MyCoins = 1000;
+  GsData::Get().MyCoins = 1000;
   OpenWithAdverts();
   Bet(1);
   ASSERT_NO_FATAL_FAILURE(DealAndHold());
-  AdNetInfo::IsVideoShowed = "Show_Ok";
-  VideoAdsInfo::Ads_Flow = "ShowAds_OK";
+  AdNetInfo::Get().IsVideoShowed = "Show_Ok";
+  VideoAdsInfo::Get().Ads_Flow = "ShowAds_OK";
   Frames(1);
-  EXPECT_EQ(GsData::MyCoins, 990 + 600);
+  EXPECT_EQ(GsData::Get().MyCoins, 990 + 600);
   EXPECT_EQ(StoredCredits(), 1590);
   EXPECT_EQ(ui_->Txt_Credit->Text(), "1590");
-  EXPECT_EQ(AdNetInfo::IsVideoShowed.Get(), "");
-  EXPECT_EQ(VideoAdsInfo::Ads_Flow.Get(), "");
+  EXPECT_EQ(AdNetInfo::Get().IsVideoShowed.Get(), "");
+  EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "");
   EXPECT_TRUE(DialogShown());
   EXPECT_EQ(DialogNote(), "Get Free Chips !\n\n+ 300 Points");
   EXPECT_EQ(ui_->Cs_Tip->Go_Mode, "Nothing");
-  EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SltHold");
   Frames(1);
-  EXPECT_EQ(GsData::MyCoins, 1590);  // each word pays once
+  EXPECT_EQ(GsData::Get().MyCoins, 1590);  // each word pays once
 }
 
 TEST_F(Play5PKAds, TheFreeCreditButtonOffersAVideoAndYesStartsIt) {
@@ -117,45 +117,45 @@ TEST_F(Play5PKAds, TheFreeCreditButtonOffersAVideoAndYesStartsIt) {
   EXPECT_FALSE(DialogShown());
   // Watched to the end, the rewarded video pays through the mailbox.
   EXPECT_THAT(SecondaryShows(), ElementsAre(Rewarded()));
-  const std::int32_t before = GsData::MyCoins;
+  const std::int32_t before = GsData::Get().MyCoins;
   networks_.secondary.RaiseShowComplete(Rewarded(), SecondaryShowCompletion::Completed);
   Frames(1);
-  EXPECT_EQ(GsData::MyCoins, before + 300);
+  EXPECT_EQ(GsData::Get().MyCoins, before + 300);
   EXPECT_EQ(DialogNote(), "+ 300 點");
 }
 
 TEST_F(Play5PKAds, YesToAnOfferUsesThePrimaryVideoWhenOnlyItIsReady) {
   OpenWithAdverts();
-  AdNetInfo::IsVideoLoaded = "Yes";
+  AdNetInfo::Get().IsVideoLoaded = "Yes";
   ASSERT_TRUE(Press("Get_FreeChip_TipEx"));
   ASSERT_TRUE(Press("MyBTN_GO"));
-  EXPECT_EQ(AdNetInfo::IsVideoLoaded.Get(), "Show");
+  EXPECT_EQ(AdNetInfo::Get().IsVideoLoaded.Get(), "Show");
   EXPECT_TRUE(SecondaryShows().empty());
 }
 
 TEST_F(Play5PKAds, TheFreeCreditButtonWithNoAdvertSaysSoAndGivesNothing) {
-  GsData::MyCoins = 1000;
+  GsData::Get().MyCoins = 1000;
   OpenWithAdverts();
   ASSERT_TRUE(Press("Get_FreeChip_TipEx"));
   EXPECT_TRUE(DialogShown());
   EXPECT_EQ(DialogNote(), "No Ad Video now.\n\nPlease try again later!");
   EXPECT_FALSE(Shown(ui_->Cs_Tip->Btn_GO));
-  EXPECT_EQ(GsData::MyCoins, 1000);
+  EXPECT_EQ(GsData::Get().MyCoins, 1000);
   EXPECT_EQ(StoredCredits(), -1);
 }
 
 TEST_F(Play5PKAds, ShortOfCreditsWithAVideoReadyTheOfferGivesNothingAtOnce) {
-  GsData::MyCoins = 25;
+  GsData::Get().MyCoins = 25;
   OpenWithAdverts();
   LoadSecondary(/*interstitial=*/true, /*rewarded=*/false);
   Bet(2);
   ASSERT_TRUE(Press("Fun_Btn_CardAdd01"));
-  EXPECT_EQ(GsData::MyCoins, 5);
+  EXPECT_EQ(GsData::Get().MyCoins, 5);
   EXPECT_EQ(DialogNote(), "Tips！Look Ad Video. \n\nGet Free Chips？");
   EXPECT_EQ(ui_->Cs_Tip->Go_Mode, "AdsPoint");
   ASSERT_TRUE(Press("MyBTN_NO"));  // declined: nothing is shown
   EXPECT_TRUE(SecondaryShows().empty());
-  EXPECT_EQ(GsData::MyCoins, 5);
+  EXPECT_EQ(GsData::Get().MyCoins, 5);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(Play5PKBeside, FollowsTheLanguage) {
   EXPECT_EQ(ui_->BesideGame().title, "賠率表（每手押注的倍數）");
   EXPECT_EQ(Row(0), (Cells{"", "", "押注 10"}));
   EXPECT_EQ(Row(1), (Cells{std::string(PK5_Data::WinType_C[9]), "×100", "1,000"}));
-  GsData::LanguageMode = 1;
+  GsData::Get().LanguageMode = 1;
   EXPECT_EQ(Row(1), (Cells{"Royal Flush", "×100", "1,000"}));
 }
 

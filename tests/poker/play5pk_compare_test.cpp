@@ -17,7 +17,7 @@ class Play5PKCompare : public Play5PKScreen {
     ArrangeDeck({{0, 2}, {1, 5}, {2, 8}, {3, 11}, {4, 13}});
     ASSERT_NO_FATAL_FAILURE(DealAndHold({0, 1, 2, 3, 4}));
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    ASSERT_EQ(Play5PK::Play_PA, "PA_WaitShowWin");
+    ASSERT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
     ASSERT_EQ(ui_->WinScore, 50);
   }
 };
@@ -30,14 +30,14 @@ TEST_F(Play5PKCompare, StakingOpensTheGameInsideTheScreenOnTheWholeWin) {
   EXPECT_EQ(game->Object().Parent(), ui_->CompareUI);
   EXPECT_EQ(game->Object().WorldPosition(), (Vec2{320, 480}));
   EXPECT_TRUE(Shown(ui_->CompareUI));
-  EXPECT_EQ(PK5_Data::CompareScore, 50);
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 50);
   EXPECT_EQ(ui_->FlyCoin, nullptr);
   EXPECT_FALSE(Shown(ui_->Btn_SCORE));
   EXPECT_FALSE(Usable(ui_->Btn_Compare));
   EXPECT_TRUE(Shown(ui_->Btn_OK));
   EXPECT_FALSE(ui_->Btn_OK->Interactable());
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitShowWin");
-  EXPECT_EQ(GsData::MyCoins, 990);  // the win is not credited before the game
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
+  EXPECT_EQ(GsData::Get().MyCoins, 990);  // the win is not credited before the game
 }
 
 TEST_F(Play5PKCompare, ClosedBeforeAnyGuessTheWholeWinIsCountedIn) {
@@ -46,11 +46,11 @@ TEST_F(Play5PKCompare, ClosedBeforeAnyGuessTheWholeWinIsCountedIn) {
   Frames(1);
   ASSERT_TRUE(Press("Fun_BTN_Close"));
   Frames(1);
-  EXPECT_EQ(Play5PK::Play_PA, "PA_ShowWin");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_ShowWin");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "Big/Small Win 50");
   EXPECT_NE(ui_->FlyCoin, nullptr);
   ASSERT_TRUE(RunUntil("PA_WaitNext02"));
-  EXPECT_EQ(GsData::MyCoins, 1040);
+  EXPECT_EQ(GsData::Get().MyCoins, 1040);
   EXPECT_EQ(StoredCredits(), 1040);
   EXPECT_TRUE(Usable(ui_->Btn_OK));
 }
@@ -58,15 +58,15 @@ TEST_F(Play5PKCompare, ClosedBeforeAnyGuessTheWholeWinIsCountedIn) {
 TEST_F(Play5PKCompare, ALostCompareGamePaysNothing) {
   for (bool english : {true, false}) {
     Open(english);
-    GsData::MyCoins = 500;
-    PK5_Data::CompareScore = 0;
-    Play5PK::Play_PA = "PA_Compare_OK";  // as the game leaves it
+    GsData::Get().MyCoins = 500;
+    PK5_Data::Get().CompareScore = 0;
+    Play5PK::Shared().Play_PA = "PA_Compare_OK";  // as the game leaves it
     Frames(1);
     EXPECT_EQ(ui_->Txt_WinScore->Text(), english ? "Big/Small Lose!!" : "好可惜！比小大輸!!");
     EXPECT_EQ(ui_->FlyCoin, nullptr);
-    EXPECT_EQ(Play5PK::Play_PA, "PA_WaitNext");
+    EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext");
     Frames(2);
-    EXPECT_EQ(GsData::MyCoins, 500);
+    EXPECT_EQ(GsData::Get().MyCoins, 500);
     scene_.Destroy(&ui_->Object());
     Frames(1);
   }

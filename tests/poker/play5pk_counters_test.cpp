@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/log.h"
+#include "platform/record_set.h"
 #include "poker/play5pk_fixture.h"
 
 namespace pa {
@@ -18,7 +19,7 @@ class Play5PKCounters : public Play5PKScreen {
   void PlayToEnd() {
     ASSERT_NO_FATAL_FAILURE(DealAndHold());
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    if (Play5PK::Play_PA == "PA_WaitShowWin") {
+    if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
       ASSERT_TRUE(Press("Fun_Btn_SCORE"));
       ASSERT_TRUE(RunUntil("PA_WaitNext02"));
     }
@@ -28,7 +29,7 @@ class Play5PKCounters : public Play5PKScreen {
 TEST_F(Play5PKCounters, ARoundWithATwoPairAndAFlushResetsTheirCounters) {
   store_.SetString(keys::kMy5PKType, "3,3,3,3,3,3,3,3,3,3");
   Open();
-  EXPECT_THAT(PK5_Data::WinType_Cnt, ElementsAre(3, 3, 3, 3, 3, 3, 3, 3, 3, 3));
+  EXPECT_THAT(PK5_Data::Get().WinType_Cnt, ElementsAre(3, 3, 3, 3, 3, 3, 3, 3, 3, 3));
   Bet(1, {1});
   // Nothing held: hand 0 draws positions 5, 7, 9, 11, 13 (2 2 5 5 9, two pair) and hand 1
   // draws 6, 8, 10, 12, 14 (hearts of suit 1: 3 7 10 J K, a flush).
@@ -49,7 +50,7 @@ TEST_F(Play5PKCounters, ARoundWithATwoPairAndAFlushResetsTheirCounters) {
                {14, 13}});
   ASSERT_NO_FATAL_FAILURE(PlayToEnd());
   EXPECT_THAT(ui_->WinType, ElementsAre(2, 5, 99, 99, 99));
-  EXPECT_THAT(PK5_Data::WinType_Cnt, ElementsAre(0, 4, 0, 4, 4, 0, 4, 4, 4, 4));
+  EXPECT_THAT(PK5_Data::Get().WinType_Cnt, ElementsAre(0, 4, 0, 4, 4, 0, 4, 4, 4, 4));
   EXPECT_EQ(store_.GetString(keys::kMy5PKType), "0,4,0,4,4,0,4,4,4,4");
 }
 
@@ -59,7 +60,7 @@ TEST_F(Play5PKCounters, ThePairPlantWaitsForTheThresholdThenSteersTheNextShuffle
   Bet(1);
   LosingDeck();
   ASSERT_NO_FATAL_FAILURE(PlayToEnd());
-  EXPECT_EQ(PK5_Data::WinType_Cnt[0], 5);
+  EXPECT_EQ(PK5_Data::Get().WinType_Cnt[0], 5);
 
   Log::StartCapture();
   ASSERT_TRUE(Press("Fun_Btn_OK"));
@@ -68,7 +69,7 @@ TEST_F(Play5PKCounters, ThePairPlantWaitsForTheThresholdThenSteersTheNextShuffle
   bool planted = false;
   for (const std::string& line : Log::CapturedTexts()) planted |= line.rfind("AI Pa1:", 0) == 0;
   EXPECT_TRUE(planted);
-  EXPECT_THAT(PK5_Data::Next_Pa1, ::testing::AnyOf(4, 5));
+  EXPECT_THAT(PK5_Data::Get().Next_Pa1, ::testing::AnyOf(4, 5));
 }
 
 TEST_F(Play5PKCounters, TheFlushPlantComesFirstWhenSeveralThresholdsAreReached) {
@@ -81,8 +82,8 @@ TEST_F(Play5PKCounters, TheFlushPlantComesFirstWhenSeveralThresholdsAreReached) 
   std::set<int> top_suits, next_suits;
   for (int p = 1; p < 5; ++p) top_suits.insert(ui_->AllPa[static_cast<std::size_t>(p)].cType);
   EXPECT_EQ(top_suits.size(), 1u);  // positions 1..4 lie in both possible runs
-  EXPECT_GE(PK5_Data::Next_Pa5, 20);
-  EXPECT_LT(PK5_Data::Next_Pa5, 30);
+  EXPECT_GE(PK5_Data::Get().Next_Pa5, 20);
+  EXPECT_LT(PK5_Data::Get().Next_Pa5, 30);
 }
 
 TEST_F(Play5PKCounters, ANewScreenReloadsTheStoredCounters) {
@@ -92,9 +93,9 @@ TEST_F(Play5PKCounters, ANewScreenReloadsTheStoredCounters) {
   ASSERT_NO_FATAL_FAILURE(PlayToEnd());
   scene_.Destroy(&ui_->Object());
   Frames(1);
-  PK5_Data::reset();  // a new run
+  const ScopedRecords new_run;
   Open();
-  EXPECT_THAT(PK5_Data::WinType_Cnt, ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1));
+  EXPECT_THAT(PK5_Data::Get().WinType_Cnt, ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 1));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class Play5PKCountUp : public Play5PKScreen {
   void WinWaiting(std::int64_t win) {
     ui_->WinScore = win;
     ui_->NeedAddScore = win;
-    Play5PK::Play_PA = "PA_WaitShowWin";
+    Play5PK::Shared().Play_PA = "PA_WaitShowWin";
     ui_->DelayTime_Zero();
     ui_->Btn_SCORE->Object().SetActive(true);
     ui_->Btn_SCORE->SetUsable(true);
@@ -37,17 +37,17 @@ TEST_F(Play5PKCountUp, EachFrameMovesEveryChunkWhoseThresholdWhatIsLeftExceeds) 
       {2'000'000, 122'231, 0},
   };
   for (const Case& c : cases) {
-    GsData::MyCoins = 0;
+    GsData::Get().MyCoins = 0;
     ui_->WinScore = c.win;
     ui_->NeedAddScore = c.win;
     int frames = 1;
     bool done = ui_->AddScore();
-    EXPECT_EQ(GsData::MyCoins, c.first_frame) << c.win;
+    EXPECT_EQ(GsData::Get().MyCoins, c.first_frame) << c.win;
     while (!done && frames < 100000) {
       done = ui_->AddScore();
       ++frames;
     }
-    EXPECT_EQ(GsData::MyCoins, c.win) << c.win;
+    EXPECT_EQ(GsData::Get().MyCoins, c.win) << c.win;
     EXPECT_EQ(ui_->NeedAddScore, 0) << c.win;
     if (c.frames > 0) {
       EXPECT_EQ(frames, c.frames) << c.win;
@@ -56,7 +56,7 @@ TEST_F(Play5PKCountUp, EachFrameMovesEveryChunkWhoseThresholdWhatIsLeftExceeds) 
 }
 
 TEST_F(Play5PKCountUp, CountingStartsAfterAPauseAndStoresTheCreditsAtTheEnd) {
-  GsData::MyCoins = 500;
+  GsData::Get().MyCoins = 500;
   Open();
   WinWaiting(45);
   ui_->FlyCoin = scene_.Instantiate(poker_path::kCoinFly, &ui_->Object());
@@ -66,17 +66,17 @@ TEST_F(Play5PKCountUp, CountingStartsAfterAPauseAndStoresTheCreditsAtTheEnd) {
   EXPECT_FALSE(Usable(ui_->Btn_SCORE));
   EXPECT_FALSE(Usable(ui_->Btn_Compare));
   const double pressed = clock_.Elapsed();
-  while (GsData::MyCoins == 500 && clock_.Elapsed() < pressed + 2) Frames(1);
+  while (GsData::Get().MyCoins == 500 && clock_.Elapsed() < pressed + 2) Frames(1);
   EXPECT_GT(clock_.Elapsed() - pressed, 1.2);  // the pause runs from the round end
   EXPECT_LE(clock_.Elapsed() - pressed, 1.2 + kFrame + 1e-6);
-  EXPECT_EQ(GsData::MyCoins, 500 + 10 + 1);
+  EXPECT_EQ(GsData::Get().MyCoins, 500 + 10 + 1);
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "Win 34");
   EXPECT_EQ(ui_->Txt_Credit->Text(), "511");
   EXPECT_EQ(StoredCredits(), -1);  // stored only when the count ends
   EXPECT_THAT(scene_.Audio().TakeStartedClips(), ::testing::ElementsAre("5PK/Sound/AddCoin"));
 
   ASSERT_TRUE(RunUntil("PA_WaitNext"));
-  EXPECT_EQ(GsData::MyCoins, 545);
+  EXPECT_EQ(GsData::Get().MyCoins, 545);
   EXPECT_EQ(StoredCredits(), 545);
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "");
   EXPECT_EQ(ui_->FlyCoin, nullptr);
@@ -84,18 +84,18 @@ TEST_F(Play5PKCountUp, CountingStartsAfterAPauseAndStoresTheCreditsAtTheEnd) {
   EXPECT_FALSE(ui_->Sound_Audio1->IsPlaying());
   EXPECT_TRUE(scene_.Audio().TakeStartedClips().empty());  // the count sound started once
   Frames(1);
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
   EXPECT_TRUE(Usable(ui_->Btn_OK));
 }
 
 TEST_F(Play5PKCountUp, ThousandsAreShownInGroupsOfThree) {
-  GsData::MyCoins = 1'234'567;
+  GsData::Get().MyCoins = 1'234'567;
   Open();
   EXPECT_EQ(ui_->Txt_Credit->Text(), "1,234,567");
-  GsData::MyCoins = 999;
+  GsData::Get().MyCoins = 999;
   ui_->ReShow_MyCredit();
   EXPECT_EQ(ui_->Txt_Credit->Text(), "999");
-  GsData::MyCoins = 1000;
+  GsData::Get().MyCoins = 1000;
   ui_->ReShow_MyCredit();
   EXPECT_EQ(ui_->Txt_Credit->Text(), "1,000");
   EXPECT_EQ(ui_->Txt_BaseRate[8]->Text(), "x100");

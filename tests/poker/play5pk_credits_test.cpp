@@ -11,14 +11,14 @@ namespace {
 class Play5PKCredits : public Play5PKScreen {
  protected:
   Play5PK& OpenWith(std::int32_t credits) {
-    GsData::MyCoins = credits;
+    GsData::Get().MyCoins = credits;
     return Open();
   }
   // Plays the round in progress to "PA_WaitNext02", taking any win.
   void FinishRound() {
     ASSERT_NO_FATAL_FAILURE(DealAndHold());
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    if (Play5PK::Play_PA == "PA_WaitShowWin") {
+    if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
       ASSERT_TRUE(Press("Fun_Btn_SCORE"));
       ASSERT_TRUE(RunUntil("PA_WaitNext02"));
     }
@@ -29,7 +29,7 @@ TEST_F(Play5PKCredits, RaisingTakesTenPerHandAndStopsWhenTheCreditsAreShort) {
   OpenWith(35);
   for (int i = 0; i < 4; ++i) ui_->Fun_Btn_BetAdd();
   EXPECT_EQ(ui_->TotalBet, 30);
-  EXPECT_EQ(GsData::MyCoins, 5);
+  EXPECT_EQ(GsData::Get().MyCoins, 5);
   EXPECT_EQ(StoredCredits(), -1);  // raises are not stored
   EXPECT_TRUE(Usable(ui_->Btn_DEAL));
   EXPECT_TRUE(Usable(ui_->Btn_BetSub));
@@ -43,11 +43,11 @@ TEST_F(Play5PKCredits, RaisingAndClearingWithThreeHands) {
   Bet(0, {1, 2});                       // free with no bet, and stored
   EXPECT_EQ(StoredCredits(), 100);
   ASSERT_TRUE(Press("Fun_Btn_BetAdd"));
-  EXPECT_EQ(GsData::MyCoins, 70);
+  EXPECT_EQ(GsData::Get().MyCoins, 70);
   EXPECT_EQ(ui_->TotalBet, 10);
   EXPECT_EQ(ui_->Txt_TotalBet->Text(), "30");
   ASSERT_TRUE(Press("Fun_Btn_ReBet"));
-  EXPECT_EQ(GsData::MyCoins, 100);
+  EXPECT_EQ(GsData::Get().MyCoins, 100);
   EXPECT_EQ(ui_->TotalBet, 0);
   EXPECT_FALSE(Usable(ui_->Btn_DEAL));
   EXPECT_FALSE(Usable(ui_->Btn_BetSub));
@@ -57,27 +57,27 @@ TEST_F(Play5PKCredits, RaisingAndClearingWithThreeHands) {
 TEST_F(Play5PKCredits, LoweringGivesTenPerHandBackDownToZero) {
   OpenWith(1000);
   Bet(2, {1});
-  EXPECT_EQ(GsData::MyCoins, 1000 - 20 - 20);
+  EXPECT_EQ(GsData::Get().MyCoins, 1000 - 20 - 20);
   ASSERT_TRUE(Press("Fun_Btn_BetSub"));
-  EXPECT_EQ(GsData::MyCoins, 1000 - 20);
+  EXPECT_EQ(GsData::Get().MyCoins, 1000 - 20);
   EXPECT_EQ(ui_->TotalBet, 10);
   ASSERT_TRUE(Press("Fun_Btn_BetSub"));
-  EXPECT_EQ(GsData::MyCoins, 1000);
+  EXPECT_EQ(GsData::Get().MyCoins, 1000);
   EXPECT_EQ(ui_->TotalBet, 0);
   EXPECT_FALSE(Usable(ui_->Btn_BetSub));
   EXPECT_FALSE(Usable(ui_->Btn_DEAL));
   EXPECT_FALSE(Usable(ui_->Btn_CardAdd[1]));
   ui_->Fun_Btn_BetSub();  // never below 0
-  EXPECT_EQ(GsData::MyCoins, 1000);
+  EXPECT_EQ(GsData::Get().MyCoins, 1000);
   EXPECT_EQ(StoredCredits(), 1000 - 20 - 20);  // only adding the hand was stored
 }
 
 TEST_F(Play5PKCredits, AddingAndRemovingAHandMovesOneBetAndStoresIt) {
   OpenWith(1000);
   Bet(2, {1});
-  const int before = GsData::MyCoins;
+  const int before = GsData::Get().MyCoins;
   ASSERT_TRUE(Press("Fun_Btn_CardAdd03"));
-  EXPECT_EQ(GsData::MyCoins, before - 20);
+  EXPECT_EQ(GsData::Get().MyCoins, before - 20);
   EXPECT_EQ(StoredCredits(), before - 20);
   EXPECT_EQ(ui_->CardObj_Cnt, 3);
   EXPECT_EQ(ui_->Txt_TotalBet->Text(), "60");
@@ -86,7 +86,7 @@ TEST_F(Play5PKCredits, AddingAndRemovingAHandMovesOneBetAndStoresIt) {
   EXPECT_FALSE(Shown(ui_->Btn_CardAdd[2]));
 
   ASSERT_TRUE(Press("Fun_Btn_CardSub03"));
-  EXPECT_EQ(GsData::MyCoins, before);
+  EXPECT_EQ(GsData::Get().MyCoins, before);
   EXPECT_EQ(StoredCredits(), before);
   EXPECT_EQ(ui_->CardObj_Cnt, 2);
   EXPECT_FALSE(Shown(ui_->CardObj[3]));
@@ -101,7 +101,7 @@ TEST_F(Play5PKCredits, HandsChangeOnlyWhileBetting) {
   ui_->Fun_Btn_CardSub(1);
   EXPECT_EQ(ui_->CardObj_Cnt, 1);
   EXPECT_FALSE(ui_->Card_Sw[2]);
-  EXPECT_EQ(GsData::MyCoins, 990);
+  EXPECT_EQ(GsData::Get().MyCoins, 990);
 }
 
 TEST_F(Play5PKCredits, AddingAHandShortOfCreditsOffersFreeCredits) {
@@ -109,7 +109,7 @@ TEST_F(Play5PKCredits, AddingAHandShortOfCreditsOffersFreeCredits) {
   Bet(4);  // 40 per hand, 5 left
   ASSERT_TRUE(Press("Fun_Btn_CardAdd01"));
   EXPECT_EQ(ui_->CardObj_Cnt, 1);
-  EXPECT_EQ(GsData::MyCoins, 5 + 300);  // no advert ready: given at once
+  EXPECT_EQ(GsData::Get().MyCoins, 5 + 300);  // no advert ready: given at once
   EXPECT_EQ(StoredCredits(), 305);
   EXPECT_EQ(ui_->Txt_Credit->Text(), "305");
   EXPECT_TRUE(DialogShown());
@@ -123,17 +123,17 @@ TEST_F(Play5PKCredits, TheNextRoundIsPaidOnOkAndStored) {
   Bet(2, {1});  // 40 paid by the raises
   LosingDeck();
   ASSERT_NO_FATAL_FAILURE(FinishRound());
-  EXPECT_EQ(GsData::MyCoins, 960);
+  EXPECT_EQ(GsData::Get().MyCoins, 960);
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  EXPECT_EQ(GsData::MyCoins, 920);
+  EXPECT_EQ(GsData::Get().MyCoins, 920);
   EXPECT_EQ(StoredCredits(), 920);
-  EXPECT_EQ(Play5PK::Play_PA, "PA_IniAgain");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_IniAgain");
   EXPECT_FALSE(ui_->Btn_OK->Interactable());
   EXPECT_TRUE(Shown(ui_->Btn_CardSub[0]));
   ASSERT_TRUE(RunUntil("PA_Bet"));
   // "PA_Bet" opens with the stake already paid: lowering it gives it back.
   ASSERT_TRUE(Press("Fun_Btn_ReBet"));
-  EXPECT_EQ(GsData::MyCoins, 960);
+  EXPECT_EQ(GsData::Get().MyCoins, 960);
 }
 
 TEST_F(Play5PKCredits, OkShortOfCreditsOffersFreeCreditsAndTakesNothing) {
@@ -141,15 +141,15 @@ TEST_F(Play5PKCredits, OkShortOfCreditsOffersFreeCreditsAndTakesNothing) {
   Bet(3, {1});  // stake 60
   LosingDeck();
   ASSERT_NO_FATAL_FAILURE(FinishRound());
-  GsData::MyCoins = 50;
+  GsData::Get().MyCoins = 50;
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitNext02");
-  EXPECT_EQ(GsData::MyCoins, 350);
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(GsData::Get().MyCoins, 350);
   EXPECT_EQ(StoredCredits(), 350);
   ASSERT_TRUE(Press("MyBTN_OK"));  // the dialog
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  EXPECT_EQ(Play5PK::Play_PA, "PA_IniAgain");
-  EXPECT_EQ(GsData::MyCoins, 290);
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_IniAgain");
+  EXPECT_EQ(GsData::Get().MyCoins, 290);
   EXPECT_EQ(StoredCredits(), 290);
 }
 
@@ -157,7 +157,7 @@ TEST_F(Play5PKCredits, LeavingWhileBettingRefundsTheStakeAndShowsIt) {
   OpenWith(1000);
   Bet(3, {1, 2});
   ASSERT_TRUE(Press("Fun_Btn_GameExit"));
-  EXPECT_EQ(GsData::MyCoins, 1000);
+  EXPECT_EQ(GsData::Get().MyCoins, 1000);
   EXPECT_EQ(ui_->TotalBet, 0);
   EXPECT_EQ(StoredCredits(), 1000);
   EXPECT_EQ(ui_->Txt_Credit->Text(), "1,000");
@@ -167,7 +167,7 @@ TEST_F(Play5PKCredits, LeavingWhileBettingRefundsTheStakeAndShowsIt) {
   // Staying after all: with no bet left there is nothing to deal.
   ASSERT_TRUE(Press("MyBTN_NO"));
   EXPECT_FALSE(Usable(ui_->Btn_DEAL));
-  EXPECT_EQ(Play5PK::Play_PA, "PA_Bet");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Bet");
 }
 
 TEST_F(Play5PKCredits, LeavingDuringARoundForfeitsItsStakeAndReturnsToTheLobby) {
@@ -175,11 +175,11 @@ TEST_F(Play5PKCredits, LeavingDuringARoundForfeitsItsStakeAndReturnsToTheLobby) 
   Bet(2);
   ASSERT_NO_FATAL_FAILURE(DealAndHold());
   ASSERT_TRUE(Press("Fun_Btn_GameExit"));
-  EXPECT_EQ(GsData::MyCoins, 980);
+  EXPECT_EQ(GsData::Get().MyCoins, 980);
   EXPECT_EQ(StoredCredits(), 980);
   EXPECT_EQ(ui_->TotalBet, 20);
   ASSERT_TRUE(Press("MyBTN_GO"));
-  EXPECT_EQ(Play5PK::Play_PA, "PA_GoLobby");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_GoLobby");
   const std::uint64_t screen = ui_->Object().Id();
   ui_ = nullptr;
   Frames(1);
@@ -224,17 +224,17 @@ TEST_F(Play5PKCredits, TakingAWinIsOnlyPossibleWhileItWaits) {
   LosingDeck();
   ASSERT_NO_FATAL_FAILURE(FinishRound());
   ui_->Fun_Btn_SCORE();  // a press that reaches the handler anyway
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
   EXPECT_EQ(ui_->Ads_cnt, 1);  // the round was counted once
 }
 
 TEST_F(Play5PKCredits, OkDoesNothingWhileTheWinIsAtStake) {
   OpenWith(1000);
   Bet(1);
-  Play5PK::Play_PA = "PA_WaitShowWin";
+  Play5PK::Shared().Play_PA = "PA_WaitShowWin";
   ui_->Fun_Btn_OK();
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitShowWin");
-  EXPECT_EQ(GsData::MyCoins, 990);
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
+  EXPECT_EQ(GsData::Get().MyCoins, 990);
 }
 
 TEST_F(Play5PKCredits, SoundSwitchPausesAllAudio) {

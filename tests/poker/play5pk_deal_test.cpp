@@ -33,7 +33,7 @@ TEST_F(Play5PKDeal, DealGivesHandZeroTheTopFiveCardsOneAfterAnotherEveryFifthOfA
   OrderedDeck();
   ASSERT_TRUE(Press("Fun_Btn_DEAL"));
   std::vector<double> dealt_at;
-  while (Play5PK::Play_PA == "PA_SendCard" && dealt_at.size() < 6) {
+  while (Play5PK::Shared().Play_PA == "PA_SendCard" && dealt_at.size() < 6) {
     const int before = ui_->Send_inx;
     Frames(1);
     if (ui_->Send_inx != before) dealt_at.push_back(clock_.Elapsed());
@@ -43,7 +43,7 @@ TEST_F(Play5PKDeal, DealGivesHandZeroTheTopFiveCardsOneAfterAnotherEveryFifthOfA
     EXPECT_GT(dealt_at[i] - dealt_at[i - 1], 0.2) << i;
     EXPECT_LE(dealt_at[i] - dealt_at[i - 1], 0.2 + kFrame + 1e-6) << i;
   }
-  EXPECT_EQ(Play5PK::Play_PA, "PA_SltHold");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SltHold");
   EXPECT_THAT(HandNums(0), ElementsAreArray({1, 2, 3, 4, 5}));
   EXPECT_THAT(HandShows(0), ElementsAreArray({1, 2, 3, 4, 5}));
   EXPECT_THAT(HandShows(2), ElementsAreArray({-1, -1, -1, -1, -1}));  // face down till the draw
@@ -182,13 +182,13 @@ TEST_F(Play5PKDeal, TheNextRoundTurnsEveryHandDownAndDealsAFreshShuffle) {
   Bet(1, {3});
   ASSERT_NO_FATAL_FAILURE(DealAndHold({1}));
   ASSERT_NO_FATAL_FAILURE(DrawToResult());
-  if (Play5PK::Play_PA == "PA_WaitShowWin") {
+  if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
     ASSERT_TRUE(Press("Fun_Btn_SCORE"));
     ASSERT_TRUE(RunUntil("PA_WaitNext02"));
   }
   const auto old_deck = ui_->AllPa;
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  EXPECT_EQ(Play5PK::Play_PA, "PA_IniAgain");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_IniAgain");
   for (bool held : ui_->IsCardHold) EXPECT_FALSE(held);
   ASSERT_TRUE(RunUntil("PA_Bet"));
   for (int h : {0, 3}) EXPECT_THAT(HandShows(h), ElementsAreArray({-1, -1, -1, -1, -1})) << h;
@@ -203,13 +203,13 @@ TEST_F(Play5PKDeal, TheNextRoundTurnsEveryHandDownAndDealsAFreshShuffle) {
 TEST_F(Play5PKDeal, DealIsRefusedUntilTheNewDeckIsShuffled) {
   Open();
   Bet(1);
-  Play5PK::Play_PA = "Init";  // the frame between the end of a round and the shuffle
+  Play5PK::Shared().Play_PA = "Init";  // the frame between the end of a round and the shuffle
   ui_->Fun_Btn_DEAL();
-  EXPECT_EQ(Play5PK::Play_PA, "Init");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "Init");
   Frames(1);
-  EXPECT_EQ(Play5PK::Play_PA, "PA_Bet");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Bet");
   EXPECT_TRUE(Press("Fun_Btn_DEAL"));
-  EXPECT_EQ(Play5PK::Play_PA, "PA_SendCard");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SendCard");
 }
 
 }  // namespace

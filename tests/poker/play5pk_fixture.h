@@ -30,7 +30,7 @@ class Play5PKScreen : public test::ScreenHarness {
 
   // Instantiates the screen in the language and runs its first frame, which ends in "PA_Bet".
   Play5PK& Open(bool english = true) {
-    GsData::LanguageMode = english ? 1 : 0;
+    GsData::Get().LanguageMode = english ? 1 : 0;
     GameObject* root = scene_.Instantiate(english ? poker_path::kScreenEn : poker_path::kScreenTw);
     ui_ = root->GetComponent<Play5PK>();
     Frames(1);
@@ -40,7 +40,7 @@ class Play5PKScreen : public test::ScreenHarness {
   using ScreenHarness::RunUntil;
   // Runs frames until the play flow reads flow; false when it does not within seconds.
   bool RunUntil(const std::string& flow, double seconds = 30) {
-    return RunUntil([&] { return Play5PK::Play_PA == flow; }, seconds);
+    return RunUntil([&] { return Play5PK::Shared().Play_PA == flow; }, seconds);
   }
 
   using ScreenHarness::Shown;
@@ -107,10 +107,12 @@ class Play5PKScreen : public test::ScreenHarness {
   void DrawToResult() {
     ASSERT_TRUE(Press("Fun_Btn_CHANGE_DEAL"));
     for (int i = 0; i < 60 * 30; ++i) {
-      if (Play5PK::Play_PA == "PA_WaitShowWin" || Play5PK::Play_PA == "PA_WaitNext02") return;
+      if (Play5PK::Shared().Play_PA == "PA_WaitShowWin" ||
+          Play5PK::Shared().Play_PA == "PA_WaitNext02")
+        return;
       Frames(1);
     }
-    FAIL() << "the round ended in " << Play5PK::Play_PA;
+    FAIL() << "the round ended in " << Play5PK::Shared().Play_PA;
   }
 
   // What card image i shows: the Num of a face, -1 for the card back, 0 otherwise.

@@ -30,7 +30,7 @@ class Play5PKGolden : public Play5PKScreen {
   // Starts the next round, closing the free-credit notice when the stake was short.
   void NextRound() {
     ASSERT_TRUE(Press("Fun_Btn_OK"));
-    if (Play5PK::Play_PA == "PA_WaitNext02") {
+    if (Play5PK::Shared().Play_PA == "PA_WaitNext02") {
       ++top_ups_;
       ASSERT_TRUE(Press("MyBTN_OK"));
       ASSERT_TRUE(Press("Fun_Btn_OK"));
@@ -46,7 +46,7 @@ class Play5PKGolden : public Play5PKScreen {
       if (type != PK5_Data::kNotInPlay) ++type_counts_[static_cast<std::size_t>(type)];
     }
     won_ += ui_->WinScore;
-    if (Play5PK::Play_PA == "PA_WaitShowWin") {
+    if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
       ASSERT_TRUE(Press("Fun_Btn_SCORE"));
       ASSERT_TRUE(RunUntil("PA_WaitNext02"));
     }
@@ -58,7 +58,7 @@ class Play5PKGolden : public Play5PKScreen {
 };
 
 TEST_F(Play5PKGolden, TwoHundredSeededRoundsOfThreeHands) {
-  GsData::MyCoins = 1000;
+  GsData::Get().MyCoins = 1000;
   Open();
   Bet(2, {1, 3});
   for (int round = 0; round < kRounds; ++round) {
@@ -69,20 +69,20 @@ TEST_F(Play5PKGolden, TwoHundredSeededRoundsOfThreeHands) {
   }
 
   // Every credit is accounted for: stakes out, wins and free credits in.
-  EXPECT_EQ(GsData::MyCoins, 1000 - kStake * kRounds + won_ + 300 * top_ups_);
-  EXPECT_EQ(StoredCredits(), GsData::MyCoins);
+  EXPECT_EQ(GsData::Get().MyCoins, 1000 - kStake * kRounds + won_ + 300 * top_ups_);
+  EXPECT_EQ(StoredCredits(), GsData::Get().MyCoins);
 
-  EXPECT_EQ(GsData::MyCoins, 20);
+  EXPECT_EQ(GsData::Get().MyCoins, 20);
   EXPECT_EQ(won_, 7420);
   EXPECT_EQ(top_ups_, 12);
   EXPECT_THAT(type_counts_, ::testing::ElementsAre(349, 167, 53, 27, 3, 1, 0, 0, 0, 0));
   // The flush counter stays above its threshold, so every shuffle plants a flush that
   // this player never keeps, and the straight plant never gets its turn.
-  EXPECT_THAT(PK5_Data::WinType_Cnt,
+  EXPECT_THAT(PK5_Data::Get().WinType_Cnt,
               ::testing::ElementsAre(0, 0, 3, 2, 109, 92, 200, 200, 200, 200));
-  EXPECT_EQ(PK5_Data::Next_Pa1, 5);
-  EXPECT_EQ(PK5_Data::Next_Pa4, 19);
-  EXPECT_EQ(PK5_Data::Next_Pa5, 24);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa1, 5);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa4, 19);
+  EXPECT_EQ(PK5_Data::Get().Next_Pa5, 24);
   EXPECT_EQ(ui_->Ads_cnt, 2);
 }
 

@@ -30,7 +30,7 @@ TEST_F(Play5PKPaytableLights, WinningTypesAreLitUntilTheNextDeal) {
   Frames(1);
   EXPECT_EQ(LitRows(), (std::vector<int>{flush})) << "the dealt flush is named before the draw";
   ASSERT_NO_FATAL_FAILURE(DrawToResult());
-  ASSERT_EQ(Play5PK::Play_PA, "PA_WaitShowWin");
+  ASSERT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
   Frames(1);
   EXPECT_EQ(LitRows(), (std::vector<int>{flush}));
   ASSERT_TRUE(Press("Fun_Btn_SCORE"));
@@ -67,7 +67,7 @@ TEST_F(Play5PKPaytableLights, ALostRoundLightsNothing) {
   LosingDeck();
   ASSERT_NO_FATAL_FAILURE(DealAndHold());
   ASSERT_NO_FATAL_FAILURE(DrawToResult());
-  ASSERT_EQ(Play5PK::Play_PA, "PA_WaitNext02");
+  ASSERT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
   Frames(1);
   EXPECT_TRUE(LitRows().empty());
 }

@@ -35,7 +35,7 @@ class Play5PKPaytable : public Play5PKScreen {
       for (std::size_t p = 0; cards >> card; ++p) ui_->PlayerCi[5 * h + p] = ParseCard(card);
     }
     ui_->TotalBet = bet;
-    Play5PK::Play_PA = "PA_CheckWin";
+    Play5PK::Shared().Play_PA = "PA_CheckWin";
     Frames(1);
   }
   bool BadgeShown(int h) const {
@@ -62,10 +62,10 @@ TEST_P(Play5PKPayEachType, PaysItsMultiplierTimesTheBet) {
     EXPECT_TRUE(BadgeShown(0));
     EXPECT_EQ(Result(0), std::string(PK5_Data::WinType_E[static_cast<std::size_t>(c.type)]) + " +" +
                              std::to_string(c.win));
-    EXPECT_EQ(Play5PK::Play_PA, "PA_WaitShowWin");
+    EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
   } else {
     EXPECT_FALSE(BadgeShown(0));
-    EXPECT_EQ(Play5PK::Play_PA, "PA_WaitNext");
+    EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext");
   }
 }
 
@@ -84,8 +84,8 @@ TEST_F(Play5PKPaytable, AFlushOfOneHandWaitsToBeTakenOrStaked) {
   EXPECT_EQ(ui_->NeedAddScore, 50);
   EXPECT_EQ(Result(0), "Flush +50");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "Win 50");
-  EXPECT_EQ(PK5_Data::CompareScore, 50);
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitShowWin");
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 50);
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
   EXPECT_TRUE(Usable(ui_->Btn_Compare));
   EXPECT_NE(ui_->FlyCoin, nullptr);
   const auto sounds = scene_.Audio().StartedClips();
@@ -118,7 +118,7 @@ TEST_F(Play5PKPaytable, ALostRoundHasNoCoinsAndGoesStraightOn) {
               ::testing::IsSupersetOf(
                   {"C0 WinType:0", "C1 WinType:0", "C4 WinType:99", "PA_CheckWin-->PA_WaitNext"}));
   Frames(1);
-  EXPECT_EQ(Play5PK::Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
 }
 
 TEST_F(Play5PKPaytable, ResultNamesFollowTheLanguage) {
@@ -135,14 +135,14 @@ TEST_F(Play5PKPaytable, ARoyalFlushOnABetBeyond32BitPayoutsIsPaidInFull) {
   EndRoundWith(30'000'000, {royal, royal, royal, royal});
   EXPECT_EQ(ui_->WinScore, 4 * 3'000'000'000LL);
   EXPECT_EQ(Result(0), "Royal Flush +3000000000");
-  EXPECT_EQ(PK5_Data::CompareScore, 12'000'000'000LL);
+  EXPECT_EQ(PK5_Data::Get().CompareScore, 12'000'000'000LL);
 
   // Counted in, the balance stops at the 32-bit top instead of wrapping round.
-  GsData::MyCoins = std::numeric_limits<std::int32_t>::max() - 5;
+  GsData::Get().MyCoins = std::numeric_limits<std::int32_t>::max() - 5;
   ui_->Fun_Btn_SCORE();
   ui_->NeedAddScore = 1'000'500;  // the tail of the count
   ASSERT_TRUE(RunUntil("PA_WaitNext", 10000));
-  EXPECT_EQ(GsData::MyCoins, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(GsData::Get().MyCoins, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(StoredCredits(), std::numeric_limits<std::int32_t>::max());
 }
 

@@ -35,15 +35,15 @@ TEST_F(Play5PKRoundWord, ALostRoundSaysSoAndTheNextRoundShowsTheStakeItTook) {
     Frames(1);
     EXPECT_EQ(Word(), "") << "nothing while the cards are out";
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    ASSERT_EQ(Play5PK::Play_PA, "PA_WaitNext02");
+    ASSERT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
     Frames(1);
     EXPECT_EQ(ui_->Txt_WinScore->Text(), "") << "the win's own label stays empty";
     EXPECT_EQ(Word(), c.no_win);
-    const std::int32_t credits = GsData::MyCoins;
+    const std::int32_t credits = GsData::Get().MyCoins;
     ASSERT_TRUE(Press("Fun_Btn_OK"));
     ASSERT_TRUE(RunUntil("PA_Bet"));
     Frames(1);
-    EXPECT_EQ(GsData::MyCoins, credits - 40);
+    EXPECT_EQ(GsData::Get().MyCoins, credits - 40);
     EXPECT_EQ(Word(), c.bet_40) << "the same bet, taken by OK";
     ASSERT_TRUE(Press("Fun_Btn_ReBet"));
     Frames(1);

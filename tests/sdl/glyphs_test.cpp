@@ -114,7 +114,7 @@ TEST_F(GlyphsTest, EveryLabelOfTheScreensHasGlyphsInBothLanguages) {
       options.language = language;
       HeadlessApp app(options);
       if (app.GetScene().GetResources().templates.Find(path) == nullptr) continue;
-      GsData::LanguageMode = std::string(language) == "en" ? 1 : 0;
+      GsData::Get().LanguageMode = std::string(language) == "en" ? 1 : 0;
       ASSERT_NE(app.GetScene().Instantiate(path), nullptr) << path;
       for (int frame = 0; frame < 60; ++frame) app.StepFrame();
       for (GameObject* object : app.GetScene().DrawOrder()) {

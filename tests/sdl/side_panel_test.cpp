@@ -119,7 +119,7 @@ TEST_F(SidePanelTest, TheKeptPictureFollowsTheSideContent) {
         "language"}) {
     const SideContent before = SideContentOf(app.GetScene());
     if (std::string(step) == "language") {
-      GsData::LanguageMode = GsData::LanguageMode == 0 ? 1 : 0;
+      GsData::Get().LanguageMode = GsData::Get().LanguageMode == 0 ? 1 : 0;
     } else {
       ASSERT_NO_FATAL_FAILURE(Run(app, step));
     }
@@ -160,7 +160,7 @@ TEST_F(SidePanelTest, APressBesideTheGameReachesNothing) {
     for (float y = 10; y < 700; y += 40) click({x, y});
   }
   EXPECT_EQ(poker->TotalBet, 0) << "nothing beside the game was pressed";
-  EXPECT_EQ(Play5PK::Play_PA, "PA_Bet");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Bet");
   Button* bet = nullptr;
   ASSERT_FALSE(FindPressableButton(app->GetScene(), "Fun_Btn_BetAdd", bet));
   click(view.ToWindow(bet->Object().WorldRect().center));

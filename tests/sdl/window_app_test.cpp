@@ -233,8 +233,8 @@ TEST_F(WindowAppTest, FocusLossAndClosingKeepACountUpUnderWay) {
   for (int i = 0; i < 3; ++i) app->Frame();
   auto* poker = app->GetScene().CurrentScreen()->GetComponentInChildren<Play5PK>();
   ASSERT_NE(poker, nullptr);
-  const int coins = GsData::MyCoins;
-  Play5PK::Play_PA = "PA_ShowWin";
+  const int coins = GsData::Get().MyCoins;
+  Play5PK::Shared().Play_PA = "PA_ShowWin";
   poker->WinScore = poker->NeedAddScore = 50;
 
   SDL_Event focus{};
@@ -242,12 +242,12 @@ TEST_F(WindowAppTest, FocusLossAndClosingKeepACountUpUnderWay) {
   focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
   app->HandleEvent(focus);
   EXPECT_EQ(GameStore().GetInt("DuVi01_Credit"), coins + 50);
-  EXPECT_EQ(GsData::MyCoins, coins);
+  EXPECT_EQ(GsData::Get().MyCoins, coins);
   EXPECT_EQ(poker->NeedAddScore, 50);
 
   // The count-up went on after the focus came back.
   poker->NeedAddScore = 30;
-  GsData::MyCoins = coins + 20;
+  GsData::Get().MyCoins = coins + 20;
   app->Close();
   std::ifstream in(file);
   EXPECT_EQ(nlohmann::json::parse(in).value("DuVi01_Credit", 0), coins + 50);

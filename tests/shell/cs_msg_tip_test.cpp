@@ -12,6 +12,7 @@
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/pointer_input.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "poker/play_5pk.h"
@@ -25,20 +26,15 @@ constexpr const char* kUntouched = "PA_Untouched";
 // A screen with one button of its own under the dialog, both as the templates build them.
 class MessageDialog : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   void SetUp() override {
-    Cs_PlayMaLi_UI::reset();
-    Play5PK::reset();
-    Cs_PlayMaLi_UI::Play_Pa = kUntouched;
-    Play5PK::Play_PA = kUntouched;
+    Cs_PlayMaLi_UI::Shared().Play_Pa = kUntouched;
+    Play5PK::Shared().Play_PA = kUntouched;
     RegisterGameResources(scene_.GetResources());  // the machines' panel modes
     screen_ = MakeObject(scene_, nullptr, "Screen", {{240, 427}, kPortraitDesign});
     behind_ = MakeButton(scene_, screen_, "Behind", {{0, -150}, {200, 100}}, {}, "", 20);
     behind_->Bind("MyBTN_Behind", [this] { ++behind_clicks_; });
     tip_ = BuildMessageDialog(scene_, screen_, kPortraitDesign);
-  }
-  void TearDown() override {
-    Cs_PlayMaLi_UI::reset();
-    Play5PK::reset();
   }
 
   // Opens the dialog as every caller does: activate, then SetText.
@@ -160,12 +156,12 @@ TEST_F(MessageDialog, EachPressActsOnTheModeThenCloses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " button " + std::to_string(c.button));
-    Cs_PlayMaLi_UI::Play_Pa = kUntouched;
-    Play5PK::Play_PA = kUntouched;
+    Cs_PlayMaLi_UI::Shared().Play_Pa = kUntouched;
+    Play5PK::Shared().Play_PA = kUntouched;
     Open("No", "Yes", "OK", c.mode);
     Tap(std::array{tip_->Btn_GO, tip_->Btn_OK, tip_->Btn_NO}[c.button]);
-    EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, c.little_mary);
-    EXPECT_EQ(Play5PK::Play_PA, c.poker);
+    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, c.little_mary);
+    EXPECT_EQ(Play5PK::Shared().Play_PA, c.poker);
     EXPECT_FALSE(Shown());
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
+#include "platform/record_set.h"
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "shell/gs_data.h"
@@ -18,15 +19,14 @@ namespace {
 
 class RoundOverPanel : public ::testing::Test {
  protected:
+  ScopedRecords records_;  // the test's own game
   void SetUp() override {
-    Cs_PlayMaLi_UI::reset();
-    Cs_PlayMaLi_UI::Play_Pa = "PA_GoLobby";
+    Cs_PlayMaLi_UI::Shared().Play_Pa = "PA_GoLobby";
     RegisterGameResources(scene_.GetResources());  // the machines' panel modes
     GameObject* screen = MakeObject(scene_, nullptr, "Screen", {{240, 427}, kPortraitDesign});
     panel_ = BuildRoundOverPanel(scene_, screen, kPortraitDesign);
     next_ = panel_->Object().GetComponentInChildren<Button>();
   }
-  void TearDown() override { Cs_PlayMaLi_UI::reset(); }
 
   Scene scene_;
   Cs_OverShow* panel_ = nullptr;
@@ -64,26 +64,25 @@ TEST_F(RoundOverPanel, NextGoesOnToTheLobbyOnlyInItsModeAndLeavesThePanelShown) 
   ASSERT_EQ(next_->Handler(), "Fun_Btn_Next");
   panel_->Object().SetActive(true);
   next_->Click();  // the initial mode "" does nothing
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_GoLobby");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_GoLobby");
   panel_->Set_Show(10, 20, "GoLobby");
   next_->Click();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "PA_GoLobby");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_GoLobby");
   panel_->Set_Show(10, 20, "GoLobby_DuVi01");
   next_->Click();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Play_Pa, "Pa_GoLobby01");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "Pa_GoLobby01");
   EXPECT_TRUE(panel_->Object().ActiveSelf());
 }
 
 TEST(RoundOverPanelTexts, TitlesAndTheNextCaptionFollowTheLanguage) {
   for (const int language : {0, 1}) {
-    GsData::reset();
-    GsData::LanguageMode = language;
+    const ScopedRecords game;
+    GsData::Get().LanguageMode = language;
     Scene scene;
     Cs_OverShow* panel = BuildRoundOverPanel(scene, nullptr, kPortraitDesign);
     EXPECT_EQ(panel->Object().GetComponentInChildren<Button>()->FirstLabel()->Text(),
               language == 0 ? "繼續" : "Next");
   }
-  GsData::reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/record_set.h"
 #include "platform/services.h"
 #include "shell/credits.h"
 #include "shell/delay_timer.h"
@@ -50,14 +51,17 @@ TEST(Credits, SumsAndProductsSaturateAtThe32BitBounds) {
   EXPECT_EQ(MultiplyCredits(-100000, 100000), kMin);
 }
 
-TEST(GsData, ResetRestoresStartValues) {
-  GsData::MyCoins = 5;
-  GsData::LanguageMode = 1;
-  GsData::IsNeedOutShowAD = false;
-  GsData::reset();
-  EXPECT_EQ(GsData::MyCoins, 1000);
-  EXPECT_EQ(GsData::LanguageMode, 0);
-  EXPECT_TRUE(GsData::IsNeedOutShowAD);
+TEST(GsData, ANewGameStartsFromTheStartValues) {
+  {
+    const ScopedRecords played;
+    GsData::Get().MyCoins = 5;
+    GsData::Get().LanguageMode = 1;
+    GsData::Get().IsNeedOutShowAD = false;
+  }
+  const ScopedRecords fresh;
+  EXPECT_EQ(GsData::Get().MyCoins, 1000);
+  EXPECT_EQ(GsData::Get().LanguageMode, 0);
+  EXPECT_TRUE(GsData::Get().IsNeedOutShowAD);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app/game_config.h"
-#include "app/game_content.h"
 #include "app/game_core.h"
 #include "app/player_press.h"
 #include "platform/button.h"
@@ -29,7 +28,6 @@ class ScreenHarness : public ::testing::Test {
   // The language left empty reports "en"; no config file is read (the built-in defaults).
   explicit ScreenHarness(GameOptions options)
       : app_(options.language.empty() ? "en" : options.language), core_(options, clock_, app_) {}
-  ~ScreenHarness() override { ResetProcessRecords(); }
 
   void Frame(double seconds = kFrame) {
     clock_.Advance(seconds);

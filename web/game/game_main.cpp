@@ -167,7 +167,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pa_game_dump(const char*) {
   core.WriteSaves();
   nlohmann::ordered_json dump = core.Sections().Build(core.GetScene());
   dump["advert_on_screen"] = page.app->Adverts().ShowsAdvert();
-  dump["language_mode"] = pa::GsData::LanguageMode;
+  dump["language_mode"] = pa::GsData::Get().LanguageMode;
   return Reply(dump);
 }
 
