@@ -122,10 +122,11 @@ struct WindowSize {
   int width;
   int height;
 };
-// The design size, a small window, two landscape ones, a phone held both ways and three more
-// phones held upright (where the screens spread over a taller view).
-constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720}, {854, 480}, {390, 844},
-                                 {844, 390}, {320, 568}, {360, 740},  {412, 915}};
+// The design size, a small window, two landscape ones, and four phones held both ways
+// (upright, the screens spread over a taller view).
+constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720}, {854, 480},
+                                 {390, 844}, {844, 390}, {320, 568},  {568, 320},
+                                 {360, 740}, {740, 360}, {412, 915},  {915, 412}};
 // On a phone of this size (one window pixel a CSS pixel) every text is drawn this tall at
 // least.
 constexpr WindowSize kSmallPhone{360, 740};
