@@ -123,6 +123,7 @@ void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) 
   Image* plate = MakeImage(scene, holder, "ChoiceMark",
                            {{0, 0}, {kBetButton.x + 2 * kMarkRim, kBetButton.y + 2 * kMarkRim}});
   plate->SetColor(kMarkColor);
+  plate->Object().SetPortraitGrowth(kBetButtonGrowth);  // round its button as it grows
   plate->Object().SetActive(false);
   marks->ChoiceMark = &plate->Object();
   Label* line = MakeField(scene, holder, "Txt_CompareWonLevel", {{0, -156}, {600, 60}}, 22);
