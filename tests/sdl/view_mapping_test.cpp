@@ -7,6 +7,16 @@
 namespace pa {
 namespace {
 
+// A camera that shows the whole of a design frame of that size.
+Camera CameraOver(int design_w, int design_h) {
+  Camera camera;
+  camera.design_width = design_w;
+  camera.design_height = design_h;
+  camera.orthographic_size = static_cast<float>(design_h) / 2;
+  camera.position = {static_cast<float>(design_w) / 2, static_cast<float>(design_h) / 2, -10};
+  return camera;
+}
+
 struct FitCase {
   int design_w, design_h, window_w, window_h;
   float scale, left, top;
@@ -24,11 +34,7 @@ TEST(ViewMappingTest, FitsTheCameraViewWithItsAspectKept) {
       {640, 960, 320, 960, 0.5f, 0, (960 - 960.0f * 14 / 9 / 2) / 2},  // 9:27, past 9:21
   };
   for (const FitCase& c : cases) {
-    Camera camera;
-    camera.design_width = c.design_w;
-    camera.design_height = c.design_h;
-    camera.orthographic_size = static_cast<float>(c.design_h) / 2;
-    camera.position = {static_cast<float>(c.design_w) / 2, static_cast<float>(c.design_h) / 2, -10};
+    const Camera camera = CameraOver(c.design_w, c.design_h);
     const ViewMapping m = ViewMapping::Fit(camera, c.window_w, c.window_h);
     const float extra = (m.view.size.y - static_cast<float>(c.design_h)) / 2;
     EXPECT_FLOAT_EQ(m.scale, c.scale) << c.window_w << "x" << c.window_h;
@@ -61,11 +67,7 @@ TEST(ViewMappingTest, APhoneHeldUprightGetsAViewAsTallAsItsShape) {
       {480, 854, 844, 390, 854},  // turned
   };
   for (const PortraitCase& c : cases) {
-    Camera camera;
-    camera.design_width = c.design_w;
-    camera.design_height = c.design_h;
-    camera.orthographic_size = static_cast<float>(c.design_h) / 2;
-    camera.position = {static_cast<float>(c.design_w) / 2, static_cast<float>(c.design_h) / 2, -10};
+    const Camera camera = CameraOver(c.design_w, c.design_h);
     const ViewMapping m = ViewMapping::Fit(camera, c.window_w, c.window_h);
     EXPECT_NEAR(m.view.size.y, c.view_height, 0.05f) << c.window_w << "x" << c.window_h;
     EXPECT_FLOAT_EQ(m.view.size.x, static_cast<float>(c.design_w));
