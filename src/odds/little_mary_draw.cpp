@@ -193,8 +193,9 @@ class KeptRecords {
   const OddsConfig odds_ = ActiveOdds();
 };
 
-// Runs of the rule code a step: about 20 ms where one costs most (a train's whole draw).
-constexpr int kPassesPerStep = 25'000;
+// Runs of the rule code a step: a few milliseconds where one costs most (a train's whole
+// draw), so a page without threads keeps its frames short on a slow phone.
+constexpr int kPassesPerStep = 3'000;
 
 }  // namespace
 
