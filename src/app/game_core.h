@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/stepped_clock.h"
 
 namespace pa {
 
@@ -18,12 +19,12 @@ class Clock;
 class GameObject;
 class OddsFiguresCache;
 
-// The whole game without its front end: the services (over the front end's clock and
-// application services), the configuration, the simulated advert networks, the scene with
-// every folder's resources and the start-up objects, one pointer and the registry of the
-// state dump's sections. Creating it resets the process-wide records and loads the settings
-// file; its services stay installed until it is destroyed. A front end adds a loop, input and
-// output.
+// The whole game without its front end: the services (a game clock over the front end's
+// clock, and the front end's application services), the configuration, the simulated advert
+// networks, the scene with every folder's resources and the start-up objects, one pointer and the
+// registry of the state dump's sections. Creating it resets the process-wide records and loads the
+// settings file; its services stay installed until it is destroyed. A front end adds a loop, input
+// and output.
 class GameCore {
  public:
   GameCore(const CoreOptions& options, Clock& clock, AppServices& app);
@@ -33,6 +34,9 @@ class GameCore {
 
   // Opens the first screen of a run (the loading screen, or the first registered stand-in).
   GameObject* OpenStartScreen();
+  // One drawn frame, after the front end's clock has moved on: as many game steps as the
+  // player's game speed asks for.
+  void RunFrame();
   // Ends the scene: its components' destroy hooks run. The store stays usable. Once.
   void EndScene();
 
@@ -49,6 +53,7 @@ class GameCore {
 
  private:
   Pcg32Random seeded_random_;
+  SteppedClock game_clock_;  // what the screens read
   SettingsStore store_;
   ScopedServices services_;
   ConfigLoad config_;

@@ -29,7 +29,7 @@ HeadlessApp::HeadlessApp(DriverOptions options)
 
 void HeadlessApp::StepFrame() {
   clock_.Advance(1.0 / options_.fps);
-  core_.GetScene().RunFrame();
+  core_.RunFrame();
   core_.Store().Flush();
 }
 

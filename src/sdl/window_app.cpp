@@ -152,7 +152,7 @@ bool WindowApp::Frame() {
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (quit_ || app_.QuitRequested()) return false;
   clock_.Tick();
-  core_->GetScene().RunFrame();
+  core_->RunFrame();
   core_->Store().Flush();
   overlay_.Update(clock_.Time());
   if (audio_) audio_->Sync(core_->GetScene());

@@ -240,7 +240,7 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
       options.seed = screen.seed;
       options.open_loading_screen = true;
       HeadlessApp app(options);
-      ApplySystemLanguage();
+      ApplyTextLanguage();
       std::istringstream script(screen.script);
       std::ostringstream out;
       std::ostringstream err;
