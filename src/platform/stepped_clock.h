@@ -29,7 +29,7 @@ class SteppedClock final : public Clock {
  private:
   const Clock& frames_;
   std::atomic<double> ahead_ = 0;  // game seconds run beyond the frame clock
-  double frame_start_ = 0;  // the frame clock's reading at the previous frame
+  double frame_start_ = 0;         // the frame clock's reading at the previous frame
   double frame_delta_ = 0;
   int steps_ = 0;
 };
