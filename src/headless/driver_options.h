@@ -16,6 +16,7 @@ struct DriverOptions {
   std::filesystem::path settings_file;  // empty: an in-memory store
   std::uint64_t seed = kDefaultSeed;
   std::string language = "en";  // the system language the device reports
+  bool reduced_motion = false;  // whether the device asks for less motion
   int fps = 60;
   std::string ads_mode = "manual";  // how the simulated advert networks behave
   std::optional<std::filesystem::path> config_file;

@@ -22,6 +22,7 @@ HeadlessApp::HeadlessApp(DriverOptions options)
     : options_(std::move(options)),
       app_(options_.language),
       core_(CoreOptionsOf(options_), clock_, app_) {
+  app_.SetReducedMotion(options_.reduced_motion);
   core_.Store().DeferSaves(true);
   if (options_.open_loading_screen) core_.OpenStartScreen();
   AddDriverDumpSections(core_.Sections(), clock_, app_);

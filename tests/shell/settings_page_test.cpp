@@ -3,22 +3,12 @@
 // start, bad stored values read as the defaults, a language change reaches the screen under
 // the page at once, and the game speed runs the same game faster.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "headless/headless_app.h"
-#include "headless/script_runner.h"
-#include "little_mary/ma_li_data01.h"
-#include "platform/game_object.h"
-#include "platform/label.h"
 #include "shell/gs_data.h"
-#include "shell/language_rule.h"
+#include "support/script_session.h"
 
 namespace pa {
 namespace {
@@ -27,52 +17,17 @@ namespace fs = std::filesystem;
 using SettingsDump = nlohmann::ordered_json;
 using ::testing::ElementsAreArray;
 
-class SettingsPage : public ::testing::Test {
+// English unless a test names another system language.
+class SettingsPage : public test::ScriptSession {
  protected:
-  SettingsPage() {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  ~SettingsPage() override {
-    app_.reset();
-    fs::remove_all(folder_);
-    MaLiData01::reset();
-  }
-
-  void Store(const std::string& json) { std::ofstream(folder_ / "settings.json") << json; }
-
-  // A fresh run (as a restart would be) on the test's data folder; its dumps. The run
-  // stays open for a look at its screen until the next one.
   std::vector<SettingsDump> Run(const std::string& script, const std::string& language = "en",
                                 bool loading_screen = false) {
-    app_.reset();
     DriverOptions options;
-    options.settings_file = folder_ / "settings.json";
     options.seed = 5;
     options.language = language;
     options.open_loading_screen = loading_screen;
-    app_ = std::make_unique<HeadlessApp>(options);
-    ApplyTextLanguage();  // as the loading screen would, for scripts that open a screen
-    std::istringstream lines_in(script);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunScriptLines(*app_, lines_in, out, err), 0) << script << ": " << err.str();
-    std::vector<SettingsDump> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) dumps.push_back(SettingsDump::parse(line));
-    return dumps;
+    return ScriptSession::Run(script, options);
   }
-
-  // The text of the first active label named name on the screen.
-  std::string TextOf(const std::string& name) const {
-    GameObject* object = app_->GetScene().Find(name);
-    Label* label = object != nullptr ? object->GetComponent<Label>() : nullptr;
-    return label != nullptr ? label->Text() : "<no " + name + ">";
-  }
-
-  std::unique_ptr<HeadlessApp> app_;
-  const fs::path folder_ =
-      fs::temp_directory_path() / ("pa-settings-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 constexpr const char* kOpenSettingsPage =
