@@ -48,13 +48,16 @@ test('a new version takes over with the credits kept and says so once', async ()
     await game.load();
     await game.waitForLobby();
     await game.page.evaluate(() => navigator.serviceWorker.ready);
-    // A poker stake leaves the balance; the hand is stored as it is dealt.
-    await game.tap('BTN_Play5PK');
-    await game.waitForFlow('Play5PK', 'PA_Bet');
-    await game.tap('Fun_Btn_BetAdd');
-    await game.tap('Fun_Btn_DEAL');
-    const dealt = await game.waitForFlow('Play5PK', 'PA_SltHold');
-    const kept = dealt.store.DuVi01_Credit;
+    // Seed 1 wins Little Mary's first run; the win is taken and stored.
+    await game.tap('BTN_PlayDuVi01');
+    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
+    await game.tap('MyBTN_BetAll');
+    await game.tap('MyBTN_Start');
+    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Compare', 30000);
+    await game.tap('MyBTN_WinScore');
+    const taken = await game.waitFor('the win counted in', (d) =>
+      d.flows.Cs_PlayMaLi_UI === 'PA_Play' && d.store.DuVi01_Credit === d.credits.MaLiData01.MyCoins);
+    const kept = taken.store.DuVi01_Credit;
     assert.notEqual(kept, 1000);
     assert.equal(await game.page.evaluate(notice), '', 'no notice before any update');
 
@@ -62,13 +65,14 @@ test('a new version takes over with the credits kept and says so once', async ()
     // The visit after the update: the old worker serves the old page, finds the new
     // worker, which takes over, and the page starts again on the new files.
     await game.page.reload({ waitUntil: 'load' });
-    await game.page.waitForFunction(onVersionB, { timeout: 30000 });
+    await game.page.waitForFunction(
+      () => /updated/i.test(document.getElementById('notice')?.textContent ?? ''), { timeout: 30000 });
+    assert.equal(await game.page.evaluate(onVersionB), true);
     await game.page.waitForFunction(() => window.paGame, { timeout: 30000 });
-    assert.match(await game.page.evaluate(notice), /updated/i);
     const caches = await game.page.evaluate(() => caches.keys());
     assert.equal(caches.length, 1);
     assert.match(caches[0], /-b$/);
-    const back = await game.waitFor('the stored hand', (d) => d.screen !== 'MyLoading');
+    const back = await game.waitForLobby();
     assert.equal(back.store.DuVi01_Credit, kept, 'the credits kept');
 
     await game.load(() => game.page.reload({ waitUntil: 'load' }));
