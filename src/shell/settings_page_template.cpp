@@ -21,44 +21,41 @@ constexpr float kReferenceWidth = 480;
 constexpr float kBoxWidthPart = 0.9f;  // of the design width
 constexpr float kTitleBand = 80;       // above the first entry
 constexpr float kRowPitch = 62;
-constexpr float kButtonBand = 96;  // below the last entry
+constexpr float kButtonBand = 96;     // below the last entry
+constexpr float kMarginPart = 0.05f;  // of the box's width, at either side
 constexpr float kNameWidthPart = 0.4f;
 constexpr float kValueWidthPart = 0.48f;  // of the box's width
 constexpr float kValueHeight = 48;
 constexpr Vec2 kCloseSize{140, 52};
-constexpr Color kShade{0, 0, 0, 0.7f};
 constexpr Color kTitleColor{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr int kTitleFont = 28;
 constexpr int kRowFont = 21;
 
 int Scaled(int size, float scale) { return static_cast<int>(std::lround(size * scale)); }
 
-struct Box {
-  GameObject* object;
-  Vec2 size;
-  float scale;
-};
-
-Button* AddBoxButton(Scene& scene, const Box& box, const char* handler, Rect rect, int sprite) {
-  return MakeButton(scene, box.object, handler, rect,
+Button* AddBoxButton(Scene& scene, const overlay::Layout& box, const char* handler, Rect rect,
+                     int sprite) {
+  return MakeButton(scene, box.box, handler, rect,
                     scene.GetResources().sprites.Load(overlay::kButtonSheet, sprite), "",
                     Scaled(kRowFont, box.scale));
 }
 
-void AddEntry(Scene& scene, const Box& box, Cs_SettingsPage* page, std::size_t index, float y) {
+void AddEntry(Scene& scene, const overlay::Layout& box, Cs_SettingsPage* page, std::size_t index,
+              float y) {
   const SettingEntry& entry = SettingEntries()[index];
-  const float name_width = box.size.x * kNameWidthPart;
-  Label* name = MakeLabel(scene, box.object, "SettingName",
-                          {{-box.size.x / 2 + box.size.x * 0.05f + name_width / 2, y},
+  const float name_width = box.box_size.x * kNameWidthPart;
+  Label* name = MakeLabel(scene, box.box, "SettingName",
+                          {{-box.box_size.x / 2 + box.box_size.x * kMarginPart + name_width / 2, y},
                            {name_width, kValueHeight * box.scale}},
                           "", Scaled(kRowFont, box.scale));
   name->SetAlignment({HorizontalAlign::Left, VerticalAlign::Middle});
   page->Txt_SettingNames.push_back(name);
-  const float value_width = box.size.x * kValueWidthPart;
-  Button* value = AddBoxButton(scene, box, entry.handler,
-                               {{box.size.x / 2 - box.size.x * 0.05f - value_width / 2, y},
-                                {value_width, kValueHeight * box.scale}},
-                               overlay::kGoSprite);
+  const float value_width = box.box_size.x * kValueWidthPart;
+  Button* value =
+      AddBoxButton(scene, box, entry.handler,
+                   {{box.box_size.x / 2 - box.box_size.x * kMarginPart - value_width / 2, y},
+                    {value_width, kValueHeight * box.scale}},
+                   overlay::kGoSprite);
   value->FirstLabel()->SetField(entry.field);
   page->Txt_SettingValues.push_back(value->FirstLabel());
   value->Bind(entry.handler, [page, index] { page->StepEntry(index); });
@@ -68,22 +65,16 @@ void AddEntry(Scene& scene, const Box& box, Cs_SettingsPage* page, std::size_t i
 
 Cs_SettingsPage* BuildSettingsPage(Scene& scene, GameObject* parent, Vec2 design_size,
                                    Button* settings_button) {
-  Image* shade = MakeImage(scene, parent, "SettingsPage", {{0, 0}, design_size});
-  shade->SetColor(kShade);
-  GameObject* root = &shade->Object();
-  root->SetModal(true);
-  auto* page = root->AddComponent<Cs_SettingsPage>();
-
   const float scale = design_size.x / kReferenceWidth;
   const auto rows = static_cast<float>(SettingEntries().size());
   const Vec2 box_size{design_size.x * kBoxWidthPart,
                       (kTitleBand + rows * kRowPitch + kButtonBand) * scale};
-  Image* box_image = MakeImage(scene, root, "Box", {{0, 0}, box_size},
-                               scene.GetResources().sprites.Load(overlay::kBoxSheet));
-  const Box box{&box_image->Object(), box_size, scale};
+  const overlay::Layout box =
+      overlay::MakeOverlay(scene, parent, "SettingsPage", design_size, box_size);
+  auto* page = box.root->AddComponent<Cs_SettingsPage>();
 
   page->Txt_SettingsTitle =
-      MakeLabel(scene, box.object, "Txt_SettingsTitle",
+      MakeLabel(scene, box.box, "Txt_SettingsTitle",
                 {{0, box_size.y / 2 - kTitleBand / 2 * scale}, {box_size.x * 0.9f, 40 * scale}}, "",
                 Scaled(kTitleFont, scale));
   page->Txt_SettingsTitle->SetField("Txt_SettingsTitle");
@@ -98,7 +89,7 @@ Cs_SettingsPage* BuildSettingsPage(Scene& scene, GameObject* parent, Vec2 design
                                overlay::kOkSprite);
   close->Bind("BTN_SettingsClose", [page] { page->BTN_SettingsClose(); });
   page->Txt_SettingsClose = close->FirstLabel();
-  root->SetActive(false);
+  box.root->SetActive(false);
   if (settings_button != nullptr) {
     settings_button->Bind("BTN_Settings", [page] { page->BTN_Settings(); });
   }
