@@ -20,11 +20,11 @@ class GameObject;
 class OddsFiguresCache;
 
 // The whole game without its front end: the services (a game clock over the front end's
-// clock, and the front end's application services), the configuration, the simulated advert
-// networks, the scene with every folder's resources and the start-up objects, one pointer and the
-// registry of the state dump's sections. Creating it resets the process-wide records and loads the
-// settings file; its services stay installed until it is destroyed. A front end adds a loop, input
-// and output.
+// clock, and the front end's application services), the configuration, the simulated
+// advert networks, the scene with every folder's resources and the start-up objects, one
+// pointer and the registry of the state dump's sections. Creating it resets the
+// process-wide records and loads the settings file; its services stay installed until it is
+// destroyed. A front end adds a loop, input and output.
 class GameCore {
  public:
   GameCore(const CoreOptions& options, Clock& clock, AppServices& app);
