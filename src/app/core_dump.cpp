@@ -84,6 +84,7 @@ void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, con
   sections.Set("sounds", [](Scene& scene) { return Json(scene.Audio().StartedClips()); });
   sections.Set("sounds_dropped", [](Scene& scene) { return Json(scene.Audio().DroppedClips()); });
   sections.Set("audio_paused", [](Scene& scene) { return Json(scene.Audio().Paused()); });
+  sections.Set("audio_volume", [](Scene& scene) { return Json(scene.Audio().Volume()); });
   // What the front end asked of the device; a front end that records it fills this in.
   sections.Set("app", [](Scene&) { return Json(Json::value_t::discarded); });
 }

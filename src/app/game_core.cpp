@@ -4,6 +4,7 @@
 #include "app/game_content.h"
 #include "app/odds_figures_cache.h"
 #include "app/start_screen.h"
+#include "shell/player_settings.h"
 
 namespace pa {
 namespace {
@@ -18,8 +19,9 @@ ConfigLoad ConfigOf(const GameOptions& options) {
 GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
     : machines_(options.machines.empty() ? BuiltInMachines() : options.machines),
       seeded_random_(options.seed.value_or(GameOptions::kDefaultSeed)),
+      game_clock_(clock),
       store_(options.settings_file),
-      services_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
+      services_({&game_clock_, options.random ? options.random : &seeded_random_, &store_, &app}),
       config_(ConfigOf(options)),
       ad_networks_(options.ads.value_or(AdSimulation::Manual)) {
   SetActiveOdds(config_.config.odds);  // before the records start from it
@@ -27,10 +29,11 @@ GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
   ResetProcessRecords(machines_);
   store_.Load(StoredSettingTypes(machines_));
   scene_ = std::make_unique<Scene>();
+  scene_->Audio().SetVolume(PlayerSettings::Load().MixVolume());
   RegisterGameResources(scene_->GetResources(), machines_);
   CreateStartupObjects(*scene_, ad_networks_, config_.config, machines_);
   pointer_ = std::make_unique<PointerInput>(*scene_);
-  AddCoreDumpSections(sections_, store_, clock);
+  AddCoreDumpSections(sections_, store_, game_clock_);
   RegisterGameDumpSections(sections_, machines_);
   store_.DeferSaves(true);  // from here on a frame's saves are written at its end
 }
@@ -40,7 +43,12 @@ GameCore::~GameCore() { EndScene(); }
 GameObject* GameCore::OpenStartScreen() { return pa::OpenStartScreen(*scene_); }
 
 void GameCore::RunFrame() {
-  scene_->RunFrame();
+  const int steps = PlayerSettings::Load().speed;
+  game_clock_.BeginFrame();
+  for (int step = 0; step < steps && scene_ != nullptr; ++step) {
+    game_clock_.Step();
+    scene_->RunFrame();
+  }
   store_.Flush();
 }
 

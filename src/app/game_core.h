@@ -10,6 +10,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/stepped_clock.h"
 
 namespace pa {
 
@@ -18,12 +19,13 @@ class Clock;
 class GameObject;
 class OddsFiguresCache;
 
-// The whole game without its front end: the services (over the front end's clock and
-// application services), the configuration, the simulated advert networks, the scene with
-// every folder's resources and the start-up objects, one pointer and the registry of the
-// state dump's sections. Creating it resets the process-wide records and loads the settings
-// file; its services stay installed until it is destroyed. The saves a frame asks for are
-// written at the frame's end. A front end adds a loop, input and output.
+// The whole game without its front end: the services (a game clock over the front end's
+// clock, and the front end's application services), the configuration, the simulated
+// advert networks, the scene with every folder's resources and the start-up objects, one
+// pointer and the registry of the state dump's sections. Creating it resets the
+// process-wide records and loads the settings file; its services stay installed until it is
+// destroyed. The saves a frame asks for are written at the frame's end. A front end adds a
+// loop, input and output.
 class GameCore {
  public:
   GameCore(const GameOptions& options, Clock& clock, AppServices& app);
@@ -35,7 +37,8 @@ class GameCore {
   GameObject* OpenStartScreen();
   // Ends the scene: its components' destroy hooks run. The store stays usable. Once.
   void EndScene();
-  // Runs one frame of the scene at the clock's time, then writes the saves it asked for.
+  // One drawn frame, after the front end's clock has moved on: as many game steps of the
+  // scene as the player's game speed asks for, then the saves they asked for are written.
   void RunFrame();
   // Writes the saves asked for since the last frame's end (by commands between frames, or
   // before the app may be ended in the background); false when the file cannot be written.
@@ -56,6 +59,7 @@ class GameCore {
  private:
   Machines machines_;
   Pcg32Random seeded_random_;
+  SteppedClock game_clock_;  // what the screens read
   SettingsStore store_;
   ScopedServices services_;
   ConfigLoad config_;

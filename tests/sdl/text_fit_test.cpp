@@ -86,12 +86,16 @@ std::vector<Screen> Screens() {
       {"little mary quit dialog", mary + "press MyBTN_QuitGame\nframes 2\n"},
       {"little mary round over", mary + "press MyBTN_QuitGame\npress MyBTN_GO\nframes 10\n"},
       {"little mary help", mary + kHelpPages},
+      {"settings", lobby + "press BTN_Settings\npress BTN_Speed\npress BTN_Speed\nframes 1\n"},
+      {"little mary settings", mary + "press MyBTN_Help\npress BTN_Settings\nframes 1\n"},
   };
   for (const std::string template_path : {"5PK/Prefabs/Play_5PK_En", "5PK/Prefabs/Play_5PK_Tw"}) {
     const std::string open = "open " + template_path + "\n";
     screens.push_back({"poker", open + kPokerBet});
     screens.push_back({"poker round", open + kPokerRound});
     screens.push_back({"poker help", open + kPokerBet + kHelpPages});
+    screens.push_back(
+        {"poker settings", open + kPokerBet + "press MyBTN_Help\npress BTN_Settings\nframes 1\n"});
     screens.push_back({"compare game", open + kPokerBet +
                                            "press Fun_Btn_BetAdd\npress Fun_Btn_BetAdd\n"
                                            "press Fun_Btn_CardAdd01\npress Fun_Btn_CardAdd03\n"
@@ -256,7 +260,7 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
       options.seed = screen.seed;
       options.open_start_screen = true;
       HeadlessApp app(options);
-      ApplySystemLanguage();
+      ApplyTextLanguage();
       std::istringstream script(screen.script);
       std::ostringstream out;
       std::ostringstream err;
