@@ -38,7 +38,7 @@ struct GameOptions {
   // their own scene leave it off.
   bool open_start_screen = false;
   // The game's machines, in the lobby's order; empty: those the build lists.
-  Machines machines;
+  Machines machines{};
 };
 
 }  // namespace pa
