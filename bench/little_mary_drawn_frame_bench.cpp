@@ -58,6 +58,9 @@ void BM_LittleMaryIdleDrawnFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["drawn"] = redraws / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LittleMaryIdleDrawnFrame)->Args({480, 854})->Args({1280, 720});
+BENCHMARK(BM_LittleMaryIdleDrawnFrame)
+    ->Args({480, 854})
+    ->Args({1280, 720})
+    ->Args({960, 2078});  // a 390 x 844 phone at 3x, as the page draws it
 
 }  // namespace

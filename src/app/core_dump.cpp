@@ -1,5 +1,7 @@
 #include "app/core_dump.h"
 
+#include <cmath>
+
 #include "ads/ad_net_info.h"
 #include "ads/ads.h"
 #include "ads/app_open_ad_manager.h"
@@ -55,6 +57,14 @@ Json Beside(const Scene& scene) {
   return Json{{"title", side.title}, {"rows", rows}, {"lit", lit}};
 }
 
+// Which layout the screens are drawn in: the design frame's, or spread over a phone's taller
+// view (its height in design pixels).
+Json Layout(const PortraitStretch& stretch) {
+  if (!stretch.Stretched()) return Json{{"name", "design"}};
+  return Json{{"name", "portrait"},
+              {"view_height", std::lround(stretch.design_view.y * stretch.factor)}};
+}
+
 }  // namespace
 
 void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, const Clock& clock) {
@@ -71,10 +81,12 @@ void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, con
   sections.Set("labels", [](Scene& scene) { return DumpLabels(scene.CurrentScreen()); });
   sections.Set("buttons", [](Scene& scene) { return DumpButtons(scene.CurrentScreen()); });
   sections.Set("beside", [](Scene& scene) { return Beside(scene); });
+  sections.Set("layout", [](Scene& scene) { return Layout(scene.Stretch()); });
   sections.Set("mailboxes", [](Scene&) { return Mailboxes(); });
   sections.Set("sounds", [](Scene& scene) { return Json(scene.Audio().StartedClips()); });
   sections.Set("sounds_dropped", [](Scene& scene) { return Json(scene.Audio().DroppedClips()); });
   sections.Set("audio_paused", [](Scene& scene) { return Json(scene.Audio().Paused()); });
+  sections.Set("audio_volume", [](Scene& scene) { return Json(scene.Audio().Volume()); });
   // What the front end asked of the device; a front end that records it fills this in.
   sections.Set("app", [](Scene&) { return Json(Json::value_t::discarded); });
 }

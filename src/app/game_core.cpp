@@ -5,6 +5,7 @@
 #include "app/odds_figures_cache.h"
 #include "app/start_screen.h"
 #include "shell/odds_config.h"
+#include "shell/player_settings.h"
 
 namespace pa {
 namespace {
@@ -19,8 +20,10 @@ ConfigLoad ConfigOf(const GameOptions& options) {
 GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
     : machines_(options.machines.empty() ? BuiltInMachines() : options.machines),
       seeded_random_(options.seed.value_or(GameOptions::kDefaultSeed)),
+      game_clock_(clock),
       store_(options.settings_file),
-      service_set_({&clock, options.random ? options.random : &seeded_random_, &store_, &app}),
+      service_set_(
+          {&game_clock_, options.random ? options.random : &seeded_random_, &store_, &app}),
       services_(service_set_),
       config_(ConfigOf(options)),
       records_(ActiveOddsRecord{config_.config.odds}),
@@ -28,10 +31,11 @@ GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
   store_.Load(StoredSettingTypes(machines_));
   scene_ = std::make_unique<Scene>();
+  scene_->Audio().SetVolume(PlayerSettings::Load().MixVolume());
   RegisterGameResources(scene_->GetResources(), machines_);
   CreateStartupObjects(*scene_, ad_networks_, config_.config, machines_);
   pointer_ = std::make_unique<PointerInput>(*scene_);
-  AddCoreDumpSections(sections_, store_, clock);
+  AddCoreDumpSections(sections_, store_, game_clock_);
   RegisterGameDumpSections(sections_, machines_);
   store_.DeferSaves(true);  // from here on a frame's saves are written at its end
 }
@@ -49,7 +53,12 @@ void GameCore::MakeCurrent() {
 GameObject* GameCore::OpenStartScreen() { return pa::OpenStartScreen(*scene_); }
 
 void GameCore::RunFrame() {
-  scene_->RunFrame();
+  const int steps = PlayerSettings::Load().speed;
+  game_clock_.BeginFrame();
+  for (int step = 0; step < steps && scene_ != nullptr; ++step) {
+    game_clock_.Step();
+    scene_->RunFrame();
+  }
   store_.Flush();
 }
 

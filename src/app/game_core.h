@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "platform/stepped_clock.h"
 
 namespace pa {
 
@@ -19,10 +20,10 @@ class Clock;
 class GameObject;
 class OddsFiguresCache;
 
-// The whole game without its front end: the services (over the front end's clock and
-// application services), the configuration, the game's records (every screen's shared
-// state, starting from the configuration's odds), the simulated advert networks, the scene
-// with every folder's resources and the start-up objects, one pointer and the registry of
+// The whole game without its front end: the services (a game clock over the front end's
+// clock, and the front end's application services), the configuration, the game's records (every
+// screen's shared state, starting from the configuration's odds), the simulated advert networks,
+// the scene with every folder's resources and the start-up objects, one pointer and the registry of
 // the state dump's sections. Creating it loads the settings file; its services and records
 // stay installed until it is destroyed (cores end in the reverse order of their making).
 // Two cores are two independent games: a front end that steps several in turn makes each
@@ -44,7 +45,8 @@ class GameCore {
   // Ends the scene: its components' destroy hooks run (on the current game: make this one
   // current first when several take turns). The store stays usable. Once.
   void EndScene();
-  // Runs one frame of the scene at the clock's time, then writes the saves it asked for.
+  // One drawn frame, after the front end's clock has moved on: as many game steps of the
+  // scene as the player's game speed asks for, then the saves they asked for are written.
   void RunFrame();
   // Writes the saves asked for since the last frame's end (by commands between frames, or
   // before the app may be ended in the background); false when the file cannot be written.
@@ -65,6 +67,7 @@ class GameCore {
  private:
   Machines machines_;
   Pcg32Random seeded_random_;
+  SteppedClock game_clock_;  // what the screens read
   SettingsStore store_;
   ServiceSet service_set_;
   ScopedServices services_;

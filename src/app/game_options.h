@@ -22,6 +22,9 @@ struct GameOptions {
   // The system language the device reports; empty: the platform's (the headless driver's
   // is "en").
   std::string language{};
+  // Whether the device asks for less motion (the headless driver's; a window asks the
+  // device itself).
+  bool reduced_motion = false;
   std::optional<std::uint64_t> seed{};  // none: kDefaultSeed; a fresh seed every run in a window
   int fps = 60;                         // frames a second of the game clock
   // How the simulated advert networks behave; none: manual headless, auto in a window.
@@ -35,7 +38,7 @@ struct GameOptions {
   // their own scene leave it off.
   bool open_start_screen = false;
   // The game's machines, in the lobby's order; empty: those the build lists.
-  Machines machines;
+  Machines machines{};
 };
 
 }  // namespace pa

@@ -26,7 +26,7 @@ int RunScreenshot(const ScreenshotRequest& request, const GameOptions& options,
   } else {
     // The run matches "pocket-arcade script"; the texts follow --lang even when the script
     // opens a screen before the loading screen has chosen the language.
-    ApplySystemLanguage();
+    ApplyTextLanguage();
     if (const int status = RunScriptLines(app, *script, out, err); status != 0) return status;
   }
   for (std::int64_t frame = app.FramesFor(request.after_seconds); frame > 0 && !CaughtStopSignal();

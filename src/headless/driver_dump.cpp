@@ -24,6 +24,8 @@ Json AppRecord(const RecordingAppServices& app) {
         {"position", {camera.position.x, camera.position.y, camera.position.z}}}},
       {"opened_urls", asked.opened_urls},
       {"quit", asked.quit},
+      {"vibrations", asked.vibrations},
+      {"reduced_motion", app.PrefersReducedMotion()},
   };
 }
 

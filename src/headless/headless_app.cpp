@@ -15,6 +15,7 @@ HeadlessApp::HeadlessApp(GameOptions options)
     : options_(std::move(options)),
       app_(options_.language.empty() ? kDriverLanguage : options_.language),
       core_(options_, clock_, app_) {
+  app_.SetReducedMotion(options_.reduced_motion);
   if (options_.open_start_screen) core_.OpenStartScreen();
   AddDriverDumpSections(core_.Sections(), clock_, app_);
 }

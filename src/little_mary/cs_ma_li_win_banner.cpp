@@ -8,6 +8,7 @@
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_texts.h"
+#include "platform/app_services.h"
 #include "platform/clock.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
@@ -38,6 +39,8 @@ bool Gambling(const std::string& state) {
 
 }  // namespace
 
+void Cs_MaLiWinBanner::OnFirstEnabled() { calm_ = GameApp().PrefersReducedMotion(); }
+
 void Cs_MaLiWinBanner::OnFrame() {
   const std::string& state = Cs_PlayMaLi_UI::Shared().Play_Pa;
   const std::int64_t figure = PlayUI != nullptr ? PlayUI->WinBoxFigure() : 0;
@@ -66,7 +69,7 @@ void Cs_MaLiWinBanner::ShowWinBanner(std::int64_t figure) {
   const MaLiText& title = big_ ? mali_text::kBigWinBanner : mali_text::kWinBanner;
   if (Txt_WinBanner == nullptr) return;
   Txt_WinBanner->SetText(title.Get() + std::to_string(shown_));
-  const int phase = static_cast<int>(flash_ / kBigWinFlashSeconds) % 2;
+  const int phase = calm_ ? 0 : static_cast<int>(flash_ / kBigWinFlashSeconds) % 2;
   Txt_WinBanner->SetColor(big_ ? kBigWinColors[phase] : kWinColor);
   Txt_WinBanner->SetFontSize(big_ ? BigWinFontSize : FontSize);
 }

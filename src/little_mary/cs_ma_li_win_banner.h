@@ -16,7 +16,8 @@ class Label;
 // the win display: the banner reads the figure the WIN box shows at that moment (after each
 // send light, each won guess, a doubling, and down to nothing while the win is counted in),
 // a win of kBigWinStakes times the stake or more is shown as a big win, and a lost big/small
-// guess leaves "lost" on the board until the next run.
+// guess leaves "lost" on the board until the next run. A big win flashes, unless the device
+// asks for less motion.
 class Cs_MaLiWinBanner final : public Component {
  public:
   static constexpr std::int64_t kBigWinStakes = 50;
@@ -34,6 +35,7 @@ class Cs_MaLiWinBanner final : public Component {
   Vec2 BigWinSize{330, 50};
   GameObject* LostBanner = nullptr;
 
+  void OnFirstEnabled() override;
   void OnFrame() override;
 
   std::int64_t ShownWin() const { return shown_; }
@@ -48,6 +50,7 @@ class Cs_MaLiWinBanner final : public Component {
   float flash_ = 0;
   bool big_ = false;
   bool gambling_ = false;
+  bool calm_ = false;  // no flashing
 };
 
 }  // namespace pa

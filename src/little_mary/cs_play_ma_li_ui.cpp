@@ -21,6 +21,7 @@
 #include "shell/play_flow.h"
 #include "shell/play_statistics.h"
 #include "shell/settings_keys.h"
+#include "shell/win_feedback.h"
 
 namespace pa {
 namespace {
@@ -173,6 +174,7 @@ void Cs_PlayMaLi_UI::LampsStopped() {
     CheckIsOnceMore();
     return;
   }
+  FeelWin(GetScene().Audio());
   DelayTime_Zero();
   MaLiOpen->Play_GameMusic();
   if (has_send_lights) {

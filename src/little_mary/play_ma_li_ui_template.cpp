@@ -71,12 +71,21 @@ constexpr int kTitleFont = 16;
 constexpr int kValueFont = 24;
 constexpr int kStakeFont = 20;
 constexpr int kBetCaptionFont = 12;
+// On a phone held upright the bets grow across to their pitch and up into the extra
+// height, their symbols' names more, to read there.
+constexpr Vec2 kBetGrowth{60.0f / 56, 1.1f};
+constexpr Vec2 kBetCaptionGrowth{1, 1.2f};
+// A slot as narrow as a phone's eighth: a long name is drawn a little narrower rather than
+// smaller.
+constexpr float kBetCaptionNarrowest = 0.75f;
 constexpr int kButtonFont = 18;
 constexpr int kCompareFont = 40;
 constexpr int kBannerFont = 26;
 constexpr int kBigWinFont = 30;
 constexpr int kLostFont = 22;
 constexpr int kChoiceFont = 14;
+constexpr Vec2 kChoiceGrowth{1, 1.25f};
+constexpr float kChoiceNarrowest = 0.9f;
 constexpr int kChoicePointFont = 15;
 
 Sprite Load(Scene& scene, std::string_view sheet, int index = 0) {
@@ -137,6 +146,9 @@ void BuildBetPanel(Scene& scene, GameObject* root, Ui* ui) {
     caption.SetLocalPosition(kBetCaption.center);
     caption.SetSize(kBetCaption.size);
     bet->FirstLabel()->SetFontSize(kBetCaptionFont);
+    bet->Object().SetPortraitGrowth(kBetGrowth);
+    caption.SetPortraitGrowth(kBetCaptionGrowth);
+    bet->FirstLabel()->SetNarrowestShare(kBetCaptionNarrowest);
     names.push_back(bet->FirstLabel());
     auto* hold = bet->Object().AddComponent<Cs_AutoBet_Fun>();
     hold->BTN_Inx = slot;
@@ -180,6 +192,12 @@ Button* BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoic
 
 // The compare display sits in the ring's free panel, whose centre is the ring's centre.
 Rect InPanel(Rect rect) { return {rect.center + kRingCentre, rect.size}; }
+// What lies in the ring's panel moves with the ring on a taller view.
+template <class T>
+T* KeepInRing(T* part) {
+  part->Object().SetPortraitAnchor(kRingCentre.y);
+  return part;
+}
 
 GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color color,
                         const MaLiText& text, int font_size, Label** label) {
@@ -197,6 +215,7 @@ GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color 
 
 void BuildWinShow(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice*& choice) {
   GameObject* show = MakeObject(scene, root, "WinShow", {{0, 0}, {}});
+  show->SetPortraitAnchor(kRingCentre.y);  // its lines lie in the ring's panel
   auto* banner = show->AddComponent<Cs_MaLiWinBanner>();
   banner->PlayUI = ui;
   banner->WinBanner = BuildBanner(scene, show, "WinBanner", {1, 0.85f, 0.3f, 1},
@@ -214,23 +233,26 @@ void BuildWinShow(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice*& cho
   choice->Txt_WinChoice = MakeLabel(scene, show, "Txt_WinChoice", InPanel(kWinChoice),
                                     mali_text::kWinChoice.Get(), kChoiceFont);
   choice->Txt_WinChoice->SetField("Txt_WinChoice");
+  choice->Txt_WinChoice->Object().SetPortraitGrowth(kChoiceGrowth);
+  choice->Txt_WinChoice->SetNarrowestShare(kChoiceNarrowest);
   choice->Txt_WinChoice->Object().SetActive(false);
 }
 
 void BuildCompare(Scene& scene, GameObject* root, Ui* ui) {
-  ui->Light_Big = MakeImage(scene, root, "Light_Big", InPanel(kLightBig),
-                            Load(scene, mali_res::kCompareLampSheet, 0));
-  ui->Light_Small = MakeImage(scene, root, "Light_Small", InPanel(kLightSmall),
-                              Load(scene, mali_res::kCompareLampSheet, 1));
-  ui->Text_BigSmall =
-      MakeLabel(scene, root, "Text_BigSmall", InPanel(kCompareNumber), "", kCompareFont);
+  ui->Light_Big = KeepInRing(MakeImage(scene, root, "Light_Big", InPanel(kLightBig),
+                                       Load(scene, mali_res::kCompareLampSheet, 0)));
+  ui->Light_Small = KeepInRing(MakeImage(scene, root, "Light_Small", InPanel(kLightSmall),
+                                         Load(scene, mali_res::kCompareLampSheet, 1)));
+  ui->Text_BigSmall = KeepInRing(
+      MakeLabel(scene, root, "Text_BigSmall", InPanel(kCompareNumber), "", kCompareFont));
   ui->Text_BigSmall->SetField("Text_BigSmall");
-  AddPlainButton(scene, root, ui, "MyBTN_Big", InPanel(kBigButton), mali_text::kBig,
-                 &Ui::MyBTN_Big);
-  AddPlainButton(scene, root, ui, "MyBTN_Small", InPanel(kSmallButton), mali_text::kSmall,
-                 &Ui::MyBTN_Small);
-  ui->BTN_BonusX2 = AddPlainButton(scene, root, ui, "Fun_BTN_BonusX2", InPanel(kBonusX2Button),
-                                   mali_text::kBonusX2, &Ui::Fun_BTN_BonusX2);
+  KeepInRing(AddPlainButton(scene, root, ui, "MyBTN_Big", InPanel(kBigButton), mali_text::kBig,
+                            &Ui::MyBTN_Big));
+  KeepInRing(AddPlainButton(scene, root, ui, "MyBTN_Small", InPanel(kSmallButton),
+                            mali_text::kSmall, &Ui::MyBTN_Small));
+  ui->BTN_BonusX2 =
+      KeepInRing(AddPlainButton(scene, root, ui, "Fun_BTN_BonusX2", InPanel(kBonusX2Button),
+                                mali_text::kBonusX2, &Ui::Fun_BTN_BonusX2));
   ui->BTN_BonusX2->Object().SetActive(false);
 }
 

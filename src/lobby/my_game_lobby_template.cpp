@@ -4,6 +4,7 @@
 #include <string>
 
 #include "lobby/lobby_links.h"
+#include "lobby/lobby_settings.h"
 #include "lobby/lobby_sprites.h"
 #include "lobby/my_game_lobby.h"
 #include "lobby/shell_texts.h"
@@ -143,6 +144,7 @@ GameObject* BuildMyGameLobby(Scene& scene) {
   // The line keeps its text for the dump; a player sees it only with diagnostics on.
   if (!DiagnosticsSwitch::OnScreen(scene)) lobby->Txt_AdOpenFlow->SetAlpha(0);
   lobby->Txt_Notice = AddFieldLabel(scene, root, "Txt_Notice", kNotice, kLinkFont);
+  AddLobbySettings(scene, root);
   lobby->Cs_Tip = BuildMessageDialog(scene, root, kDesign);
   lobby->MsgTip = &lobby->Cs_Tip->Object();
   return root;

@@ -48,7 +48,7 @@ void MyLoading::OnCreated() {
   GameApp().SetResolution(MyGameLobby::kScreenWidth, MyGameLobby::kScreenHeight,
                           /*full_screen=*/true);
   GameApp().SetNeverSleep();
-  ApplySystemLanguage();
+  ApplyTextLanguage();
   // The template was built before the language was known.
   if (Txt_Loading != nullptr) Txt_Loading->SetText(shell_text::kLoading.Get());
   LoadStartBalance();

@@ -15,8 +15,8 @@ namespace {
 
 // A step's work in the stepped solve, each about the same time (see the benchmark of its
 // longest step).
-constexpr std::int64_t kFourCardSetsPerStep = 10000;
-constexpr std::size_t kDealClassesPerStep = 8192;
+constexpr std::int64_t kFourCardSetsPerStep = 1250;
+constexpr std::size_t kDealClassesPerStep = 1024;
 
 struct BestHold {
   int mask = 0;

@@ -152,9 +152,9 @@ void AddKindPass(Walk& walk, LittleMaryDraw& draw) {
   if (M::Get().R_OnceMore == kOnceMoreKeepsHigh) draw.once_more_high[kind] += probability;
 }
 
-// Every one of the machine's records.
-// Runs of the rule code a step: about 20 ms where one costs most (a train's whole draw).
-constexpr int kPassesPerStep = 25'000;
+// Runs of the rule code a step: a few milliseconds where one costs most (a train's whole
+// draw), so a page without threads keeps its frames short on a slow phone.
+constexpr int kPassesPerStep = 3'000;
 
 }  // namespace
 

@@ -23,9 +23,10 @@ constexpr double kMostPassWork = 3e7;
 constexpr double kLawWork = 1.2e9;
 constexpr double kFreeRunWork = 0.6e9;
 constexpr int kMostFreeRunRounds = 100;  // each round shrinks the change about a hundredfold
-// The work of a step: about 5 to 10 ms of planning, or about 15 ms of passes over the moves.
-constexpr std::size_t kStatesPlannedPerStep = 100'000;
-constexpr std::size_t kMovesPerStep = 2'500'000;
+// The work of a step: about 1 ms of planning, or about 2 ms of passes over the moves, so a
+// page without threads keeps its frames short on a slow phone.
+constexpr std::size_t kStatesPlannedPerStep = 12'500;
+constexpr std::size_t kMovesPerStep = 300'000;
 
 enum Mode { kPaid, kFreeLow, kFreeHigh, kModes };
 

@@ -18,6 +18,10 @@ class AppServices {
   virtual std::string SystemLanguage() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Quit() = 0;
+  // A short vibration where the device offers one; nothing elsewhere.
+  virtual void Vibrate(int milliseconds) = 0;
+  // Whether the player asked the system for less motion on screen.
+  virtual bool PrefersReducedMotion() const = 0;
 };
 
 }  // namespace pa

@@ -17,6 +17,9 @@ class AudioMixer {
   // state, so lifting the pause carries on where it was.
   void SetPaused(bool paused) { paused_ = paused; }
   bool Paused() const { return paused_; }
+  // How loud everything is heard, 0 (silent) to 1 (as made); the player's setting.
+  void SetVolume(float volume) { volume_ = volume < 0 ? 0 : volume > 1 ? 1 : volume; }
+  float Volume() const { return volume_; }
 
   void NoteStarted(const std::string& path);
   // How many of the latest starts the record keeps; 0 keeps none (the window reads none).
@@ -29,6 +32,7 @@ class AudioMixer {
 
  private:
   bool paused_ = false;
+  float volume_ = 1;
   std::size_t limit_ = kDefaultRecordLimit;
   std::vector<std::string> started_;
   std::uint64_t dropped_ = 0;

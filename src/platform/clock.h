@@ -12,6 +12,8 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual float Time() const = 0;
+  // Time() in full precision, for clocks built on this one.
+  virtual double Seconds() const = 0;
   virtual float DeltaTime() const = 0;
   // Seconds since 1970-01-01 00:00:00 UTC.
   virtual std::int64_t UtcNowSeconds() const = 0;
@@ -22,6 +24,7 @@ class Clock {
 class ManualClock final : public Clock {
  public:
   float Time() const override { return static_cast<float>(elapsed_.load()); }
+  double Seconds() const override { return elapsed_.load(); }
   float DeltaTime() const override { return static_cast<float>(delta_.load()); }
   std::int64_t UtcNowSeconds() const override;
 
@@ -40,6 +43,7 @@ class RealClock final : public Clock {
  public:
   RealClock();
   float Time() const override { return static_cast<float>(elapsed_); }
+  double Seconds() const override { return elapsed_; }
   float DeltaTime() const override { return static_cast<float>(delta_); }
   std::int64_t UtcNowSeconds() const override;
   void Tick();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "platform/geometry.h"
 
 namespace pa {
+
+struct PortraitStretch;
 
 // A scene object: a name, an active flag, a place in the hierarchy, a local position (its
 // centre, relative to its parent's position), a size for hit-testing and its components.
@@ -40,10 +43,27 @@ class GameObject {
 
   Vec2 LocalPosition() const { return local_position_; }
   void SetLocalPosition(Vec2 position) { local_position_ = position; }
+  // The place and size the object has on screen: its parent chain's positions added, and in
+  // a window taller than the design frame, moved and grown as the scene's portrait stretch
+  // says (the design layout itself otherwise).
   Vec2 WorldPosition() const;
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size) { size_ = size; }
-  Rect WorldRect() const { return {WorldPosition(), size_}; }
+  Rect WorldRect() const;
+  // In a stretched view this object and everything below it grow by scale across and up
+  // (the design layout keeps them as they are); their texts grow as their height does.
+  void SetPortraitGrowth(Vec2 scale) { portrait_growth_ = scale; }
+  void SetPortraitGrowth(float scale) { portrait_growth_ = {scale, scale}; }
+  // A stretched view moves the children of a screen's root apart; a panel over the whole
+  // screen (a game opened over another), standing at the screen's centre, can have its own
+  // children moved apart too.
+  void SetPortraitSpread(bool spread) { portrait_spread_ = spread; }
+  bool SpreadsChildren() const { return parent_ == nullptr || portrait_spread_; }
+  // A part that belongs with another (a display inside a ring) moves as if it stood at y
+  // (from its parent's position) rather than where it stands.
+  void SetPortraitAnchor(float y) { portrait_anchor_ = y; }
+  // How much the object has grown across and up in the view as it is now.
+  Vec2 WorldScale() const;
 
   // A modal overlay (the message dialog) takes every pointer event aimed below it, so only
   // what is drawn above it (its own buttons) can be pressed while it is active.
@@ -97,8 +117,14 @@ class GameObject {
   bool modal_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
+  // How far this object, a part of its screen, moves up on a taller view.
+  float PartShift(const PortraitStretch& stretch) const;
+
   Vec2 local_position_;
   Vec2 size_;
+  Vec2 portrait_growth_{1, 1};
+  bool portrait_spread_ = false;
+  std::optional<float> portrait_anchor_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

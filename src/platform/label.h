@@ -34,6 +34,10 @@ class Label final : public Component {
   void SetFontSize(int size);
   TextAlign Alignment() const { return align_; }
   void SetAlignment(TextAlign align);
+  // A text too wide for its box is first drawn narrower, down to this share of its width,
+  // and only then smaller (1: smaller at once). Names in narrow slots keep their height so.
+  float NarrowestShare() const { return narrowest_share_; }
+  void SetNarrowestShare(float share) { narrowest_share_ = share; }
 
   // Credits, bets and wins: drawn with their whole numbers in groups of three ("1,067")
   // on every screen alike, while Text() keeps the form the screen set, as dumps show it.
@@ -67,6 +71,7 @@ class Label final : public Component {
 
   std::string text_;
   int font_size_;
+  float narrowest_share_ = 1;
   Color color_;
   TextAlign align_;
   bool groups_digits_ = false;

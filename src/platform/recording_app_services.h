@@ -19,6 +19,7 @@ class RecordingAppServices final : public AppServices {
     bool never_sleep = false;
     std::vector<std::string> opened_urls;
     bool quit = false;
+    std::vector<int> vibrations;  // milliseconds each
   };
 
   explicit RecordingAppServices(std::string system_language = "en")
@@ -31,6 +32,9 @@ class RecordingAppServices final : public AppServices {
   std::string SystemLanguage() const override { return language_; }
   void OpenUrl(const std::string& url) override { record_.opened_urls.push_back(url); }
   void Quit() override { record_.quit = true; }
+  void Vibrate(int milliseconds) override { record_.vibrations.push_back(milliseconds); }
+  bool PrefersReducedMotion() const override { return reduced_motion_; }
+  void SetReducedMotion(bool reduced) { reduced_motion_ = reduced; }
 
   const Record& Asked() const { return record_; }
   const Camera& CameraState() const { return camera_; }
@@ -39,6 +43,7 @@ class RecordingAppServices final : public AppServices {
   std::string language_;
   Camera camera_;
   Record record_;
+  bool reduced_motion_ = false;
 };
 
 }  // namespace pa

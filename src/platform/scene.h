@@ -9,6 +9,7 @@
 
 #include "platform/audio_mixer.h"
 #include "platform/game_object.h"
+#include "platform/portrait_stretch.h"
 #include "platform/resources.h"
 
 namespace pa {
@@ -55,6 +56,11 @@ class Scene {
   // followed by its children. Later objects are drawn above earlier ones.
   std::vector<GameObject*> DrawOrder() const;
 
+  // How the screens fill the window's shape; the front end that draws sets it from the
+  // window before each frame is drawn (a driver without a window keeps the design layout).
+  const PortraitStretch& Stretch() const { return stretch_; }
+  void SetStretch(const PortraitStretch& stretch) { stretch_ = stretch; }
+
  private:
   friend class GameObject;
 
@@ -68,6 +74,7 @@ class Scene {
 
   Resources resources_;
   AudioMixer audio_;
+  PortraitStretch stretch_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // in the order they were made
   std::unordered_map<std::uint64_t, GameObject*> by_id_;
   std::vector<GameObject*> roots_;

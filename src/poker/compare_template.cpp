@@ -25,6 +25,8 @@ constexpr Vec2 kDesign{640, 960};
 constexpr Vec2 kHistoryCard{100, 140};
 constexpr Vec2 kBigCard{160, 224};
 constexpr Vec2 kBetButton{140, 80};
+// On a phone held upright the bets grow into the gaps between them and into the height.
+constexpr Vec2 kBetButtonGrowth{1.14f, 1.3f};
 constexpr Vec2 kActionButton{170, 80};
 constexpr int kCaptionSize = 26;
 // The big and small buttons' pictures hold an arrow in this share of their width at each
@@ -115,11 +117,13 @@ void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) 
   constexpr float kMarkRim = 8;
   constexpr Color kMarkColor{1.0f, 0.85f, 0.2f, 1.0f};
   GameObject* holder = MakeObject(scene, root, "CompareMarks", {{0, 0}, {}});
+  holder->SetPortraitSpread(true);  // a holder only: the marks lie where their buttons do
   auto* marks = holder->AddComponent<Cs_CompareMarks>();
   marks->CompareUI = ui;
   Image* plate = MakeImage(scene, holder, "ChoiceMark",
                            {{0, 0}, {kBetButton.x + 2 * kMarkRim, kBetButton.y + 2 * kMarkRim}});
   plate->SetColor(kMarkColor);
+  plate->Object().SetPortraitGrowth(kBetButtonGrowth);  // round its button as it grows
   plate->Object().SetActive(false);
   marks->ChoiceMark = &plate->Object();
   Label* line = MakeField(scene, holder, "Txt_CompareWonLevel", {{0, -156}, {600, 60}}, 22);
@@ -140,6 +144,7 @@ void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captio
     const int picture = 2 * static_cast<int>(k);
     ui->Btn_CmpType[k] = MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
                                    {{x, y}, kBetButton}, picture, text.bets[k]);
+    ui->Btn_CmpType[k]->Object().SetPortraitGrowth(kBetButtonGrowth);
     if (k == kBigButton || k == kSmallButton) {
       // One line's room, so "SMALL x3" shrinks rather than breaks; both at one size.
       Label* caption = ui->Btn_CmpType[k]->FirstLabel();
@@ -161,6 +166,7 @@ void BuildLostBanner(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool engl
   constexpr Rect kLost{{0, -152}, {260, 48}};
   constexpr Color kLostColor{0.6f, 0.08f, 0.1f, 0.95f};
   GameObject* holder = MakeObject(scene, root, "CompareLost", {{0, 0}, {}});
+  holder->SetPortraitSpread(true);  // a holder only
   auto* lost = holder->AddComponent<Cs_CompareLost>();
   lost->CompareUI = ui;
   Image* banner = MakeImage(scene, holder, "LostBanner", kLost);
@@ -196,6 +202,8 @@ GameObject* BuildCompareUI(Scene& scene, bool english) {
   // The poker screen's buttons under the panel are out of reach while the game is open;
   // the poker screen's dialog is drawn above it.
   root->SetModal(true);
+  // Over the whole poker screen, its rows spread over a phone's taller view as a screen's do.
+  root->SetPortraitSpread(true);
   auto* ui = root->AddComponent<Cs_ComPareUI>();
   ui->Sprite_Btn = resources.sprites.LoadSheet(kCompareButtonsSheet);
   ui->Sprite_Btn.resize(kCompareButtonPictures);  // a short sheet leaves the rest blank

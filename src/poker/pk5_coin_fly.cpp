@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/app_services.h"
 #include "platform/clock.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
@@ -19,6 +20,8 @@ constexpr Vec2 kCoinSize{28, 28};
 
 }  // namespace
 
+void PK5_CoinFly::OnFirstEnabled() { calm_ = GameApp().PrefersReducedMotion(); }
+
 void PK5_CoinFly::OnFrame() {
   elapsed_ += GameClock().DeltaTime();
   for (int i = 0; i < kCoins; ++i) {
@@ -27,7 +30,7 @@ void PK5_CoinFly::OnFrame() {
     // Each coin leaves a sixth of a flight after the one before, flies once and is gone, so
     // the coins cover the win they leave from for less than one flight.
     const float t = elapsed_ / kFlightSeconds - static_cast<float>(i) / kCoins;
-    const bool flying = t >= 0 && t < 1;
+    const bool flying = !calm_ && t >= 0 && t < 1;
     coin->Object().SetActive(flying);
     if (flying) {
       coin->Object().SetLocalPosition({From.x + (To.x - From.x) * t, From.y + (To.y - From.y) * t});

@@ -23,6 +23,7 @@
 #include "shell/gs_data.h"
 #include "shell/play_statistics.h"
 #include "shell/settings_keys.h"
+#include "shell/win_feedback.h"
 
 namespace pa {
 namespace {
@@ -98,6 +99,7 @@ void Play5PK::StepCheckWin() {
   Get_WinType();
   Show_Result();
   RecordWin(kPokerStatistics, WinScore);
+  if (WinScore > 0) FeelWin(GetScene().Audio());
   NeedAddScore = WinScore;
   DelayTime_Zero();
 }

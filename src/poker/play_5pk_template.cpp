@@ -58,6 +58,13 @@ constexpr Vec2 kDesign{640, 960};
 constexpr float kPayRowTop = 414;
 constexpr float kPayRowStep = 22;
 constexpr int kPayFont = 18;
+// On a phone held upright the paytable's rows and the hands grow into the extra height, as
+// far as the screen's width leaves room.
+constexpr float kPayGrowth = 1.25f;
+constexpr float kBigHandGrowth = 1.15f;
+// The small hands' results and the money captions grow up only: the width is taken.
+constexpr Vec2 kBadgeGrowth{1, 1.6f};
+constexpr Vec2 kCaptionGrowth{1, 1.45f};
 constexpr float kSmallHandTop = 185;  // hand 1; hands 2..4 follow below
 constexpr float kSmallHandStep = 75;
 constexpr Vec2 kSmallCard{52, 72};
@@ -94,7 +101,9 @@ Label* AddField(Scene& scene, GameObject* parent, const std::string& field, Rect
 }
 
 void AddCaption(Scene& scene, GameObject* parent, Rect rect, std::string_view text) {
-  MakeLabel(scene, parent, "Caption", rect, std::string(text), 18);
+  MakeLabel(scene, parent, "Caption", rect, std::string(text), 18)
+      ->Object()
+      .SetPortraitGrowth(kCaptionGrowth);
 }
 
 // The light behind a row, from the hand's name to its rate.
@@ -105,12 +114,14 @@ constexpr Color kPayLitColor{0.95f, 0.6f, 0.05f, 0.75f};
 void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
   // Built first, so the lights stand behind the rows' texts.
   GameObject* lights_holder = MakeObject(scene, root, "PaytableLights", {{0, 0}, {}});
+  lights_holder->SetPortraitSpread(true);  // each light lies where its row does
   auto* lights = lights_holder->AddComponent<Pk5PaytableLights>();
   lights->PlayUI = ui;
   for (int i = 0; i < 9; ++i) {
     const float y = kPayRowTop - kPayRowStep * static_cast<float>(i);
     Image* light = MakeImage(scene, lights_holder, "Img_PayLit", {{kPayLitCentre, y}, kPayLitSize});
     light->SetColor(kPayLitColor);
+    light->Object().SetPortraitGrowth(kPayGrowth);
     light->Object().SetActive(false);
     lights->Img_PayLit[static_cast<std::size_t>(i)] = light;
   }
@@ -125,6 +136,7 @@ void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
     ui->Txt_BaseRate[static_cast<std::size_t>(i)] = rate;
     rows.push_back(name);
     rows.push_back(rate);
+    for (Label* cell : {name, rate}) cell->Object().SetPortraitGrowth(kPayGrowth);
   }
   // One size for the whole table: a row drawn smaller than its neighbours looks broken.
   Label::ShareOneSize(rows);
@@ -176,6 +188,8 @@ void BuildHand(Scene& scene, GameObject* root, Play5PK* ui, int hand) {
   GameObject* group =
       MakeObject(scene, root, "CardObj" + std::to_string(hand), {layout.centre, {}});
   ui->CardObj[h] = group;
+  // The small hands keep their size: the buttons beside them leave no room across.
+  if (hand == 0) group->SetPortraitGrowth(kBigHandGrowth);
   const Sprite hold_mark{std::string(poker_path::kHoldMark), 0};
   for (int p = 0; p < 5; ++p) {
     const auto i = static_cast<std::size_t>(5 * hand + p);
@@ -192,6 +206,7 @@ void BuildHand(Scene& scene, GameObject* root, Play5PK* ui, int hand) {
   Image* badge =
       MakeImage(scene, group, "Img_WinType", layout.badge, {std::string(poker_path::kWinBadge), 0});
   ui->Img_WinType[h] = badge;
+  badge->Object().SetPortraitGrowth(kBadgeGrowth);
   Label* result = MakeLabel(scene, &badge->Object(), "Txt_WinType", {{0, 0}, layout.badge.size}, "",
                             layout.badge_font);
   result->SetField("Txt_WinType", hand);
@@ -220,10 +235,13 @@ void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const Caption
       {"Fun_Btn_CardSub03", &Play5PK::Fun_Btn_CardSub03},
       {"Fun_Btn_CardSub04", &Play5PK::Fun_Btn_CardSub04},
   }};
+  // One row, grown as the big hand is, so that each button stays under its card.
+  GameObject* holds = MakeObject(scene, root, "HoldButtons", {{0, kHoldButtonY}, {}});
+  holds->SetPortraitGrowth(kBigHandGrowth);
   for (std::size_t p = 0; p < kHolds.size(); ++p) {
     const float x = kBigCardLeft + kBigCardStep * static_cast<float>(p);
-    ui->Btn_Hold[p] = AddButton(scene, root, ui, kHolds[p].first, kHolds[p].second,
-                                {{x, kHoldButtonY}, {kBigCard.x, 40}}, captions.hold, 20);
+    ui->Btn_Hold[p] = AddButton(scene, holds, ui, kHolds[p].first, kHolds[p].second,
+                                {{x, 0}, {kBigCard.x, 40}}, captions.hold, 20);
   }
   // Adding and removing a hand share a place beside the hand; one of them is shown.
   for (std::size_t k = 0; k < kAdds.size(); ++k) {

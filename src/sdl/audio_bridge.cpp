@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <cmath>
+
 #include "platform/audio_source.h"
 #include "platform/scene.h"
 #include "sdl/sound_bank.h"
@@ -57,6 +59,10 @@ void AudioBridge::Sync(Scene& scene) {
       }
       still.emplace(key, state);
     }
+  }
+  if (scene.Audio().Volume() != volume_) {
+    volume_ = scene.Audio().Volume();
+    Mix_Volume(-1, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
   }
   // Sources that went away since the last frame.
   for (const auto& [key, state] : playing_) Halt(key, state);

@@ -12,8 +12,9 @@ class SoundBank;
 
 // Makes the mixer follow the scene's audio model once per frame: a source that starts (or
 // restarts) a clip gets a channel, one that stops, is switched off or goes away has its
-// channel halted, and the scene's global pause pauses every channel. A source that plays
-// while the sounds are still being made starts once they are ready.
+// channel halted, the scene's global pause pauses every channel and its volume sets every
+// channel's. A source that plays while the sounds are still being made starts once they are
+// ready.
 class AudioBridge {
  public:
   static constexpr int kChannels = 32;
@@ -40,6 +41,7 @@ class AudioBridge {
   std::map<Key, Playing> playing_;
   std::array<Key, kChannels> owner_{};
   bool paused_ = false;
+  float volume_ = 1;
 };
 
 }  // namespace pa

@@ -97,6 +97,7 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   const ViewMapping mapping =
       ViewMapping::Fit(camera, width, height - static_cast<int>(reserved_bottom));
+  scene.SetStretch(mapping.Stretch());
   if (mapping.scale != last_scale_) {
     text_.Clear();
     pictures_.Clear();

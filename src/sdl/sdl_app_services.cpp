@@ -21,10 +21,20 @@ EM_JS(int, OpenWebLinkInNewTab, (const char* url_text), {
   window.open(url.href, '_blank', 'noopener,noreferrer');
   return 0;
 });
+EM_JS(void, VibrateInBrowser, (int milliseconds), {
+  if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+EM_JS(int, BrowserPrefersReducedMotion, (), {
+  return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
 // clang-format on
 int OpenLink(const std::string& url) { return OpenWebLinkInNewTab(url.c_str()); }
+void VibrateDevice(int milliseconds) { VibrateInBrowser(milliseconds); }
+bool ReducedMotion() { return BrowserPrefersReducedMotion() != 0; }
 #else
 int OpenLink(const std::string& url) { return SDL_OpenURL(url.c_str()); }
+void VibrateDevice(int) {}
+bool ReducedMotion() { return false; }
 #endif
 
 }  // namespace
@@ -45,6 +55,10 @@ void SdlAppServices::OpenUrl(const std::string& url) {
     Log::Error("window: cannot open the link " + url + ": " + SDL_GetError());
   }
 }
+
+void SdlAppServices::Vibrate(int milliseconds) { VibrateDevice(milliseconds); }
+
+bool SdlAppServices::PrefersReducedMotion() const { return ReducedMotion(); }
 
 std::string PreferredLanguageTag() {
   SDL_Locale* locales = SDL_GetPreferredLocales();

@@ -24,6 +24,9 @@ class SdlAppServices final : public AppServices {
   std::string SystemLanguage() const override;
   void OpenUrl(const std::string& url) override;
   void Quit() override { quit_ = true; }
+  // In the browser, where it offers them; a desktop has neither.
+  void Vibrate(int milliseconds) override;
+  bool PrefersReducedMotion() const override;
 
   bool QuitRequested() const { return quit_; }
   const Camera& CameraState() const { return camera_; }

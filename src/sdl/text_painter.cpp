@@ -74,9 +74,10 @@ SDL_FRect Union(const SDL_FRect& a, const SDL_FRect& b) {
 
 // How much smaller a text must be to fit the room: its widest line across, its ink's
 // height up and down (a text taller than the room is centred in it).
-float FitFactor(const auto& layout, const SDL_FRect& room) {
+float FitFactor(const auto& layout, const SDL_FRect& room, float narrowest = 1) {
   float fit = 1;
-  if (room.w > 0 && layout.widest > room.w) fit = room.w / layout.widest;
+  const float narrowed = layout.widest * narrowest;
+  if (room.w > 0 && narrowed > room.w) fit = room.w / narrowed;
   if (room.h > 0 && layout.ink.h > room.h) fit = std::min(fit, room.h / layout.ink.h);
   return fit;
 }
@@ -278,7 +279,7 @@ TextPainter::Layout TextPainter::Fit(std::string_view utf8, const Source& source
   const int pixels = std::min(static_cast<int>(std::lround(source.full_size)), largest);
   Setting setting{DecodeTextLines(utf8), pixels, source.mesh == nullptr};
   Layout layout = LayOut(setting, source, room);
-  const float fit = FitFactor(layout, room);
+  const float fit = FitFactor(layout, room, source.narrowest);
   if (fit >= 1) return layout;
   const float floor_size = source.full_size * kSmallestShare;
   const int smaller = std::max(
@@ -306,14 +307,16 @@ void TextPainter::Draw(const Layout& layout, std::string_view text, const SDL_FR
 TextPainter::Layout TextPainter::FitLabel(Label& label, const ViewMapping& mapping, int largest,
                                           SDL_FRect& box) {
   const std::vector<UiVertex>& mesh = label.Mesh();
-  const float full_size = static_cast<float>(label.FontSize()) * mapping.scale;
+  const float full_size =
+      static_cast<float>(label.FontSize()) * label.Object().WorldScale().y * mapping.scale;
   if (mesh.empty() || std::lround(full_size) < 3) return {};
   const Rect world = label.Object().WorldRect();
   const Vec2 centre = mapping.ToWindow(world.center);
   const Vec2 size{world.size.x * mapping.scale, world.size.y * mapping.scale};
   box = {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
   const SDL_FRect room = RoomIn(box);
-  const Source source{&mesh, {}, label.Alignment(), mapping.scale, full_size};
+  const Source source{&mesh,         {},        label.Alignment(),
+                      mapping.scale, full_size, label.NarrowestShare()};
   Layout layout = Fit(label.DrawnText(), source, room, true, largest);
   CentreInRoom(layout, room);
   return layout;

@@ -88,6 +88,7 @@ class TextPainter {
     TextAlign align;
     float mesh_scale = 1;  // window pixels per mesh unit at the full size
     float full_size = 0;   // the text's size in window pixels
+    float narrowest = 1;   // the share of its width a line may be narrowed to
   };
   const Glyph& GlyphFor(char32_t cp, int pixels);
   static SDL_FRect InkOf(const Glyph& glyph, float left, float top, float squeeze);

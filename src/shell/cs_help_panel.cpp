@@ -1,16 +1,23 @@
 #include "shell/cs_help_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
+#include "shell/help_texts.h"
+#include "shell/settings_texts.h"
 
 namespace pa {
 namespace {
 
 void Show(Label* label, bool shown) {
   if (label != nullptr) label->Object().SetActive(shown);
+}
+
+void SetCaption(Label* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
 }
 
 }  // namespace
@@ -33,6 +40,16 @@ void Cs_HelpPanel::MyBTN_HelpNext() {
 void Cs_HelpPanel::MyBTN_HelpPrev() {
   if (page_ <= 0) return;
   --page_;
+  ShowPage();
+}
+
+void Cs_HelpPanel::ShowInLanguage() {
+  SetCaption(Txt_HelpButton, help_text::kHelpButton.Get());
+  SetCaption(Txt_HelpClose, help_text::kClose.Get());
+  SetCaption(Txt_HelpSettings, settings_text::kSettingsButton.Get());
+  if (!Object().ActiveSelf()) return;
+  pages_ = MakePages ? MakePages() : HelpPages{};
+  page_ = std::min(page_, std::max(PageCount() - 1, 0));
   ShowPage();
 }
 

@@ -28,12 +28,20 @@ class Cs_HelpPanel final : public Component {
   std::array<std::array<Label*, kColumns>, kRows> Txt_HelpCells{};
   Button* Btn_Prev = nullptr;
   Button* Btn_Next = nullptr;
+  // The captions that say what a button is: the screen's help button, the panel's close
+  // and settings buttons.
+  Label* Txt_HelpButton = nullptr;
+  Label* Txt_HelpClose = nullptr;
+  Label* Txt_HelpSettings = nullptr;
   float TextWidth = 0;  // the width the cells share
 
   void MyBTN_Help();  // opens the panel on its first page
   void MyBTN_HelpClose();
   void MyBTN_HelpNext();
   void MyBTN_HelpPrev();
+
+  // Remakes the pages and captions in the language of the moment, on the same page.
+  void ShowInLanguage();
 
   // Remakes the shown page while its figures are being worked out, so they show once ready.
   void OnFrame() override;

@@ -9,8 +9,10 @@
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "shell/cs_help_panel.h"
+#include "shell/cs_settings_page.h"
 #include "shell/help_texts.h"
 #include "shell/overlay_layout.h"
+#include "shell/settings_page_template.h"
 
 namespace pa {
 namespace {
@@ -28,6 +30,11 @@ constexpr float kRowPitch = 26;
 constexpr float kTitleGap = 44;  // from the box's top to the title's centre
 constexpr Vec2 kButtonSize{110, 48};
 constexpr float kButtonGap = 40;  // from the box's bottom to the buttons' centre
+// The settings button, left of the page number: its centre a part of the box's width from
+// the box's centre.
+constexpr float kSettingsColumn = 0.34f;
+constexpr float kSettingsHeight = 40;
+constexpr int kSettingsFont = 18;
 
 int Scaled(int size, float scale) { return static_cast<int>(std::lround(size * scale)); }
 
@@ -95,15 +102,29 @@ Cs_HelpPanel* BuildHelpPanel(Scene& scene, GameObject* parent, Vec2 design_size,
                                    &Cs_HelpPanel::MyBTN_HelpPrev);
   panel->Btn_Next = AddPanelButton(scene, box, panel, "MyBTN_HelpNext", 0.34f, ">",
                                    &Cs_HelpPanel::MyBTN_HelpNext);
-  AddPanelButton(scene, box, panel, "MyBTN_HelpClose", 0.0f, help_text::kClose.Get(),
-                 &Cs_HelpPanel::MyBTN_HelpClose);
-  panel->Txt_HelpPage = MakeLabel(
-      scene, box.object, "Txt_HelpPage",
-      {{0, -box_size.y / 2 + (2 * kButtonGap + 10) * box.scale}, {120 * box.scale, 24 * box.scale}},
-      "", Scaled(kCellFont, box.scale));
+  panel->Txt_HelpClose = AddPanelButton(scene, box, panel, "MyBTN_HelpClose", 0.0f,
+                                        help_text::kClose.Get(), &Cs_HelpPanel::MyBTN_HelpClose)
+                             ->FirstLabel();
+  const float page_row = -box_size.y / 2 + (2 * kButtonGap + 10) * box.scale;
+  panel->Txt_HelpPage = MakeLabel(scene, box.object, "Txt_HelpPage",
+                                  {{0, page_row}, {120 * box.scale, 24 * box.scale}}, "",
+                                  Scaled(kCellFont, box.scale));
   panel->Txt_HelpPage->SetField("Txt_HelpPage");
+  Button* settings = AddSettingsButton(
+      scene, box.object,
+      {{-box_size.x * kSettingsColumn, page_row},
+       {kButtonSize.x * box.scale, kSettingsHeight * box.scale}},
+      scene.GetResources().sprites.Load(overlay::kButtonSheet, overlay::kGoSprite),
+      Scaled(kSettingsFont, box.scale));
+  panel->Txt_HelpSettings = settings->FirstLabel();
   root->SetActive(false);
-  if (help_button != nullptr) help_button->Bind("MyBTN_Help", [panel] { panel->MyBTN_Help(); });
+  if (help_button != nullptr) {
+    help_button->Bind("MyBTN_Help", [panel] { panel->MyBTN_Help(); });
+    panel->Txt_HelpButton = help_button->FirstLabel();
+  }
+  // Over the help, which it leaves open beneath it.
+  Cs_SettingsPage* page = BuildSettingsPage(scene, parent, design_size, settings);
+  page->OnLanguageChanged = [panel] { panel->ShowInLanguage(); };
   return panel;
 }
 

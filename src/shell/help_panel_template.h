@@ -20,8 +20,9 @@ Button* AddHelpButton(Scene& scene, GameObject* parent, Rect rect, Sprite sprite
 
 // Builds a screen's help panel under parent (the screen's root, at the centre of the design
 // space): a modal shade over design_size with a box, a title, rows of cells and the buttons
-// "MyBTN_HelpPrev", "MyBTN_HelpNext" and "MyBTN_HelpClose". It starts hidden; help_button,
-// bound as "MyBTN_Help", opens it with the pages make_pages gives.
+// "MyBTN_HelpPrev", "MyBTN_HelpNext", "MyBTN_HelpClose" and "BTN_Settings", which opens the
+// settings page over it (built here too). It starts hidden; help_button, bound as
+// "MyBTN_Help", opens it with the pages make_pages gives.
 Cs_HelpPanel* BuildHelpPanel(Scene& scene, GameObject* parent, Vec2 design_size,
                              std::function<HelpPages()> make_pages, Button* help_button);
 

@@ -9,6 +9,7 @@
 #include "platform/app_services.h"
 #include "platform/services.h"
 #include "shell/gs_data.h"
+#include "shell/player_settings.h"
 
 namespace pa {
 namespace {
@@ -59,8 +60,18 @@ std::int32_t TextLanguageFor(std::string_view system_language) {
   return kChinese;  // Chinese with nothing that marks it Simplified: the generic value
 }
 
-void ApplySystemLanguage() {
-  GsData::Get().LanguageMode = TextLanguageFor(GameApp().SystemLanguage());
+void ApplyTextLanguage() {
+  switch (PlayerSettings::Load().language) {
+    case LanguageChoice::Chinese:
+      GsData::Get().LanguageMode = kChinese;
+      break;
+    case LanguageChoice::English:
+      GsData::Get().LanguageMode = kEnglish;
+      break;
+    case LanguageChoice::System:
+      GsData::Get().LanguageMode = TextLanguageFor(GameApp().SystemLanguage());
+      break;
+  }
 }
 
 }  // namespace pa

@@ -11,7 +11,8 @@ namespace pa {
 // Simplified Chinese included.
 std::int32_t TextLanguageFor(std::string_view system_language);
 
-// Sets GsData::Get().LanguageMode from the device's system language, once at start.
-void ApplySystemLanguage();
+// Sets GsData::Get().LanguageMode from the language the player chose on the settings page, or,
+// until one is chosen, from the device's system language.
+void ApplyTextLanguage();
 
 }  // namespace pa

@@ -22,11 +22,16 @@ int Scaled(int size, float scale) { return static_cast<int>(std::lround(size * s
 }  // namespace
 
 Layout MakeOverlay(Scene& scene, GameObject* parent, std::string name, Vec2 design_size) {
+  return MakeOverlay(scene, parent, std::move(name), design_size,
+                     {design_size.x * kBoxPart.x, design_size.y * kBoxPart.y});
+}
+
+Layout MakeOverlay(Scene& scene, GameObject* parent, std::string name, Vec2 design_size,
+                   Vec2 box_size) {
   Image* shade = MakeImage(scene, parent, std::move(name), {{0, 0}, design_size});
   shade->SetColor(kShade);
   GameObject* root = &shade->Object();
   root->SetModal(true);
-  const Vec2 box_size{design_size.x * kBoxPart.x, design_size.y * kBoxPart.y};
   Image* box = MakeImage(scene, root, "Box", {{0, 0}, box_size},
                          scene.GetResources().sprites.Load(kBoxSheet));
   return {root, &box->Object(), box_size, design_size.x / kReferenceWidth};

@@ -30,6 +30,9 @@ struct Layout {
 };
 
 Layout MakeOverlay(Scene& scene, GameObject* parent, std::string name, Vec2 design_size);
+// The same with a box of its own size.
+Layout MakeOverlay(Scene& scene, GameObject* parent, std::string name, Vec2 design_size,
+                   Vec2 box_size);
 // A label across the box: its centre at y (a part of the box's height from the box's
 // centre), height a part of the box's height; field names it for the dump when not empty.
 Label* AddText(Scene& scene, const Layout& box, const std::string& field, float y, float height,

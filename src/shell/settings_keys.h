@@ -24,6 +24,14 @@ inline constexpr const char* kStats5PKWon = "Stats_5PK_Won";
 inline constexpr const char* kStats5PKBiggestWin = "Stats_5PK_BiggestWin";
 inline constexpr const char* kStats5PKHandTypes = "Stats_5PK_HandTypes";
 
+// The player's own settings (the settings page): the language chosen ("system", "zh-TW" or
+// "en"), sound on (1) or off (0), the volume in percent, and the game speed (game steps a
+// drawn frame: 1, 2 or 4). Until one is chosen, its default holds.
+inline constexpr const char* kSettingsLanguage = "Settings_Language";
+inline constexpr const char* kSettingsSoundOn = "Settings_SoundOn";
+inline constexpr const char* kSettingsVolume = "Settings_Volume";
+inline constexpr const char* kSettingsSpeed = "Settings_Speed";
+
 // The type each key holds; a stored value of another type is kept aside when loading.
 inline const SettingTypes& Types() {
   static const SettingTypes types = {
@@ -42,6 +50,10 @@ inline const SettingTypes& Types() {
       {kStats5PKWon, SettingType::Int},
       {kStats5PKBiggestWin, SettingType::Int},
       {kStats5PKHandTypes, SettingType::String},
+      {kSettingsLanguage, SettingType::String},
+      {kSettingsSoundOn, SettingType::Int},
+      {kSettingsVolume, SettingType::Int},
+      {kSettingsSpeed, SettingType::Int},
   };
   return types;
 }

@@ -19,13 +19,11 @@ struct BackingSize {
 };
 
 // How many pixels the canvas draws into, its shape the shape it is shown at: one per device
-// pixel for a sharp picture, but no more than it takes for the game's design frame
-// (design_width x design_height, fitted into the canvas with its aspect kept) to reach
-// kMaxDesignScale pixels per design pixel, since every pixel costs a frame's drawing; never
-// fewer than one per CSS pixel on screens of one device pixel or more. None when the canvas
-// has no usable size (hidden, collapsed, or not a number).
-inline constexpr double kMaxDesignScale = 2.0;
-std::optional<BackingSize> BackingSizeFor(const CanvasLayout& layout, int design_width,
-                                          int design_height);
+// pixel for a sharp picture, but no more than kMaxPixels in all, since the page's own work
+// of a frame grows with every pixel (a slow phone at 3x keeps its frame rate so: a 390 x 844
+// phone draws 608 x 1316); never fewer than one per CSS pixel on screens of one device pixel
+// or more. None when the canvas has no usable size (hidden, collapsed, or not a number).
+inline constexpr double kMaxPixels = 800'000;
+std::optional<BackingSize> BackingSizeFor(const CanvasLayout& layout);
 
 }  // namespace pa::web

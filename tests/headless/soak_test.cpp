@@ -66,9 +66,9 @@ TEST_F(Soak, LongSessionKeepsTheLedgerAndItsReplayReproducesIt) {
   nlohmann::ordered_json end_of_soak;
   {
     HeadlessApp app(Options("soak"));
-    const SoakReport report = RunSoak(app, {150000, 5}, replay);
+    const SoakReport report = RunSoak(app, {200000, 5}, replay);
     EXPECT_FALSE(report.finding) << *report.finding;
-    EXPECT_EQ(report.frames, 150000);
+    EXPECT_EQ(report.frames, 200000);
     // The ledger was checked on many ways out, not on a session stuck in one screen.
     EXPECT_GT(report.lobby_returns, 20);
     EXPECT_GT(report.holds, 0);

@@ -95,7 +95,7 @@ TEST_F(DimmedButtons, CaptionsReadOnTheirPlatesAndPlatesShowTheyAreOff) {
       GameOptions options;
       options.language = language;
       HeadlessApp app(options);
-      ApplySystemLanguage();
+      ApplyTextLanguage();
       std::istringstream script(screen.script);
       std::ostringstream out;
       std::ostringstream err;

@@ -5,7 +5,7 @@
 // over it (a poker hand's label under another hand's cards, the win under the flying coins
 // once their flight is over), a bet caption stays on one line, no diagnostic line shows, and
 // every number of four digits or more is drawn in groups of three, as the poker screen
-// writes its credits.
+// writes its credits. On a small phone held upright no text is drawn under 11 pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,12 +86,16 @@ std::vector<Screen> Screens() {
       {"little mary quit dialog", mary + "press MyBTN_QuitGame\nframes 2\n"},
       {"little mary round over", mary + "press MyBTN_QuitGame\npress MyBTN_GO\nframes 10\n"},
       {"little mary help", mary + kHelpPages},
+      {"settings", lobby + "press BTN_Settings\npress BTN_Speed\npress BTN_Speed\nframes 1\n"},
+      {"little mary settings", mary + "press MyBTN_Help\npress BTN_Settings\nframes 1\n"},
   };
   for (const std::string template_path : {"5PK/Prefabs/Play_5PK_En", "5PK/Prefabs/Play_5PK_Tw"}) {
     const std::string open = "open " + template_path + "\n";
     screens.push_back({"poker", open + kPokerBet});
     screens.push_back({"poker round", open + kPokerRound});
     screens.push_back({"poker help", open + kPokerBet + kHelpPages});
+    screens.push_back(
+        {"poker settings", open + kPokerBet + "press MyBTN_Help\npress BTN_Settings\nframes 1\n"});
     screens.push_back({"compare game", open + kPokerBet +
                                            "press Fun_Btn_BetAdd\npress Fun_Btn_BetAdd\n"
                                            "press Fun_Btn_CardAdd01\npress Fun_Btn_CardAdd03\n"
@@ -122,9 +126,15 @@ struct WindowSize {
   int width;
   int height;
 };
-// The design size, a small window, two landscape ones and a phone held both ways.
-constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720},
-                                 {854, 480}, {390, 844}, {844, 390}};
+// The design size, a small window, two landscape ones, and four phones held both ways
+// (upright, the screens spread over a taller view).
+constexpr WindowSize kSizes[] = {{480, 854}, {240, 427}, {1280, 720}, {854, 480},
+                                 {390, 844}, {844, 390}, {320, 568},  {568, 320},
+                                 {360, 740}, {740, 360}, {412, 915},  {915, 412}};
+// On a phone of this size (one window pixel a CSS pixel) every text is drawn this tall at
+// least.
+constexpr WindowSize kSmallPhone{360, 740};
+constexpr int kSmallestPhoneText = 11;
 
 // Captions that must read on one line wherever they are drawn.
 constexpr const char* kOneLineTexts[] = {"BIG x3", "SMALL x3", "大 x3", "小 x3"};
@@ -219,6 +229,16 @@ std::vector<std::string> Faults(const DrawLog& log) {
   return faults;
 }
 
+std::vector<std::string> TooSmall(const DrawLog& log) {
+  std::vector<std::string> faults;
+  for (const DrawLog::Text& t : log.texts) {
+    if (t.ink.w > 0 && !Hidden(t, log) && t.pixels < kSmallestPhoneText) {
+      faults.push_back("\"" + t.text + "\" is drawn " + std::to_string(t.pixels) + " px tall");
+    }
+  }
+  return faults;
+}
+
 // A text drawn in more lines than it was written in.
 bool Wrapped(const DrawLog::Text& text) {
   const auto written =
@@ -240,7 +260,7 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
       options.seed = screen.seed;
       options.open_start_screen = true;
       HeadlessApp app(options);
-      ApplySystemLanguage();
+      ApplyTextLanguage();
       std::istringstream script(screen.script);
       std::ostringstream out;
       std::ostringstream err;
@@ -255,7 +275,11 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
         EXPECT_FALSE(log.texts.empty()) << screen.name;
         wrapped +=
             static_cast<std::size_t>(std::count_if(log.texts.begin(), log.texts.end(), Wrapped));
-        for (const std::string& fault : Faults(log)) {
+        std::vector<std::string> faults = Faults(log);
+        if (size.width == kSmallPhone.width && size.height == kSmallPhone.height) {
+          for (std::string& fault : TooSmall(log)) faults.push_back(std::move(fault));
+        }
+        for (const std::string& fault : faults) {
           ADD_FAILURE() << screen.name << " (" << language << ", " << size.width << "x"
                         << size.height << "): " << fault;
         }

@@ -84,13 +84,16 @@ TEST_F(WindowAppTest, ClicksHitButtonsWhereTheScaledCameraDrawsThem) {
     int presses = 0;
     int dialog_presses = 0;
     const Vec2 at{100, 120};
-    MakeButton(scene, nullptr, "Btn", {at, {80, 40}}, {}, "GO", 20)->Bind("Go", [&] { ++presses; });
+    Button* button = MakeButton(scene, nullptr, "Btn", {at, {80, 40}}, {}, "GO", 20);
+    button->Bind("Go", [&] { ++presses; });
     app->Frame();
     const ViewMapping& m = app->Mapping();
-    const Vec2 on_button = m.ToWindow(at);
+    // Where it is drawn: on a window taller than the design, its place spread over the view.
+    const Vec2 drawn = button->Object().WorldPosition();
+    const Vec2 on_button = m.ToWindow(drawn);
     Click(*app, on_button);
     EXPECT_EQ(presses, 1) << c.window_w << "x" << c.window_h;
-    Click(*app, m.ToWindow({at.x + 45, at.y}));  // just beside it
+    Click(*app, m.ToWindow({drawn.x + 45, drawn.y}));  // just beside it
     EXPECT_EQ(presses, 1);
     if (m.left >= 2) {
       Click(*app, {m.left / 2, on_button.y});  // on the bar
@@ -98,13 +101,12 @@ TEST_F(WindowAppTest, ClicksHitButtonsWhereTheScaledCameraDrawsThem) {
     }
     GameObject* dialog = MakeObject(scene, nullptr, "Dialog", {{0, 0}, {0, 0}});
     dialog->SetModal(true);
-    MakeButton(scene, dialog, "Ok", {{300, 400}, {100, 50}}, {}, "OK", 20)->Bind("Ok", [&] {
-      ++dialog_presses;
-    });
+    Button* ok = MakeButton(scene, dialog, "Ok", {{300, 400}, {100, 50}}, {}, "OK", 20);
+    ok->Bind("Ok", [&] { ++dialog_presses; });
     app->Frame();
     Click(*app, on_button);
     EXPECT_EQ(presses, 1) << "covered by the dialog";
-    Click(*app, app->Mapping().ToWindow({300, 400}));
+    Click(*app, app->Mapping().ToWindow(ok->Object().WorldPosition()));
     EXPECT_EQ(dialog_presses, 1);
     dialog->SetActive(false);
     app->Frame();

@@ -1,9 +1,11 @@
 // Measures the built page, as a benchmark does (not a test: it prints figures and checks
-// nothing): the transfer size of the site's files, the time from navigation to the first
-// drawn frame and to a usable lobby on loopback (also with 4x CPU slowdown and a 9 Mbit/s
-// link), the frame time and script time a frame of Little Mary's auto-play in windows of
-// several shapes and densities (the canvas's drawing size follows each), and the tab's
-// memory after a stretch of auto-play.
+// nothing): the machine's load before and after, the transfer size of the site's files, the
+// time from navigation to the first drawn frame and to a usable lobby on loopback (also
+// with 4x CPU slowdown and a 9 Mbit/s link, and as a 390 x 844 phone at 3x slowed 4x), the
+// frame time and script time a frame of Little Mary's auto-play in windows of several
+// shapes and densities (the canvas's drawing size follows each) and on that slow phone, the
+// longest frame while the help's figures are worked out on it, and the tab's memory after a
+// stretch of auto-play.
 // Usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS]
 import { readdir, readFile, mkdtemp, rm } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
@@ -40,6 +42,7 @@ async function startTimes(server, label, conditions) {
   const browser = await launchBrowser(profile);
   try {
     const game = await openGame(browser, server.url);
+    if (conditions.viewport) await game.page.setViewport(conditions.viewport);
     const session = await game.page.createCDPSession();
     await session.send('Network.enable');
     await session.send('Network.setCacheDisabled', { cacheDisabled: true });
@@ -57,7 +60,64 @@ async function startTimes(server, label, conditions) {
     }));
     await game.waitForLobby(120000);
     const lobby = await game.page.evaluate(() => performance.now());
-    console.log(`  ${label.padEnd(28)} first frame ${(firstFrame / 1000).toFixed(2)} s, usable lobby ${(lobby / 1000).toFixed(2)} s`);
+    console.log(`  ${label.padEnd(28)} first frame ${(firstFrame / 1000).toFixed(2)} s, usable lobby ` +
+      `${(lobby / 1000).toFixed(2)} s (${((lobby - firstFrame) / 1000).toFixed(2)} s after it; the ` +
+      `loading screen's advert window is ${LOADING_WINDOW_S} s)`);
+  } finally {
+    await browser.close();
+    await rm(profile, { recursive: true, force: true });
+  }
+}
+
+// The loading screen's 16 blinks of 0.3 s.
+const LOADING_WINDOW_S = 4.8;
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// Frame gaps while an animation frame loop runs for seconds, and the page's script time a
+// frame (Performance.getMetrics) over the same stretch.
+async function frameGaps(game, session, seconds) {
+  const metric = async () => Object.fromEntries(
+    (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const before = await metric();
+  const frames = await game.page.evaluate((seconds) => new Promise((done) => {
+    const times = [];
+    const end = performance.now() + seconds * 1000;
+    (function frame(t) {
+      times.push(t);
+      if (t < end) requestAnimationFrame(frame);
+      else done(times);
+    })(performance.now());
+  }), seconds);
+  const after = await metric();
+  const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
+  const script = (after.ScriptDuration - before.ScriptDuration) * 1000 / gaps.length;
+  return { gaps, script };
+}
+
+function describeGaps({ gaps, script }, seconds) {
+  return `${gaps.length} frames in ${seconds} s: ${(gaps.length / seconds).toFixed(1)} frames/s, ` +
+    `median ${gaps[gaps.length >> 1].toFixed(2)} ms, 99th ${gaps[Math.floor(gaps.length * 0.99)].toFixed(2)} ms, ` +
+    `longest ${gaps[gaps.length - 1].toFixed(2)} ms, script ${script.toFixed(2)} ms a frame`;
+}
+
+// Little Mary's help pages on the slow phone: their figures are worked out a step a frame;
+// the longest frame while they are.
+async function helpFigures(server) {
+  const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-measure-'));
+  const browser = await launchBrowser(profile);
+  try {
+    const game = await openGame(browser, `${server.url}?seed=1`);
+    await game.page.setViewport(PHONE);
+    await game.load();
+    await game.waitForLobby();
+    await game.tap('BTN_PlayDuVi01');
+    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
+    const session = await game.page.createCDPSession();
+    await session.send('Performance.enable');
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await game.tap('MyBTN_Help');
+    const seconds = 5;
+    console.log(`  help opened, slowed 4x: ${describeGaps(await frameGaps(game, session, seconds), seconds)}`);
   } finally {
     await browser.close();
     await rm(profile, { recursive: true, force: true });
@@ -65,14 +125,14 @@ async function startTimes(server, label, conditions) {
 }
 
 const WINDOWS = {
-  'phone 390x844 at 3x': { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  'phone 390x844 at 3x': PHONE,
   'phone turned 844x390 at 3x': { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   'phone 390x844 at 1x': { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
   'desktop 1280x720 at 1x': { width: 1280, height: 720, deviceScaleFactor: 1, isMobile: false, hasTouch: true },
   'desktop 1920x1080 at 2x': { width: 1920, height: 1080, deviceScaleFactor: 2, isMobile: false, hasTouch: true },
 };
 
-async function autoplay(server, label, viewport, seconds) {
+async function autoplay(server, label, viewport, seconds, cpu = 1) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-measure-'));
   const browser = await launchBrowser(profile);
   try {
@@ -87,26 +147,11 @@ async function autoplay(server, label, viewport, seconds) {
     await game.tap('MyBTN_AutoPlay');
     const session = await game.page.createCDPSession();
     await session.send('Performance.enable');
-    const metric = async () => Object.fromEntries(
-      (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+    if (cpu > 1) await session.send('Emulation.setCPUThrottlingRate', { rate: cpu });
     const window = 10;
-    const before = await metric();
-    const frames = await game.page.evaluate((seconds) => new Promise((done) => {
-      const times = [];
-      const end = performance.now() + seconds * 1000;
-      (function frame(t) {
-        times.push(t);
-        if (t < end) requestAnimationFrame(frame);
-        else done(times);
-      })(performance.now());
-    }), window);
-    const after = await metric();
-    const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
-    const script = (after.ScriptDuration - before.ScriptDuration) * 1000 / gaps.length;
+    const gaps = await frameGaps(game, session, window);
     const drawn = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.height].join('x'));
-    console.log(`  ${label.padEnd(28)} canvas ${drawn}: ${gaps.length} frames in ${window} s: ${(gaps.length / window).toFixed(1)} frames/s, ` +
-      `median ${gaps[gaps.length >> 1].toFixed(2)} ms, 99th ${gaps[Math.floor(gaps.length * 0.99)].toFixed(2)} ms, ` +
-      `script ${script.toFixed(2)} ms a frame`);
+    console.log(`  ${label.padEnd(28)} canvas ${drawn}: ${describeGaps(gaps, window)}`);
     if (seconds <= window) return;
     await new Promise((r) => setTimeout(r, (seconds - window) * 1000));
     const memory = await game.page.evaluate(() => ({
@@ -121,8 +166,10 @@ async function autoplay(server, label, viewport, seconds) {
   }
 }
 
+const load = () => os.loadavg().map((l) => l.toFixed(1)).join(' ');
 const server = await serveFolder(site);
 try {
+  console.log(`machine: ${os.cpus().length} cores, load ${load()}`);
   console.log('transfer sizes');
   await transferSizes();
   console.log('start (loopback, no cache)');
@@ -130,11 +177,16 @@ try {
   await startTimes(server, '4x CPU slowdown', { cpu: 4 });
   await startTimes(server, '9 Mbit/s', { bitsPerSecond: 9e6 });
   await startTimes(server, '4x CPU and 9 Mbit/s', { cpu: 4, bitsPerSecond: 9e6 });
+  await startTimes(server, 'phone 390x844 at 3x, 4x CPU', { cpu: 4, viewport: PHONE });
   console.log('Little Mary auto-play');
+  await autoplay(server, 'phone 390x844 3x, 4x CPU', PHONE, 10, 4);
   for (const [label, viewport] of Object.entries(WINDOWS)) {
     // The first window's stretch is the whole one, for the memory after it.
     await autoplay(server, label, viewport, label === Object.keys(WINDOWS)[0] ? autoplaySeconds : 10);
   }
+  console.log('Little Mary help');
+  await helpFigures(server);
+  console.log(`machine: load ${load()}`);
 } finally {
   await server.close();
 }

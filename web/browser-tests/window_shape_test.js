@@ -94,8 +94,8 @@ test('a phone turned mid-hand: the game follows without a reload and keeps every
     await withGame(async (game) => {
       await game.load();
       await game.waitForLobby();
-      // A phone at 3x: capped at twice the design frame's pixels, not all 1170 x 2532.
-      expectCoversTheViewport(await canvasFrame(game.page), [960, 2078]);
+      // A phone at 3x: capped at the pixel budget, not all 1170 x 2532.
+      expectCoversTheViewport(await canvasFrame(game.page), [608, 1316]);
       await game.page.evaluate(() => { window.sameDocument = true; });
       await game.tap('BTN_Play5PK');
       await game.waitForFlow('Play5PK', 'PA_Bet');
@@ -104,7 +104,7 @@ test('a phone turned mid-hand: the game follows without a reload and keeps every
       const dealt = await game.waitForFlow('Play5PK', 'PA_SltHold');
 
       await game.page.setViewport(PHONE_TURNED);
-      expectCoversTheViewport(await canvasFrame(game.page), [2532, 1170]);
+      expectCoversTheViewport(await canvasFrame(game.page), [1316, 608]);
       const turned = await game.dump();
       assert.equal(await game.page.evaluate(() => window.sameDocument), true, 'not reloaded');
       assert.equal(turned.flows.Play5PK, 'PA_SltHold');
@@ -120,7 +120,7 @@ test('a phone turned mid-hand: the game follows without a reload and keeps every
       await game.waitForFlow('Play5PK', 'PA_WaitNext02');
 
       await game.page.setViewport({ ...PHONE_TURNED, width: 390, height: 844 });
-      expectCoversTheViewport(await canvasFrame(game.page), [960, 2078]);
+      expectCoversTheViewport(await canvasFrame(game.page), [608, 1316]);
       await game.tap('Fun_Btn_GameExit');
       await game.tap('MyBTN_GO');
       const lobby = await game.waitForLobby();

@@ -84,7 +84,7 @@ void StoreIfSaved() {
 }
 
 std::optional<pa::web::BackingSize> WantedBacking() {
-  return pa::web::BackingSizeFor(pa::web::LayoutOf(kCanvas), kDesignWidth, kDesignHeight);
+  return pa::web::BackingSizeFor(pa::web::LayoutOf(kCanvas));
 }
 
 // The canvas draws as many pixels as its size on the page calls for. Read every frame, so
