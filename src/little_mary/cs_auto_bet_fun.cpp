@@ -1,7 +1,6 @@
 #include "little_mary/cs_auto_bet_fun.h"
 
 #include "little_mary/cs_play_ma_li_ui.h"
-#include "shell/delay_timer.h"
 
 namespace pa {
 namespace {
@@ -17,7 +16,7 @@ constexpr std::int32_t kThirdAbove = 10;
 
 void Cs_AutoBet_Fun::OnPointerDown() {
   IsDown = true;
-  DelayTime_00();
+  Now_Timer.Restart();
   BTN_DownCnt = 0;
   ck_time = kFirstInterval;
 }
@@ -25,16 +24,12 @@ void Cs_AutoBet_Fun::OnPointerDown() {
 void Cs_AutoBet_Fun::OnPointerUp() { IsDown = false; }
 
 void Cs_AutoBet_Fun::OnFrame() {
-  if (!IsDown || !DelayTime_Ck(ck_time)) return;
+  if (!IsDown || !Now_Timer.Passed(ck_time)) return;
   if (Cs_PlayUI != nullptr) Cs_PlayUI->Do_Btn_MyBet(BTN_Inx);
-  DelayTime_00();
+  Now_Timer.Restart();
   ++BTN_DownCnt;
   if (BTN_DownCnt >= kSecondFrom)
     ck_time = BTN_DownCnt > kThirdAbove ? kThirdInterval : kSecondInterval;
 }
-
-void Cs_AutoBet_Fun::DelayTime_00() { Now_Timer = DelayTimerNow(); }
-
-bool Cs_AutoBet_Fun::DelayTime_Ck(float _time) const { return DelayTimerPassed(Now_Timer, _time); }
 
 }  // namespace pa

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/pointer_listener.h"
+#include "shell/delay_timer.h"
 
 namespace pa {
 
@@ -21,14 +22,11 @@ class Cs_AutoBet_Fun final : public Component, public PointerListener {
   Cs_PlayMaLi_UI* Cs_PlayUI = nullptr;  // template
   bool IsDown = false;
   float ck_time = 0.25f;
-  float Now_Timer = 0;
+  DelayTimer Now_Timer;
 
   void OnPointerDown() override;
   void OnPointerUp() override;
   void OnFrame() override;
-
-  void DelayTime_00();
-  bool DelayTime_Ck(float _time) const;
 };
 
 }  // namespace pa

@@ -10,7 +10,6 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
-#include "shell/delay_timer.h"
 #include "shell/flow_steps.h"
 #include "shell/play_flow.h"
 
@@ -63,7 +62,7 @@ void Cs_MaLiOpen::OnCreated() {
 void Cs_MaLiOpen::OnFirstEnabled() { LoadRandomMusic(true); }
 
 void Cs_MaLiOpen::OnFrame() {
-  static constexpr FlowStep<Cs_MaLiOpen> kSteps[] = {
+  static constexpr FlowStep<Cs_MaLiOpen, std::string_view> kSteps[] = {
       {flow::kInit, &Cs_MaLiOpen::StepInit},
       {flow::kAttract, &Cs_MaLiOpen::StepAttract},
       {flow::kStartUp, &Cs_MaLiOpen::StepStartUp},
@@ -74,14 +73,14 @@ void Cs_MaLiOpen::OnFrame() {
       {flow::kTrainFinish, &Cs_MaLiOpen::StepTrainFinish},
       {flow::kRunLightOk, &Cs_MaLiOpen::StepResultBlink},
   };
-  RunFlowStep(*this, OpenFlow_PB, kSteps);
+  RunFlowStep(*this, std::string_view(OpenFlow_PB), kSteps);
 }
 
 void Cs_MaLiOpen::Start_RunLight(int Light_inx) {
   Light_mode = Light_inx;
   MaLiData01::Get().R_Start_Ok = 0;
   Run1 = kStartUpSteps;
-  DelayTime_Zero();
+  NowTimer.Restart();
   Light24_sw[Start_a] = kRunLevel;
   IsTrainLightMode = false;
   SetFlow_PB(flow::kStartUp);
@@ -175,39 +174,35 @@ void Cs_MaLiOpen::ShowRunRateLight_OK() {
   ShowRateLamps(MaLiData01::Get().R_Rate_a, MaLiData01::Get().R_Rate_b + 3);
 }
 
-void Cs_MaLiOpen::DelayTime_Zero() { NowTimer = DelayTimerNow(); }
-
-bool Cs_MaLiOpen::DelayTime_Chk(float _time) const { return DelayTimerPassed(NowTimer, _time); }
-
 void Cs_MaLiOpen::StepInit() {
   Open_ini();
   Init_Light();
-  DelayTime_Zero();
+  NowTimer.Restart();
   SetFlow_PB(flow::kAttract);
 }
 
 void Cs_MaLiOpen::StepAttract() {
-  if (DelayTime_Chk(kAttractDelay)) {
+  if (NowTimer.Passed(kAttractDelay)) {
     for (int* lamp : {&Start_a, &Start_b}) {
       *lamp = NextLamp(*lamp);
       Light24_sw[*lamp] = kRunLevel;
       ShowLamp(*lamp, LampSprite(0));
     }
-    DelayTime_Zero();
+    NowTimer.Restart();
   }
   CheckLight_Timer(kAttractFadeSpeed);
 }
 
 void Cs_MaLiOpen::StepStartUp() {
-  if (DelayTime_Chk(StartUpDelay(Run1)) && Run1 > 0) {
+  if (NowTimer.Passed(StartUpDelay(Run1)) && Run1 > 0) {
     Advance(kRunLevel);
-    DelayTime_Zero();
+    NowTimer.Restart();
     Run1 -= kStartUpStride;
     Tick();
   }
   CheckLight_Timer(kAttractFadeSpeed);
   if (Run1 == 0 && Light24_sw[Start_a] == 0) {
-    DelayTime_Zero();
+    NowTimer.Restart();
     SetFlow_PB(flow::kLaps);
     Run1 = kLapSteps;
   }
@@ -215,9 +210,9 @@ void Cs_MaLiOpen::StepStartUp() {
 }
 
 void Cs_MaLiOpen::StepLaps() {
-  if (DelayTime_Chk(FullSpeedDelay(Run1)) && Run1 > 0) {
+  if (NowTimer.Passed(FullSpeedDelay(Run1)) && Run1 > 0) {
     Advance(kLapLevel);
-    DelayTime_Zero();
+    NowTimer.Restart();
     --Run1;
     Tick();
   }
@@ -234,7 +229,7 @@ void Cs_MaLiOpen::StepLaps() {
 void Cs_MaLiOpen::BeginLanding() {
   Run2 = GameRandom().Range(0, kSlowStepsSpread) + kSlowStepsMin;
   Run1 = kLandingLaps * kLapSteps + MaLiData01::Get().R_LightNum - Start_a - Run2;
-  DelayTime_Zero();
+  NowTimer.Restart();
   if (!IsTrainResult()) {
     SetFlow_PB(flow::kApproach);
     return;
@@ -248,9 +243,9 @@ void Cs_MaLiOpen::BeginLanding() {
 }
 
 void Cs_MaLiOpen::StepApproach() {
-  if (DelayTime_Chk(FullSpeedDelay(Run1)) && Run1 > 0) {
+  if (NowTimer.Passed(FullSpeedDelay(Run1)) && Run1 > 0) {
     Advance(kLapLevel);
-    DelayTime_Zero();
+    NowTimer.Restart();
     --Run1;
     Tick();
   }
@@ -258,7 +253,7 @@ void Cs_MaLiOpen::StepApproach() {
   if (Run1 == 0 && Light24_sw[Start_a] == 0) {
     Light24_sw[Start_a] = kRunLevel;
     MarkHead();
-    DelayTime_Zero();
+    NowTimer.Restart();
     SetFlow_PB(flow::kSlowFinish);
   }
   ShowRunRateLight();
@@ -267,11 +262,11 @@ void Cs_MaLiOpen::StepApproach() {
 // One lamp walks on slowly to the result lamp; nothing fades.
 void Cs_MaLiOpen::StepSlowFinish() {
   ShowRunRateLight();
-  if (!DelayTime_Chk(SlowDelay(Run2)) || Run2 <= 0) return;
+  if (!NowTimer.Passed(SlowDelay(Run2)) || Run2 <= 0) return;
   Light24_sw[Start_a] = 0;
   HideLamp(Start_a);
   Advance(0);
-  DelayTime_Zero();
+  NowTimer.Restart();
   --Run2;
   if (Run2 != 0) {
     Tick();
@@ -279,21 +274,21 @@ void Cs_MaLiOpen::StepSlowFinish() {
   }
   StopSound();
   MarkHead();
-  DelayTime_Zero();
+  NowTimer.Restart();
   OpenFlow_PB = flow::kRunLightOk;
   ShowRunRateLight_OK();
 }
 
 void Cs_MaLiOpen::StepTrainApproach() {
-  if (DelayTime_Chk(TrainDelay(Run1)) && Run1 > 0) {
+  if (NowTimer.Passed(TrainDelay(Run1)) && Run1 > 0) {
     Advance(kRunLevel);
-    DelayTime_Zero();
+    NowTimer.Restart();
     --Run1;
     Tick();
     if (Run1 == 0) {
       Light24_sw[Start_a] = kRunLevel;
       MarkHead();
-      DelayTime_Zero();
+      NowTimer.Restart();
       SetFlow_PB(flow::kTrainFinish);
     }
   }
@@ -303,14 +298,14 @@ void Cs_MaLiOpen::StepTrainApproach() {
 
 void Cs_MaLiOpen::StepTrainFinish() {
   ShowRunRateLight();
-  if (DelayTime_Chk(SlowDelay(Run2)) && Run2 > 0) {
+  if (NowTimer.Passed(SlowDelay(Run2)) && Run2 > 0) {
     Advance(kRunLevel);
-    DelayTime_Zero();
+    NowTimer.Restart();
     --Run2;
     if (Run2 == 0) {
       StopSound();
       MarkHead();
-      DelayTime_Zero();
+      NowTimer.Restart();
       SetFlow_PB(flow::kRunLightOk);
       ShowRunRateLight_OK();
     } else {
@@ -322,8 +317,8 @@ void Cs_MaLiOpen::StepTrainFinish() {
 
 // The head blinks, or the whole train blinks together.
 void Cs_MaLiOpen::StepResultBlink() {
-  if (!DelayTime_Chk(kBlinkDelay)) return;
-  DelayTime_Zero();
+  if (!NowTimer.Passed(kBlinkDelay)) return;
+  NowTimer.Restart();
   if (!IsTrainLightMode) {
     Image* head = Roll_Light[Start_a];
     if (head == nullptr) return;

@@ -8,6 +8,7 @@
 #include "platform/audio_clip_library.h"
 #include "platform/component.h"
 #include "platform/sprite_library.h"
+#include "shell/delay_timer.h"
 
 namespace pa {
 
@@ -53,7 +54,7 @@ class Cs_MaLiOpen final : public Component {
   int Start_c = 0;
   int Start_d = 2;
   float Start_Cnt = 0;
-  float NowTimer = 0;
+  DelayTimer NowTimer;
 
   void OnCreated() override;
   void OnFirstEnabled() override;
@@ -78,9 +79,6 @@ class Cs_MaLiOpen final : public Component {
   void CheckTrainLight_Timer(int LightNum);
   void ShowRunRateLight();
   void ShowRunRateLight_OK();
-
-  void DelayTime_Zero();
-  bool DelayTime_Chk(float _time) const;
 
  private:
   void StepInit();

@@ -15,7 +15,6 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "shell/credits.h"
-#include "shell/delay_timer.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
 #include "shell/play_flow.h"
@@ -90,7 +89,7 @@ void Cs_PlayMaLi_UI::OnFirstEnabled() {
 }
 
 void Cs_PlayMaLi_UI::OnFrame() {
-  static constexpr FlowStep<Cs_PlayMaLi_UI> kSteps[] = {
+  static constexpr FlowStep<Cs_PlayMaLi_UI, std::string_view> kSteps[] = {
       {flow::kInit, &Cs_PlayMaLi_UI::StepInit},
       {flow::kPlay, &Cs_PlayMaLi_UI::StepPlay},
       {flow::kRunLight, &Cs_PlayMaLi_UI::StepRunLight},
@@ -112,13 +111,9 @@ void Cs_PlayMaLi_UI::OnFrame() {
       {flow::kGoLobby02, &Cs_PlayMaLi_UI::StepGoLobby02},
       {flow::kExitGame, &Cs_PlayMaLi_UI::StepExitGame},
   };
-  RunFlowStep(*this, Shared().Play_Pa, kSteps);
+  RunFlowStep(*this, std::string_view(Shared().Play_Pa), kSteps);
   Check_AdsBonusX2();
 }
-
-void Cs_PlayMaLi_UI::DelayTime_Zero() { Now_Timer = DelayTimerNow(); }
-
-bool Cs_PlayMaLi_UI::DelayTime_Chk(float _time) const { return DelayTimerPassed(Now_Timer, _time); }
 
 void Cs_PlayMaLi_UI::StepInit() { SetPlayFlow_A(flow::kPlay); }
 
@@ -175,7 +170,7 @@ void Cs_PlayMaLi_UI::LampsStopped() {
     return;
   }
   FeelWin(GetScene().Audio());
-  DelayTime_Zero();
+  Now_Timer.Restart();
   MaLiOpen->Play_GameMusic();
   if (has_send_lights) {
     PlayEffect(mali_res::kSendWinClip);
@@ -188,7 +183,7 @@ void Cs_PlayMaLi_UI::LampsStopped() {
 }
 
 void Cs_PlayMaLi_UI::StepSendMode() {
-  if (!DelayTime_Chk(kSendLightGap)) return;
+  if (!Now_Timer.Passed(kSendLightGap)) return;
   GameObject* light = GetScene().Instantiate(Cs_SendLight::kTemplatePath, &Object());
   Cs_obj = light != nullptr ? light->GetComponent<pa::Cs_SendLight>() : nullptr;
   const std::int32_t a = M::Get().SendLight_N[static_cast<std::size_t>(s_inx)];
@@ -205,7 +200,7 @@ void Cs_PlayMaLi_UI::StepSendMode01() {
   ShowWin(M::Get().TotalWinScore);
   if (Go_Light.size() < M::Get().SendLight_N.size()) {
     ++s_inx;
-    DelayTime_Zero();
+    Now_Timer.Restart();
     SetPlayFlow_A(flow::kSendMode);
   } else if (M::Get().TotalWinScore > 0) {
     Ck_ShowBonusX2();
@@ -216,7 +211,7 @@ void Cs_PlayMaLi_UI::StepSendMode01() {
 }
 
 void Cs_PlayMaLi_UI::StepCompare() {
-  if (IsAutoPlay && DelayTime_Chk(kAutoTakeDelay)) TakeWin();
+  if (IsAutoPlay && Now_Timer.Passed(kAutoTakeDelay)) TakeWin();
 }
 
 void Cs_PlayMaLi_UI::CheckIsOnceMore() {
@@ -233,7 +228,7 @@ void Cs_PlayMaLi_UI::CheckIsOnceMore() {
     EndRound();
     return;
   }
-  DelayTime_Zero();
+  Now_Timer.Restart();
   SetPlayFlow_A(flow::kGoOnceMore);
 }
 
@@ -246,13 +241,13 @@ void Cs_PlayMaLi_UI::ClearStakes(int first, int last) {
 }
 
 void Cs_PlayMaLi_UI::StepGoOnceMore() {
-  if (DelayTime_Chk(kOnceMoreDelay)) GoOnceMore();
+  if (Now_Timer.Passed(kOnceMoreDelay)) GoOnceMore();
 }
 
 void Cs_PlayMaLi_UI::GoOnceMore() {
   Get_TotalMyBet();
   if (Shared().TotalBet <= 0) {
-    DelayTime_Zero();
+    Now_Timer.Restart();
     SetPlayFlow_A(IsAutoPlay ? flow::kAutoPlayDelay : flow::kPlay);
     return;
   }
@@ -264,7 +259,7 @@ void Cs_PlayMaLi_UI::GoOnceMore() {
 
 // A finished round: the pause of auto-play, then the spin-count task.
 void Cs_PlayMaLi_UI::EndRound() {
-  DelayTime_Zero();
+  Now_Timer.Restart();
   SetPlayFlow_A(IsAutoPlay ? flow::kAutoPlayDelay : flow::kPlay);
   Ck_Ads_ShowCnt();
 }
@@ -302,7 +297,7 @@ void Cs_PlayMaLi_UI::StepAddWinScore() {
 }
 
 void Cs_PlayMaLi_UI::StepAutoPlayDelay() {
-  if (DelayTime_Chk(kRoundPause)) SetPlayFlow_A(flow::kPlay);
+  if (Now_Timer.Passed(kRoundPause)) SetPlayFlow_A(flow::kPlay);
 }
 
 void Cs_PlayMaLi_UI::ShowBalance() {

@@ -9,6 +9,7 @@
 #include "platform/component.h"
 #include "platform/record_fields.h"
 #include "platform/sprite_library.h"
+#include "shell/delay_timer.h"
 #include "shell/leaving_settlement.h"
 #include "shell/side_content.h"
 
@@ -77,7 +78,7 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   pa::Cs_SendLight* Cs_obj = nullptr;
   std::vector<GameObject*> Go_Light;  // this round's send lights
   std::int32_t s_inx = 0;
-  float Now_Timer = 0;
+  DelayTimer Now_Timer;
   std::int64_t G_TotalBet = 0;
   std::int64_t G_TotalWin = 0;
   std::int32_t Need_AddWinScore = 0;
@@ -94,8 +95,6 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   void CheckIsOnceMore();
   void GoOnceMore();
   bool DoAddWinScore();
-  void DelayTime_Zero();
-  bool DelayTime_Chk(float _time) const;
 
   // Big/small gamble.
   void MyBTN_Big();

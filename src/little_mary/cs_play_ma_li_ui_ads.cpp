@@ -56,7 +56,7 @@ void Cs_PlayMaLi_UI::Ck_Ads_ShowCnt() {
     M::Get().MyCoins = AddCredits(M::Get().MyCoins, kFreeCredits);
     ShowBalance();
     SetActive(WaitUI, true);
-    DelayTime_Zero();
+    Now_Timer.Restart();
     SetPlayFlow_A(flow::kAdsCnt02);
     SaveBalance();
   }
@@ -65,7 +65,7 @@ void Cs_PlayMaLi_UI::Ck_Ads_ShowCnt() {
 
 // Each secondary show is gated by the other unit's readiness, as on every screen.
 void Cs_PlayMaLi_UI::StepAdsCnt02() {
-  if (!DelayTime_Chk(kBonusWaitShown)) return;
+  if (!Now_Timer.Passed(kBonusWaitShown)) return;
   SetActive(WaitUI, false);
   const bool secondary = SecondaryRewardedReady();
   const bool primary = AdNetInfo::Get().IsAdInterstitial == kYes;
@@ -85,11 +85,11 @@ void Cs_PlayMaLi_UI::StepAdsCnt02() {
     Ads_mode = 0;
   }
   if (secondary || primary) {
-    DelayTime_Zero();  // the wait's time-out
+    Now_Timer.Restart();  // the wait's time-out
     SetPlayFlow_A(flow::kWaitAD);
   } else {
     SetPlayFlow_A(flow::kPlay);
-    DelayTime_Zero();
+    Now_Timer.Restart();
   }
   Ads_cnt01 = Ads_NeedCnt;
   SaveAdsCnt01();
@@ -103,7 +103,7 @@ bool Cs_PlayMaLi_UI::AdvertEnded() const {
 
 // An advert that fails to show reports no end; after the limit the wait counts it as over.
 bool Cs_PlayMaLi_UI::AdvertWaitTimedOut() const {
-  if (!DelayTime_Chk(kAdvertWaitLimit)) return false;
+  if (!Now_Timer.Passed(kAdvertWaitLimit)) return false;
   Log::Error("Little Mary: no end reported for the advert in " +
              std::to_string(static_cast<int>(kAdvertWaitLimit)) + " s; going on without it");
   return true;
@@ -120,7 +120,7 @@ void Cs_PlayMaLi_UI::StepWaitAD() {
 
 void Cs_PlayMaLi_UI::StepAdsCnt01() {
   SetPlayFlow_A(flow::kPlay);
-  DelayTime_Zero();
+  Now_Timer.Restart();
 }
 
 void Cs_PlayMaLi_UI::Ck_ShowBonusX2() {
@@ -225,20 +225,20 @@ void Cs_PlayMaLi_UI::StepGoLobby01() {
     GoLobby();
     return;
   }
-  DelayTime_Zero();
+  Now_Timer.Restart();
   SetActive(LoadWaitUI, true);
   GsData::Get().IsNeedOutShowAD = false;
   SetPlayFlow_A(flow::kGoLobby02);
 }
 
 void Cs_PlayMaLi_UI::StepGoLobby02() {
-  if (!DelayTime_Chk(kExitWaitShown)) return;
+  if (!Now_Timer.Passed(kExitWaitShown)) return;
   SetActive(LoadWaitUI, false);
   if (!ShowAds()) {
     GoLobby();
     return;
   }
-  DelayTime_Zero();  // the wait's time-out
+  Now_Timer.Restart();  // the wait's time-out
   SetPlayFlow_A(flow::kExitGame);
 }
 

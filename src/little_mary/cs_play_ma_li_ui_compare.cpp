@@ -100,12 +100,12 @@ void Cs_PlayMaLi_UI::StepCompareOk() {
   PlayEffect(mali_res::kHaveWinClip);
   ShowWin(M::Get().TotalWinScore);
   SetPlayFlow_A(flow::kCompareOk1);
-  DelayTime_Zero();
+  Now_Timer.Restart();
   if (M::Get().Compare_Lv < M::kCompareMaxLv) ++M::Get().Compare_Lv;
 }
 
 void Cs_PlayMaLi_UI::StepCompareOk1() {
-  if (DelayTime_Chk(kNextGuessDelay)) SetPlayFlow_A(flow::kCompare);
+  if (Now_Timer.Passed(kNextGuessDelay)) SetPlayFlow_A(flow::kCompare);
 }
 
 }  // namespace pa

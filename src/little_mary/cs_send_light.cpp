@@ -4,7 +4,6 @@
 #include "platform/audio_source.h"
 #include "platform/image.h"
 #include "platform/scene.h"
-#include "shell/delay_timer.h"
 #include "shell/flow_steps.h"
 
 namespace pa {
@@ -32,11 +31,11 @@ void Cs_SendLight::OnCreated() {
 }
 
 void Cs_SendLight::OnFrame() {
-  static constexpr FlowStep<Cs_SendLight> kSteps[] = {
+  static constexpr FlowStep<Cs_SendLight, std::string_view> kSteps[] = {
       {flow::kGoing, &Cs_SendLight::StepGoing},
       {flow::kArrived, &Cs_SendLight::StepArrived},
   };
-  RunFlowStep(*this, Run_Pa, kSteps);
+  RunFlowStep(*this, std::string_view(Run_Pa), kSteps);
 }
 
 void Cs_SendLight::SetGo(int s, int e) {
@@ -49,7 +48,7 @@ void Cs_SendLight::SetGo(int s, int e) {
   MoveLightTo(S_inx);
   if (const Image* start = Roll_Light[S_inx]) Object().SetParent(start->Object().Parent());
   Run_Pa = flow::kGoing;
-  DelayTime_Zero();
+  NowTimer.Restart();
   Object().SetActive(true);
   Sound_Eft->SetClip(RunLight);
   Sound_Eft->SetLoop(false);
@@ -60,17 +59,13 @@ void Cs_SendLight::ReImage_Alpha(Image* _im, float a) {
   if (_im != nullptr) _im->SetAlpha(a);
 }
 
-void Cs_SendLight::DelayTime_Zero() { NowTimer = DelayTimerNow(); }
-
-bool Cs_SendLight::DelayTime_Chk(float _time) const { return DelayTimerPassed(NowTimer, _time); }
-
 // One lamp per step; the arrival test follows the step, so a light sent to its own start
 // lamp runs a full lap.
 void Cs_SendLight::StepGoing() {
-  if (!DelayTime_Chk(kStepDelay)) return;
+  if (!NowTimer.Passed(kStepDelay)) return;
   S_inx = S_inx + 1 >= kLampCount ? 0 : S_inx + 1;
   MoveLightTo(S_inx);
-  DelayTime_Zero();
+  NowTimer.Restart();
   if (S_inx != E_inx) return;
   Run_Pa = flow::kArrived;
   Sound_Eft->SetClip(RunLight_Ok);
@@ -79,9 +74,9 @@ void Cs_SendLight::StepGoing() {
 }
 
 void Cs_SendLight::StepArrived() {
-  if (!DelayTime_Chk(kBlinkDelay)) return;
+  if (!NowTimer.Passed(kBlinkDelay)) return;
   if (Go_Light != nullptr) ReImage_Alpha(Go_Light, Go_Light->Alpha() == 1 ? 0 : 1);
-  DelayTime_Zero();
+  NowTimer.Restart();
 }
 
 void Cs_SendLight::MoveLightTo(int lamp) {

@@ -6,6 +6,7 @@
 
 #include "platform/audio_clip_library.h"
 #include "platform/component.h"
+#include "shell/delay_timer.h"
 
 namespace pa {
 
@@ -31,7 +32,7 @@ class Cs_SendLight final : public Component {
   AudioSource* Sound_Eft = nullptr;
   AudioClip RunLight;     // template: played when the light starts
   AudioClip RunLight_Ok;  // template: played when it arrives
-  float NowTimer = 0;
+  DelayTimer NowTimer;
 
   void OnCreated() override;
   void OnFrame() override;
@@ -40,8 +41,6 @@ class Cs_SendLight final : public Component {
   // "Light_00 (n)" of the scene.
   void SetGo(int s, int e);
   static void ReImage_Alpha(Image* _im, float a);
-  void DelayTime_Zero();
-  bool DelayTime_Chk(float _time) const;
 
  private:
   void StepGoing();

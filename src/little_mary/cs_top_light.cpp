@@ -2,7 +2,6 @@
 
 #include "platform/color.h"
 #include "platform/image.h"
-#include "shell/delay_timer.h"
 #include "shell/shared_flags.h"
 
 namespace pa {
@@ -26,17 +25,13 @@ constexpr int kCycleTicks = 60;
 
 void Cs_TopLight::OnFirstEnabled() {
   if (Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[0]);
-  DelayTime_000();
+  NowTimer.Restart();
 }
 
 void Cs_TopLight::OnFrame() {
   if (SharedFlags::Get().ShowMode == 0 && Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[0]);
-  if (SharedFlags::Get().ShowMode == 1 && DelayTime_Chk(kTickDelay)) Tick();
+  if (SharedFlags::Get().ShowMode == 1 && NowTimer.Passed(kTickDelay)) Tick();
 }
-
-void Cs_TopLight::DelayTime_000() { NowTimer = DelayTimerNow(); }
-
-bool Cs_TopLight::DelayTime_Chk(float _time) const { return DelayTimerPassed(NowTimer, _time); }
 
 void Cs_TopLight::Tick() {
   showinx = showinx + 1 > 2 ? 1 : showinx + 1;
@@ -47,7 +42,7 @@ void Cs_TopLight::Tick() {
     if (corlorinx == kCycleTicks) corlorinx = 0;
   }
   if (Img_Light != nullptr) Img_Light->SetSprite(Spr_Light[showinx]);
-  DelayTime_000();
+  NowTimer.Restart();
 }
 
 }  // namespace pa

@@ -5,6 +5,7 @@
 
 #include "platform/component.h"
 #include "platform/sprite_library.h"
+#include "shell/delay_timer.h"
 
 namespace pa {
 
@@ -20,13 +21,10 @@ class Cs_TopLight final : public Component {
   std::array<Sprite, 3> Spr_Light;  // template: [0] idle, [1] and [2] alternating
   int showinx = 1;
   int corlorinx = 1;
-  float NowTimer = 0;
+  DelayTimer NowTimer;
 
   void OnFirstEnabled() override;
   void OnFrame() override;
-
-  void DelayTime_000();
-  bool DelayTime_Chk(float _time) const;
 
  private:
   void Tick();

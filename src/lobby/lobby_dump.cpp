@@ -22,13 +22,13 @@ const Screen* Open(const Scene& scene) {
 
 Json DumpLoadingFlow(Scene& scene) {
   const MyLoading* loading = Open<MyLoading>(scene);
-  return loading ? Json(loading->Pa) : Discarded();
+  return loading ? Json(StateName(loading->Pa)) : Discarded();
 }
 
 Json DumpLoading(Scene& scene) {
   const MyLoading* loading = Open<MyLoading>(scene);
   if (loading == nullptr) return Discarded();
-  return {{"Pa", loading->Pa}, {"T_cnt", loading->T_cnt}, {"Isshow", loading->Isshow}};
+  return {{"Pa", StateName(loading->Pa)}, {"T_cnt", loading->T_cnt}, {"Isshow", loading->Isshow}};
 }
 
 Json DumpLobby(Scene& scene) {

@@ -19,7 +19,6 @@
 #include "shell/balance_rule.h"
 #include "shell/credits.h"
 #include "shell/cs_msg_tip.h"
-#include "shell/delay_timer.h"
 #include "shell/gs_data.h"
 #include "shell/settings_keys.h"
 
@@ -52,7 +51,7 @@ void MyGameLobby::OnFrame() {
                             AdNetInfo::Get().AdOpen_Err.Get());
   }
   if (Txt_Notice != nullptr && !Txt_Notice->Text().empty() &&
-      DelayTimerPassed(notice_since_, kNoticeSeconds)) {
+      notice_since_.Passed(kNoticeSeconds)) {
     Txt_Notice->SetText("");
   }
 }
@@ -113,7 +112,7 @@ void MyGameLobby::OpenLink(const std::string& url) {
 void MyGameLobby::ShowNotice(const std::string& text) {
   if (Txt_Notice == nullptr) return;
   Txt_Notice->SetText(text);
-  notice_since_ = DelayTimerNow();
+  notice_since_.Restart();
 }
 
 void MyGameLobby::Pay() {

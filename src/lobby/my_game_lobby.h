@@ -6,6 +6,7 @@
 
 #include "lobby/links_config.h"
 #include "platform/component.h"
+#include "shell/delay_timer.h"
 #include "shell/machine_descriptor.h"
 
 namespace pa {
@@ -61,7 +62,7 @@ class MyGameLobby final : public Component {
   void OpenLink(const std::string& url);
   void ShowNotice(const std::string& text);
 
-  float notice_since_ = 0;
+  DelayTimer notice_since_;
 };
 
 }  // namespace pa

@@ -13,7 +13,6 @@
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "shell/balance_rule.h"
-#include "shell/delay_timer.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
 #include "shell/language_rule.h"
@@ -44,7 +43,7 @@ void LoadStartBalance() {
 
 void MyLoading::OnCreated() {
   T_cnt = 0;
-  Pa = kWaitAppOpen;
+  Pa = LoadingFlow::kWaitAppOpen;
   GameApp().SetResolution(MyGameLobby::kScreenWidth, MyGameLobby::kScreenHeight,
                           /*full_screen=*/true);
   GameApp().SetNeverSleep();
@@ -52,22 +51,22 @@ void MyLoading::OnCreated() {
   // The template was built before the language was known.
   if (Txt_Loading != nullptr) Txt_Loading->SetText(shell_text::kLoading.Get());
   LoadStartBalance();
-  Now_Timers = DelayTimerNow();
+  Now_Timers.Restart();
 }
 
 void MyLoading::OnFrame() {
   Blink();
-  static constexpr FlowStep<MyLoading> kSteps[] = {
-      {kWaitAppOpen, &MyLoading::StepWaitAppOpen},
-      {kAppOpenShown, &MyLoading::StepAppOpenShown},
-      {kInterstitialShown, &MyLoading::StepInterstitialShown},
+  static constexpr FlowStep<MyLoading, LoadingFlow> kSteps[] = {
+      {LoadingFlow::kWaitAppOpen, &MyLoading::StepWaitAppOpen},
+      {LoadingFlow::kAppOpenShown, &MyLoading::StepAppOpenShown},
+      {LoadingFlow::kInterstitialShown, &MyLoading::StepInterstitialShown},
   };
   RunFlowStep(*this, Pa, kSteps);
 }
 
 void MyLoading::Blink() {
-  if (!DelayTimerPassed(Now_Timers, kBlinkSeconds)) return;
-  Now_Timers = DelayTimerNow();
+  if (!Now_Timers.Passed(kBlinkSeconds)) return;
+  Now_Timers.Restart();
   Isshow = !Isshow;
   if (Txt_Loading != nullptr) Txt_Loading->Object().SetActive(Isshow);
   ++T_cnt;
@@ -77,7 +76,7 @@ void MyLoading::StepWaitAppOpen() {
   AppOpenAdManager& app_open = AppOpenAdManager::Instance();
   if (app_open.IsAdAvailable()) {
     app_open.ShowAdIfAvailable();
-    Pa = kAppOpenShown;
+    Pa = LoadingFlow::kAppOpenShown;
     return;
   }
   if (T_cnt < kAppOpenTicks) return;
@@ -85,7 +84,7 @@ void MyLoading::StepWaitAppOpen() {
   VideoADS_401* secondary = Ads::Shared().MyVideoADS;
   if (secondary != nullptr && secondary->IsReadyShow()) {
     secondary->ShowAd();
-    Pa = kInterstitialShown;
+    Pa = LoadingFlow::kInterstitialShown;
     return;
   }
   Leave();
@@ -102,7 +101,7 @@ void MyLoading::StepInterstitialShown() {
   const bool ended = VideoAdsInfo::Get().Ads_Flow == kInterstitialWatched ||
                      VideoAdsInfo::Get().Ads_Flow == kInterstitialSkipped;
   if (!ended && T_cnt <= kAdvertTicks) return;
-  Pa = kDone;
+  Pa = LoadingFlow::kDone;
   VideoAdsInfo::Get().Ads_Flow = "";
   AdNetInfo::Get().IsAdInterstitial_Close = "";
   Leave();

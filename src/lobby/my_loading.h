@@ -1,14 +1,29 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "platform/component.h"
+#include "shell/delay_timer.h"
+#include "shell/flow_steps.h"
 
 namespace pa {
 
 class Label;
+
+// The loading screen's steps.
+enum class LoadingFlow : std::uint8_t { kWaitAppOpen, kAppOpenShown, kInterstitialShown, kDone };
+
+template <>
+struct FlowNames<LoadingFlow> {
+  static constexpr FlowName<LoadingFlow> kRows[] = {
+      {LoadingFlow::kWaitAppOpen, "ad_01"},
+      {LoadingFlow::kAppOpenShown, "ad_02"},
+      {LoadingFlow::kInterstitialShown, "ad_03"},
+      {LoadingFlow::kDone, "ad_04"},
+  };
+};
+static_assert(FlowNamesInOrder<LoadingFlow>());
 
 // The first screen of every run. When created it fixes the screen mode, chooses the text
 // language and loads the balance; then, while its label blinks, it gives one advert a
@@ -23,12 +38,6 @@ class MyLoading final : public Component {
   // The waits for a shown advert end once the blink count passes this.
   static constexpr std::int32_t kAdvertTicks = 100;
 
-  // The steps of Pa.
-  static constexpr std::string_view kWaitAppOpen = "ad_01";
-  static constexpr std::string_view kAppOpenShown = "ad_02";
-  static constexpr std::string_view kInterstitialShown = "ad_03";
-  static constexpr std::string_view kDone = "ad_04";
-
   std::string_view TypeName() const override { return "MyLoading"; }
 
   void OnCreated() override;
@@ -37,10 +46,10 @@ class MyLoading final : public Component {
   // Replaces the loading screen with the lobby.
   void LoadGame();
 
-  std::string Pa{kWaitAppOpen};
+  LoadingFlow Pa = LoadingFlow::kWaitAppOpen;
   Label* Txt_Loading = nullptr;
   std::int32_t T_cnt = 0;
-  float Now_Timers = 0;
+  DelayTimer Now_Timers;  // the blink's
   bool Isshow = false;
 
  private:

@@ -16,7 +16,6 @@
 #include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
-#include "shell/delay_timer.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
 #include "shell/odds_config.h"
@@ -106,7 +105,7 @@ void Cs_ComPareUI::OnFirstEnabled() {
   Set_Btn_Com(kAllBetTypes, false);
   ShowText(Txt_WinScore, "0");
   ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
-  DelayTime_Zero();
+  NowTimer.Restart();
   c_inx = 0;
   c_inx1 = 0;
   ShowLevel();
@@ -115,7 +114,7 @@ void Cs_ComPareUI::OnFirstEnabled() {
 
 void Cs_ComPareUI::OnFrame() {
   namespace flow = compare_flow;
-  static constexpr FlowStep<Cs_ComPareUI> kSteps[] = {
+  static constexpr FlowStep<Cs_ComPareUI, std::string_view> kSteps[] = {
       {flow::kIni5Card, &Cs_ComPareUI::StepDeal},
       {flow::kSltCompare, &Cs_ComPareUI::StepSelect},
       {flow::kCkCompare, &Cs_ComPareUI::StepCheck},
@@ -124,23 +123,23 @@ void Cs_ComPareUI::OnFrame() {
       {flow::kDelay, &Cs_ComPareUI::StepDelay},
       {flow::kShowOver, &Cs_ComPareUI::StepShowOver},
   };
-  RunFlowStep(*this, Shared().Play_PA, kSteps);
+  RunFlowStep(*this, std::string_view(Shared().Play_PA), kSteps);
 }
 
 void Cs_ComPareUI::StepDeal() {
-  if (!DelayTime_Chk(kDealSeconds)) return;
+  if (!NowTimer.Passed(kDealSeconds)) return;
   DealHistoryCard();
   if (c_inx1 < kCompareHistoryCards) return;
   c_inx1 = 0;
   ChangePlayFlow(compare_flow::kSltCompare);
   Set_Btn_Com(kAllBetTypes, true);
-  DelayTime_Zero();
+  NowTimer.Restart();
   SetShown(Img_SltTip, true);
 }
 
 void Cs_ComPareUI::DealHistoryCard() {
   PlayClip(Sound_Audio, OutCard);
-  DelayTime_Zero();
+  NowTimer.Restart();
   ShowSprite(Img_Card[static_cast<std::size_t>(c_inx1)],
              CardFace(AllPa[static_cast<std::size_t>(c_inx)]));
   ++c_inx;
@@ -161,21 +160,21 @@ void Cs_ComPareUI::StepShowAdd() {
 
 void Cs_ComPareUI::StepCount() {
   if (!AddScore()) return;
-  DelayTime_Zero();
+  NowTimer.Restart();
   ChangePlayFlow(compare_flow::kDelay);
 }
 
 void Cs_ComPareUI::StepDelay() {
-  if (DelayTime_Chk(kLevelEndSeconds)) EndLevel();
+  if (NowTimer.Passed(kLevelEndSeconds)) EndLevel();
 }
 
 void Cs_ComPareUI::StepShowOver() { BlinkStep({{Btn_Close, kScorePicture}}); }
 
 void Cs_ComPareUI::BlinkStep(std::initializer_list<std::pair<Button*, int>> buttons) {
-  if (!DelayTime_Chk(kBlinkSeconds)) return;
+  if (!NowTimer.Passed(kBlinkSeconds)) return;
   for (const auto& [button, base] : buttons) ShowButtonPicture(button, base + _frame);
   _frame = _frame == 0 ? 1 : 0;
-  DelayTime_Zero();
+  NowTimer.Restart();
 }
 
 void Cs_ComPareUI::BTN_SltCmpare(int i) {
@@ -184,7 +183,7 @@ void Cs_ComPareUI::BTN_SltCmpare(int i) {
   Set_Btn_Com(kAllBetTypes, true);
   c_type = i;
   _frame = 0;
-  DelayTime_Zero();
+  NowTimer.Restart();
   SetUsable(Btn_Compare, true);
 }
 
@@ -229,10 +228,6 @@ void Cs_ComPareUI::Set_BtnText_a(Button* obj, bool sw) {
 void Cs_ComPareUI::ChangePlayFlow(const std::string& GoGo) {
   ChangePlayFlowLogged(Shared().Play_PA, GoGo, "Cmp:");
 }
-
-void Cs_ComPareUI::DelayTime_Zero() { NowTimer = DelayTimerNow(); }
-
-bool Cs_ComPareUI::DelayTime_Chk(float _time) const { return DelayTimerPassed(NowTimer, _time); }
 
 bool Cs_ComPareUI::AddScore() {
   std::int64_t left = NeedAddScore;

@@ -14,6 +14,7 @@
 #include "platform/sprite_library.h"
 #include "poker/cardinfo.h"
 #include "poker/pk5_flow.h"
+#include "shell/delay_timer.h"
 
 namespace pa {
 
@@ -75,7 +76,7 @@ class Cs_ComPareUI final : public Component {
   AudioClip Audio_Lose;
   AudioClip AddCoin;
   AudioClip OutCard;
-  float NowTimer = 0;
+  DelayTimer NowTimer;
   std::int64_t NeedAddScore = 0;
 
   void OnCreated() override;
@@ -101,8 +102,6 @@ class Cs_ComPareUI final : public Component {
   void Set_Btn_Com(int inx, bool sw);
   static void Set_BtnText_a(Button* obj, bool sw);
   static void ChangePlayFlow(const std::string& GoGo);
-  void DelayTime_Zero();
-  bool DelayTime_Chk(float _time) const;
   bool AddScore();
   void Fun_CheckWin();
   // The stake as it stands once every outcome already drawn is paid: a revealed card, a won

@@ -16,7 +16,6 @@
 #include "poker/play_5pk_format.h"
 #include "poker/play_5pk_ui.h"
 #include "poker/poker_paths.h"
-#include "shell/delay_timer.h"
 #include "shell/gs_data.h"
 #include "shell/machine_descriptor.h"
 #include "shell/play_flow.h"
@@ -82,10 +81,6 @@ void Play5PK::OnDestroyed() {
   // The compare game picks the dialog up from there; it goes with this screen.
   if (PK5_Data::Get().Tip == Tip) PK5_Data::Get().Tip = nullptr;
 }
-
-void Play5PK::DelayTime_Zero() { Now_Timer = DelayTimerNow(); }
-
-bool Play5PK::DelayTime_Chk(float _time) const { return DelayTimerPassed(Now_Timer, _time); }
 
 void Play5PK::SetScreen640x960() {
   Camera& camera = GameApp().MainCamera();

@@ -13,6 +13,7 @@
 #include "poker/cardinfo.h"
 #include "poker/pay_table.h"
 #include "poker/pk5_flow.h"
+#include "shell/delay_timer.h"
 #include "shell/leaving_settlement.h"
 #include "shell/odds_config.h"
 #include "shell/side_content.h"
@@ -99,7 +100,7 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   GameObject* WaitUI = nullptr;
   GameObject* CompareUI = nullptr;
   GameObject* FlyCoin = nullptr;  // made by the component while a win waits
-  float Now_Timer = 0;
+  DelayTimer Now_Timer;
   bool IsSoundOff = false;
   AudioClip Audio_Btn01;
   AudioClip Audio_Btn02;
@@ -118,8 +119,6 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   void OnFrame() override;
   void OnDestroyed() override;
 
-  void DelayTime_Zero();
-  bool DelayTime_Chk(float _time) const;
   void SetScreen640x960();
   void LoadMenu();
 

@@ -40,7 +40,7 @@ constexpr float kAdvertWaitSeconds = 1.5f;
 
 void Play5PK::RunPlayFlow() {
   namespace flow = pk5_flow;
-  static constexpr FlowStep<Play5PK> kSteps[] = {
+  static constexpr FlowStep<Play5PK, std::string_view> kSteps[] = {
       {flow::kInit, &Play5PK::StepInit},
       {flow::kSendCard, &Play5PK::StepSendCard},
       {flow::kChange01, &Play5PK::StepChange01},
@@ -53,7 +53,7 @@ void Play5PK::RunPlayFlow() {
       {flow::kIniAgain, &Play5PK::StepIniAgain},
       {flow::kGoLobby, &Play5PK::StepGoLobby},
   };
-  RunFlowStep(*this, Shared().Play_PA, kSteps);
+  RunFlowStep(*this, std::string_view(Shared().Play_PA), kSteps);
 }
 
 void Play5PK::StepInit() {
@@ -66,8 +66,8 @@ void Play5PK::StepInit() {
 }
 
 void Play5PK::StepSendCard() {
-  if (!DelayTime_Chk(kCardStepSeconds)) return;
-  DelayTime_Zero();
+  if (!Now_Timer.Passed(kCardStepSeconds)) return;
+  Now_Timer.Restart();
   SendOneCard(0, Send_inx);
   if (Send_inx < 5) return;
   Set_Btn_Hold(kAllHolds, true);
@@ -78,16 +78,16 @@ void Play5PK::StepSendCard() {
 }
 
 void Play5PK::StepChange01() {
-  if (!DelayTime_Chk(kCardStepSeconds)) return;
-  DelayTime_Zero();
+  if (!Now_Timer.Passed(kCardStepSeconds)) return;
+  Now_Timer.Restart();
   if (!ChangeCard01()) return;
   Change_inx = 0;
   ChangePlayFlow(pk5_flow::kChange02);
 }
 
 void Play5PK::StepChange02() {
-  if (!DelayTime_Chk(kCardStepSeconds)) return;
-  DelayTime_Zero();
+  if (!Now_Timer.Passed(kCardStepSeconds)) return;
+  Now_Timer.Restart();
   if (!ChangeCard02()) return;
   SetShown(Btn_SCORE, true);
   SetUsable(Btn_SCORE, true);
@@ -101,11 +101,11 @@ void Play5PK::StepCheckWin() {
   RecordWin(kPokerStatistics, WinScore);
   if (WinScore > 0) FeelWin(GetScene().Audio());
   NeedAddScore = WinScore;
-  DelayTime_Zero();
+  Now_Timer.Restart();
 }
 
 void Play5PK::StepShowWin() {
-  if (DelayTime_Chk(kShowWinSeconds) && AddScore()) ChangePlayFlow(pk5_flow::kWaitNext);
+  if (Now_Timer.Passed(kShowWinSeconds) && AddScore()) ChangePlayFlow(pk5_flow::kWaitNext);
 }
 
 void Play5PK::StepCompareOK() {
@@ -113,7 +113,7 @@ void Play5PK::StepCompareOK() {
   SetText(Txt_WinScore, poker_text::kCompareWin.Get() + std::to_string(WinScore));
   if (WinScore > 0) {
     NeedAddScore = WinScore;
-    DelayTime_Zero();
+    Now_Timer.Restart();
     ShowCoinEffect();
     ChangePlayFlow(pk5_flow::kShowWin);
   } else {
@@ -125,7 +125,7 @@ void Play5PK::StepCompareOK() {
 void Play5PK::StepWaitNext() {
   if (CountRoundToAdvertBreak(Ads_cnt, Ads_NeedCnt)) {
     SetShown(WaitUI, true);
-    DelayTime_Zero();
+    Now_Timer.Restart();
     ChangePlayFlow(pk5_flow::kWaitNext01);
   } else {
     SetShown(Btn_OK, true);
@@ -136,7 +136,7 @@ void Play5PK::StepWaitNext() {
 }
 
 void Play5PK::StepWaitNext01() {
-  if (!DelayTime_Chk(kAdvertWaitSeconds)) return;
+  if (!Now_Timer.Passed(kAdvertWaitSeconds)) return;
   SetShown(WaitUI, false);
   VideoADS_401* secondary = Ads::Shared().MyVideoADS;
   if (secondary != nullptr && secondary->IsReadyShow() && Ads_mode == 0) {
@@ -152,8 +152,8 @@ void Play5PK::StepWaitNext01() {
 }
 
 void Play5PK::StepIniAgain() {
-  if (!DelayTime_Chk(kCardStepSeconds)) return;
-  DelayTime_Zero();
+  if (!Now_Timer.Passed(kCardStepSeconds)) return;
+  Now_Timer.Restart();
   if (!ChangeCard01()) return;
   SetShown(Btn_OK, false);
   SetShown(Btn_CHANGE_DEAL, false);

@@ -5,11 +5,15 @@
 
 namespace pa {
 
-// The screens wait with a start time taken from the game clock and a check that strictly
-// more than the given seconds have passed since.
-inline float DelayTimerNow() { return GameClock().Time(); }
-inline bool DelayTimerPassed(float start, float seconds) {
-  return GameClock().Time() > start + seconds;
-}
+// A wait on the game clock: Restart() takes the start time, Passed(s) is true once strictly
+// more than s seconds have gone by since. A timer never restarted counts from time 0.
+class DelayTimer {
+ public:
+  void Restart() { start_ = GameClock().Time(); }
+  bool Passed(float seconds) const { return GameClock().Time() > start_ + seconds; }
+
+ private:
+  float start_ = 0;
+};
 
 }  // namespace pa

@@ -52,7 +52,7 @@ TEST_F(Loading, StartsInFullScreenWithTheDisplayKeptOnAndTheLabelHidden) {
   EXPECT_EQ(app_.Asked().height, 854);
   EXPECT_TRUE(app_.Asked().full_screen);
   EXPECT_TRUE(app_.Asked().never_sleep);
-  EXPECT_EQ(loading->Pa, "ad_01");
+  EXPECT_EQ(loading->Pa, LoadingFlow::kWaitAppOpen);
   EXPECT_EQ(loading->T_cnt, 0);
   EXPECT_FALSE(loading->Txt_Loading->Object().ActiveSelf());
   EXPECT_EQ(loading->Txt_Loading->Text(), "Loading...");
@@ -116,7 +116,7 @@ TEST_F(Loading, AnAppOpenAdvertLoadedAfterTheFifteenthBlinkIsShown) {
   LoadAppOpen();
   Frame(kShortFrame);
   ASSERT_NE(Current<MyLoading>(), nullptr);
-  EXPECT_EQ(Current<MyLoading>()->Pa, "ad_02");
+  EXPECT_EQ(Current<MyLoading>()->Pa, LoadingFlow::kAppOpenShown);
   EXPECT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 1);
 }
 
@@ -145,7 +145,7 @@ TEST_P(LoadingAppOpenEnding, LeavesOnTheNextFrame) {
   LoadAppOpen();
   MyLoading* loading = Open();
   Frame(kShortFrame);
-  ASSERT_EQ(loading->Pa, "ad_02");
+  ASSERT_EQ(loading->Pa, LoadingFlow::kAppOpenShown);
   ASSERT_TRUE(networks_.primary.RaiseOpened(PrimaryAdFormat::AppOpen));
   TickTo(50);
   ASSERT_EQ(Current<MyLoading>(), loading);
@@ -180,7 +180,7 @@ TEST_F(Loading, AnAppOpenAdvertThatStaysOpenIsLeftAtTheHundredAndFirstBlink) {
   ASSERT_TRUE(networks_.primary.RaiseOpened(PrimaryAdFormat::AppOpen));
   TickTo(100);
   ASSERT_NE(Current<MyLoading>(), nullptr);
-  EXPECT_EQ(Current<MyLoading>()->Pa, "ad_02");
+  EXPECT_EQ(Current<MyLoading>()->Pa, LoadingFlow::kAppOpenShown);
   Frame(kTickFrame);
   EXPECT_TRUE(LeftForTheLobby());
   EXPECT_EQ(AppOpenAdManager::Instance().IsShowIngAd(), 2);
@@ -196,7 +196,7 @@ TEST_P(LoadingInterstitialEnding, IsConsumedAndTheLobbyOpens) {
   Open();
   TickTo(16);
   ASSERT_NE(Current<MyLoading>(), nullptr);
-  EXPECT_EQ(Current<MyLoading>()->Pa, "ad_03");
+  EXPECT_EQ(Current<MyLoading>()->Pa, LoadingFlow::kInterstitialShown);
   EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "Video_ShowAds");
   AdNetInfo::Get().IsAdInterstitial_Close = "Closed";
   ASSERT_TRUE(
@@ -218,7 +218,7 @@ TEST_F(Loading, ASecondaryInterstitialWithoutAnOutcomeIsLeftAtTheHundredAndFirst
   Open();
   TickTo(100);
   ASSERT_NE(Current<MyLoading>(), nullptr);
-  EXPECT_EQ(Current<MyLoading>()->Pa, "ad_03");
+  EXPECT_EQ(Current<MyLoading>()->Pa, LoadingFlow::kInterstitialShown);
   EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "Video_ShowAds");
   Frame(kTickFrame);
   EXPECT_TRUE(LeftForTheLobby());

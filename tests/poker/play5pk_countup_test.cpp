@@ -15,7 +15,7 @@ class Play5PKCountUp : public Play5PKScreen {
     ui_->WinScore = win;
     ui_->NeedAddScore = win;
     Play5PK::Shared().Play_PA = "PA_WaitShowWin";
-    ui_->DelayTime_Zero();
+    ui_->Now_Timer.Restart();
     ui_->Btn_SCORE->Object().SetActive(true);
     ui_->Btn_SCORE->SetUsable(true);
   }

@@ -30,12 +30,13 @@ TEST(DelayTimer, TrueOnlyOnceTheClockIsStrictlyPastTheDuration) {
   ManualClock clock;
   ScopedServices services({&clock, nullptr, nullptr});
   clock.Advance(2.5);
-  const float start = DelayTimerNow();
-  EXPECT_FALSE(DelayTimerPassed(start, 1.0f));
+  DelayTimer timer;
+  timer.Restart();
+  EXPECT_FALSE(timer.Passed(1.0f));
   clock.Advance(1.0);
-  EXPECT_FALSE(DelayTimerPassed(start, 1.0f));  // exactly start + 1.0
+  EXPECT_FALSE(timer.Passed(1.0f));  // exactly start + 1.0
   clock.Advance(1.0 / 60);
-  EXPECT_TRUE(DelayTimerPassed(start, 1.0f));
+  EXPECT_TRUE(timer.Passed(1.0f));
 }
 
 TEST(Credits, SumsAndProductsSaturateAtThe32BitBounds) {
