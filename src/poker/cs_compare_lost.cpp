@@ -1,8 +1,8 @@
 #include "poker/cs_compare_lost.h"
 
 #include "platform/game_object.h"
+#include "poker/compare_flow.h"
 #include "poker/cs_compare_ui.h"
-#include "poker/pk5_flow.h"
 
 namespace pa {
 

@@ -13,7 +13,7 @@
 #include "platform/record_fields.h"
 #include "platform/sprite_library.h"
 #include "poker/cardinfo.h"
-#include "poker/pk5_flow.h"
+#include "poker/compare_flow.h"
 #include "shell/delay_timer.h"
 
 namespace pa {
