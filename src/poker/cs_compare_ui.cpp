@@ -208,7 +208,7 @@ void Cs_ComPareUI::BTN_Score() {
 
 void Cs_ComPareUI::Fun_BTN_Close() {
   // Direct, without the log line: the poker screen pays what CompareScore holds.
-  Play5PK::Shared().Play_PA = pk5_flow::kCompareOk;
+  Play5PK::Shared().Play_PA = Pk5Flow::kCompareOk;
   GetScene().Destroy(&Object());
 }
 

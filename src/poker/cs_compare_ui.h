@@ -28,7 +28,7 @@ class Label;
 // The double-up compare game the poker screen opens inside itself: up to five levels of
 // guessing a property of the next card of one shuffled deck, on the stake
 // PK5_Data::Get().CompareScore. Close hands the stake back by setting the poker flow to
-// pk5_flow::kCompareOk and destroys the game's object.
+// Pk5Flow::kCompareOk and destroys the game's object.
 class Cs_ComPareUI final : public Component {
  public:
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }

@@ -51,7 +51,7 @@ std::array<int, 5> CountTypes(std::span<const CardT, 25> hands,
 
 }  // namespace
 
-std::array<int, 5> PK5_Data::UpdateWinTypeCnt(std::span<const CARDINFO, 25> hands,
+std::array<int, 5> PK5_Data::UpdateWinTypeCnt(std::span<const Card, 25> hands,
                                               const std::array<bool, 5>& in_play) {
   const std::array<int, 5> types = CountWinTypes(hands, in_play);
   SaveMy5PK_Type();

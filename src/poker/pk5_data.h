@@ -105,6 +105,7 @@ class PK5_Data {
   // at the top when the counters have reached their thresholds: ShuffleCards with the game's
   // random source, then PlantDue.
   static void RandomCard(std::span<CARDINFO, 52> AllPa);
+  static void RandomCard(std::span<Card, 52> deck);
   // Fisher-Yates: each position takes a card drawn from those not yet placed, so every order
   // of the deck is equally likely. A template, so that a caller holding a concrete generator
   // (the workbench playing millions of rounds) draws without a virtual call.
@@ -126,7 +127,7 @@ class PK5_Data {
   // The round-end update the poker screen runs after the draw: classifies each hand h with
   // in_play[h] (the screen's Card_Sw) among the 25 entries, updates and stores the counters,
   // and returns the type of each hand, kNotInPlay for the others.
-  static std::array<int, 5> UpdateWinTypeCnt(std::span<const CARDINFO, 25> hands,
+  static std::array<int, 5> UpdateWinTypeCnt(std::span<const Card, 25> hands,
                                              const std::array<bool, 5>& in_play);
   // The same update without storing the counters, for the workbench's rounds, which never
   // reach the player's settings.

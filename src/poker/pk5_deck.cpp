@@ -180,6 +180,11 @@ void PK5_Data::RandomCard(std::span<CARDINFO, 52> AllPa) {
   PlantDue(AllPa);
 }
 
+void PK5_Data::RandomCard(std::span<Card, 52> deck) {
+  ShuffleCards(deck, GameRandom());
+  PlantDue(deck);
+}
+
 int PK5_Data::PlantDue(std::span<CARDINFO, 52> AllPa) { return PlantDueIn(AllPa); }
 int PK5_Data::PlantDue(std::span<Card, 52> deck) { return PlantDueIn(deck); }
 

@@ -1,23 +1,52 @@
 #pragma once
 
+#include <cstdint>
+
+#include "shell/flow_steps.h"
+
+namespace pa {
+
 // The states of the poker play flow (Play5PK::Shared().Play_PA).
-namespace pa::pk5_flow {
+enum class Pk5Flow : std::uint8_t {
+  kNothing,  // before a poker screen starts
+  kInit,
+  kBet,
+  kSendCard,
+  kSltHold,
+  kChange01,
+  kChange02,
+  kCheckWin,
+  kWaitShowWin,
+  kShowWin,
+  kCompareOk,
+  kWaitNext,
+  kWaitNext01,
+  kWaitNext02,
+  kIniAgain,
+  kGoLobby,
+};
 
-inline constexpr const char* kNothing = "Nothing";  // before a poker screen starts
-inline constexpr const char* kInit = "Init";
-inline constexpr const char* kBet = "PA_Bet";
-inline constexpr const char* kSendCard = "PA_SendCard";
-inline constexpr const char* kSltHold = "PA_SltHold";
-inline constexpr const char* kChange01 = "PA_CHANGE01";
-inline constexpr const char* kChange02 = "PA_CHANGE02";
-inline constexpr const char* kCheckWin = "PA_CheckWin";
-inline constexpr const char* kWaitShowWin = "PA_WaitShowWin";
-inline constexpr const char* kShowWin = "PA_ShowWin";
-inline constexpr const char* kCompareOk = "PA_Compare_OK";
-inline constexpr const char* kWaitNext = "PA_WaitNext";
-inline constexpr const char* kWaitNext01 = "PA_WaitNext01";
-inline constexpr const char* kWaitNext02 = "PA_WaitNext02";
-inline constexpr const char* kIniAgain = "PA_IniAgain";
-inline constexpr const char* kGoLobby = "PA_GoLobby";
+template <>
+struct FlowNames<Pk5Flow> {
+  static constexpr FlowName<Pk5Flow> kRows[] = {
+      {Pk5Flow::kNothing, "Nothing"},
+      {Pk5Flow::kInit, "Init"},
+      {Pk5Flow::kBet, "PA_Bet"},
+      {Pk5Flow::kSendCard, "PA_SendCard"},
+      {Pk5Flow::kSltHold, "PA_SltHold"},
+      {Pk5Flow::kChange01, "PA_CHANGE01"},
+      {Pk5Flow::kChange02, "PA_CHANGE02"},
+      {Pk5Flow::kCheckWin, "PA_CheckWin"},
+      {Pk5Flow::kWaitShowWin, "PA_WaitShowWin"},
+      {Pk5Flow::kShowWin, "PA_ShowWin"},
+      {Pk5Flow::kCompareOk, "PA_Compare_OK"},
+      {Pk5Flow::kWaitNext, "PA_WaitNext"},
+      {Pk5Flow::kWaitNext01, "PA_WaitNext01"},
+      {Pk5Flow::kWaitNext02, "PA_WaitNext02"},
+      {Pk5Flow::kIniAgain, "PA_IniAgain"},
+      {Pk5Flow::kGoLobby, "PA_GoLobby"},
+  };
+};
+static_assert(FlowNamesInOrder<Pk5Flow>());
 
-}  // namespace pa::pk5_flow
+}  // namespace pa

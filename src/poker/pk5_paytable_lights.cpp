@@ -13,9 +13,9 @@ namespace pa {
 namespace {
 
 // The states in which the round's result stands on the screen.
-constexpr std::string_view kResultStates[] = {pk5_flow::kWaitShowWin, pk5_flow::kShowWin,
-                                              pk5_flow::kCompareOk,   pk5_flow::kWaitNext,
-                                              pk5_flow::kWaitNext01,  pk5_flow::kWaitNext02};
+constexpr Pk5Flow kResultStates[] = {Pk5Flow::kWaitShowWin, Pk5Flow::kShowWin,
+                                     Pk5Flow::kCompareOk,   Pk5Flow::kWaitNext,
+                                     Pk5Flow::kWaitNext01,  Pk5Flow::kWaitNext02};
 
 bool ResultShown() {
   return std::find(std::begin(kResultStates), std::end(kResultStates), Play5PK::Shared().Play_PA) !=
@@ -24,16 +24,16 @@ bool ResultShown() {
 
 // The deal's five cards stand untouched until the draw turns the free ones down.
 bool DealtHandMade(const Play5PK& ui, int type) {
-  return Play5PK::Shared().Play_PA == pk5_flow::kSltHold &&
-         PK5_Data::FindPaType(0, ui.PlayerCi) == type;
+  return Play5PK::Shared().Play_PA == Pk5Flow::kSltHold &&
+         PK5_Data::FindPaType(0, std::span<const Card>(ui.Round.PlayerCi)) == type;
 }
 
 }  // namespace
 
 bool PaytableRowLit(const Play5PK& ui, int type) {
   if (DealtHandMade(ui, type)) return true;
-  return ResultShown() && std::find(ui.WinType.begin(), ui.WinType.end(),
-                                    static_cast<std::int32_t>(type)) != ui.WinType.end();
+  return ResultShown() && std::find(ui.Round.WinType.begin(), ui.Round.WinType.end(),
+                                    static_cast<std::int32_t>(type)) != ui.Round.WinType.end();
 }
 
 void Pk5PaytableLights::OnFrame() {

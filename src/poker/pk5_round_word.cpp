@@ -12,21 +12,20 @@
 namespace pa {
 namespace {
 
-bool In(std::initializer_list<std::string_view> states) {
+bool In(std::initializer_list<Pk5Flow> states) {
   return std::find(states.begin(), states.end(), Play5PK::Shared().Play_PA) != states.end();
 }
 
 }  // namespace
 
 std::string Pk5RoundWord::WordFor(const Play5PK& ui) {
-  namespace flow = pk5_flow;
   // The win's own label speaks for a won round and for the double-up's result.
   if (ui.Txt_WinScore == nullptr || !ui.Txt_WinScore->Text().empty()) return "";
-  if (In({flow::kWaitNext, flow::kWaitNext01, flow::kWaitNext02})) {
-    return ui.WinScore <= 0 ? poker_text::kNoWin.Get() : "";
+  if (In({Pk5Flow::kWaitNext, Pk5Flow::kWaitNext01, Pk5Flow::kWaitNext02})) {
+    return ui.Round.WinScore <= 0 ? poker_text::kNoWin.Get() : "";
   }
-  const bool staked = ui.TotalBet > 0 && ui.Txt_TotalBet != nullptr;
-  if (staked && In({flow::kIniAgain, flow::kInit, flow::kBet})) {
+  const bool staked = ui.Round.TotalBet > 0 && ui.Txt_TotalBet != nullptr;
+  if (staked && In({Pk5Flow::kIniAgain, Pk5Flow::kInit, Pk5Flow::kBet})) {
     return poker_text::kRoundBet.Get() + ui.Txt_TotalBet->Text();
   }
   return "";

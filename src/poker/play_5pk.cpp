@@ -8,6 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/services.h"
@@ -18,7 +19,6 @@
 #include "poker/poker_paths.h"
 #include "shell/gs_data.h"
 #include "shell/machine_descriptor.h"
-#include "shell/play_flow.h"
 
 namespace pa {
 namespace {
@@ -29,8 +29,12 @@ using poker_ui::SetUsable;
 
 }  // namespace
 
-void Play5PK::ChangePlayFlow(const std::string& GoGo) {
-  ChangePlayFlowLogged(Shared().Play_PA, GoGo);
+void Play5PK::ChangePlayFlow(Pk5Flow GoGo) {
+  std::string line(StateName(Shared().Play_PA));
+  line += "-->";
+  line += StateName(GoGo);
+  Log::Info(line);
+  Shared().Play_PA = GoGo;
 }
 
 void Play5PK::OnCreated() {
@@ -39,11 +43,11 @@ void Play5PK::OnCreated() {
   PK5_Data::Get().Tip = Tip;
   bk_inx = GameRandom().Range(0, poker_path::kCardBackCount);
   ReSet_BaseName();
-  PK5_Data::InitCard(AllPa);
+  PK5_Data::InitCard(Round.AllPa);
   const SpriteLibrary& sprites = GetScene().GetResources().sprites;
   Sprite_Card = sprites.LoadSheet(poker_path::kCards);
   Sprite_Card_Bk = sprites.LoadSheet(poker_path::kCardBacks);
-  Card_Sw = {true, false, false, false, false};
+  Round.Card_Sw = {true, false, false, false, false};
 
   SetShown(Btn_SCORE, false);
   SetShown(Btn_OK, false);
@@ -66,7 +70,7 @@ void Play5PK::OnFirstEnabled() {
   ReShow_MyCredit();
   ReShow_Bet();
   ReSet_BaseRate();
-  ChangePlayFlow(pk5_flow::kInit);
+  ChangePlayFlow(Pk5Flow::kInit);
   ReSet_CardObj();
   SharedFlags::Get().ShowMode = 1;
   Set_Btn_CardAdd(false);
@@ -99,7 +103,7 @@ void Play5PK::LoadMenu() {
 
 void Play5PK::ReShow_MyCredit() { SetText(Txt_Credit, GroupedNumber(GsData::Get().MyCoins)); }
 
-void Play5PK::ReShow_Bet() { SetText(Txt_TotalBet, GroupedNumber(Stake())); }
+void Play5PK::ReShow_Bet() { SetText(Txt_TotalBet, GroupedNumber(RoundStake(Round))); }
 
 void Play5PK::ReSet_BaseName() {
   const auto& names = GsData::Get().LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
@@ -110,17 +114,17 @@ void Play5PK::ReSet_BaseName() {
 
 void Play5PK::ReSet_BaseRate() {
   for (std::size_t i = 0; i < Txt_BaseRate.size(); ++i) {
-    const std::int64_t rate = std::int64_t{BaseRate[i]} * (BaseBet / 10);
+    const std::int64_t rate = std::int64_t{BaseRate[i]} * (Round.BaseBet / 10);
     std::string text = "x";
     text += std::to_string(rate);
     SetText(Txt_BaseRate[i], std::move(text));
   }
-  SetText(Txt_BaseBet, std::to_string(BaseBet));
+  SetText(Txt_BaseBet, std::to_string(Round.BaseBet));
 }
 
 void Play5PK::ReSet_CardObj() {
   for (int h = 0; h < 5; ++h) {
-    const bool in_play = Card_Sw[static_cast<std::size_t>(h)];
+    const bool in_play = Round.Card_Sw[static_cast<std::size_t>(h)];
     SetShown(CardObj[static_cast<std::size_t>(h)], in_play);
     if (!in_play) {
       if (h > 0) SetShown(Btn_CardSub[static_cast<std::size_t>(h - 1)], false);
@@ -155,15 +159,13 @@ void Play5PK::Set_Btn_CardAdd(bool sw) {
 
 void Play5PK::Clear_Btn_CardSub(bool sw) {
   for (int h = 1; h < 5; ++h) {
-    if (Card_Sw[static_cast<std::size_t>(h)])
+    if (Round.Card_Sw[static_cast<std::size_t>(h)])
       SetShown(Btn_CardSub[static_cast<std::size_t>(h - 1)], sw);
   }
 }
 
-std::int64_t Play5PK::Stake() const { return std::int64_t{TotalBet} * CardObj_Cnt; }
-
-Sprite Play5PK::CardFace(const CARDINFO& card) const {
-  const int index = card.Num - 1;
+Sprite Play5PK::CardFace(Card card) const {
+  const int index = FaceNum(card) - 1;
   if (index < 0 || index >= static_cast<int>(Sprite_Card.size())) return {};
   return Sprite_Card[static_cast<std::size_t>(index)];
 }

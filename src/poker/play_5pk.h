@@ -10,9 +10,9 @@
 #include "platform/component.h"
 #include "platform/record_fields.h"
 #include "platform/sprite_library.h"
-#include "poker/cardinfo.h"
 #include "poker/pay_table.h"
 #include "poker/pk5_flow.h"
+#include "poker/poker_round.h"
 #include "shell/delay_timer.h"
 #include "shell/leaving_settlement.h"
 #include "shell/odds_config.h"
@@ -37,32 +37,21 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   std::string_view TypeName() const override { return "Play5PK"; }
 
   // The play flow, shared by the whole game so the dialog and the compare game can move it.
-#define PA_PLAY5PK_SHARED_FIELDS(X) X(std::string, Play_PA, pk5_flow::kNothing)
+#define PA_PLAY5PK_SHARED_FIELDS(X) X(Pk5Flow, Play_PA, Pk5Flow::kNothing)
   // One set a game, shared by its screens; Shared() is the current game's.
   struct SharedFields {
     PA_PLAY5PK_SHARED_FIELDS(PA_DECLARE_RECORD_FIELD)
   };
   static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
-  static void ChangePlayFlow(const std::string& GoGo);
+  static void ChangePlayFlow(Pk5Flow GoGo);
 
-  // Cards and hands. Hand h holds entries 5h .. 5h + 4 of PlayerCi, IsCardHold and PlayerPa.
-  std::array<CARDINFO, 52> AllPa{};  // the deck; position 0 is dealt first
-  std::array<CARDINFO, 25> PlayerCi{};
-  std::array<bool, 5> Card_Sw = {true, false, false, false, false};  // hand h in play
-  std::array<GameObject*, 5> CardObj{};                              // one display group per hand
-  std::int32_t CardObj_Cnt = 1;
-  std::array<bool, 25> IsCardHold{};
-  std::int32_t Send_inx = 0;              // next deck position to deal
-  std::int32_t Change_inx = 0;            // place cursor of the turn-down and the draw
-  std::array<std::int32_t, 5> WinType{};  // 99 for a hand not in play
-  std::int32_t bk_inx = 0;                // the card-back design of this screen
+  // The round on the table; hand h shows entries 5h .. 5h + 4 of Round's cards in PlayerPa.
+  PokerRound Round;
+  std::array<GameObject*, 5> CardObj{};  // one display group per hand
+  std::int32_t bk_inx = 0;               // the card-back design of this screen
 
   // Money; the credits themselves are GsData::Get().MyCoins.
   PayTable BaseRate = ActiveOdds().poker.paytable;
-  std::int32_t BaseBet = 10;
-  std::int32_t TotalBet = 0;  // bet per hand
-  std::int64_t WinScore = 0;
-  std::int64_t NeedAddScore = 0;
 
   // Adverts.
   std::int32_t Ads_cnt = 0;      // finished rounds left before the next advert break
@@ -218,15 +207,13 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   void PlayEffect(const AudioClip& clip);
   void ShowCoinEffect();
   void DestroyCoinEffect();
-  std::int64_t Stake() const;
   // Gives the whole bet back and leaves nothing to deal.
   void RefundBet();
   std::int64_t WinShownAsWon() const;
-  std::int64_t DrawnHandsWin() const;
   Cs_ComPareUI* OpenCompareGame() const;
   // From the confirmed exit on, no button moves credits.
-  static bool LeavingBegun() { return Shared().Play_PA == pk5_flow::kGoLobby; }
-  Sprite CardFace(const CARDINFO& card) const;
+  static bool LeavingBegun() { return Shared().Play_PA == Pk5Flow::kGoLobby; }
+  Sprite CardFace(Card card) const;
   Sprite CardBack() const;
 };
 

@@ -39,14 +39,14 @@ std::size_t At(int index) { return static_cast<std::size_t>(index); }
 
 void Play5PK::Fun_Btn_BetAdd() {
   if (LeavingBegun()) return;
-  const std::int64_t cost = std::int64_t{BaseBet} * CardObj_Cnt;
+  const std::int64_t cost = std::int64_t{Round.BaseBet} * Round.CardObj_Cnt;
   // A bet that would leave the 32-bit range is refused like one the credits cannot pay.
   if (GsData::Get().MyCoins < cost ||
-      TotalBet > std::numeric_limits<std::int32_t>::max() - BaseBet) {
+      Round.TotalBet > std::numeric_limits<std::int32_t>::max() - Round.BaseBet) {
     return;
   }
   GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -cost);
-  TotalBet += BaseBet;
+  Round.TotalBet += Round.BaseBet;
   ReShow_MyCredit();
   ReShow_Bet();
   SetUsable(Btn_ReBet, true);
@@ -58,13 +58,14 @@ void Play5PK::Fun_Btn_BetAdd() {
 
 void Play5PK::Fun_Btn_BetSub() {
   if (LeavingBegun()) return;
-  if (TotalBet > 0) {
-    GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, std::int64_t{BaseBet} * CardObj_Cnt);
-    TotalBet -= BaseBet;
+  if (Round.TotalBet > 0) {
+    GsData::Get().MyCoins =
+        AddCredits(GsData::Get().MyCoins, std::int64_t{Round.BaseBet} * Round.CardObj_Cnt);
+    Round.TotalBet -= Round.BaseBet;
     ReShow_MyCredit();
     ReShow_Bet();
   }
-  if (TotalBet == 0) {
+  if (Round.TotalBet == 0) {
     SetUsable(Btn_BetSub, false);
     SetUsable(Btn_ReBet, false);
     SetUsable(Btn_DEAL, false);
@@ -74,8 +75,8 @@ void Play5PK::Fun_Btn_BetSub() {
 }
 
 void Play5PK::RefundBet() {
-  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, Stake());
-  TotalBet = 0;
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, RoundStake(Round));
+  Round.TotalBet = 0;
   ReShow_MyCredit();
   ReShow_Bet();
   SetUsable(Btn_DEAL, false);
@@ -90,33 +91,33 @@ void Play5PK::Fun_Btn_ReBet() {
 }
 
 void Play5PK::Fun_Btn_CardAdd(int inx) {
-  if (Shared().Play_PA != pk5_flow::kBet || inx < 1 || inx > 4 || Card_Sw[At(inx)]) return;
-  if (GsData::Get().MyCoins < TotalBet) {
+  if (Shared().Play_PA != Pk5Flow::kBet || inx < 1 || inx > 4 || Round.Card_Sw[At(inx)]) return;
+  if (GsData::Get().MyCoins < Round.TotalBet) {
     Get_FreeChip_Tip();
     return;
   }
-  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -std::int64_t{TotalBet});
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -std::int64_t{Round.TotalBet});
   StoreCredits();
-  ++CardObj_Cnt;
+  ++Round.CardObj_Cnt;
   ReShow_MyCredit();
   ReShow_Bet();
   SetShown(Btn_CardSub[At(inx - 1)], true);
   SetShown(Btn_CardAdd[At(inx - 1)], false);
-  Card_Sw[At(inx)] = true;
+  Round.Card_Sw[At(inx)] = true;
   ReSet_CardObj();
   PlayEffect(Audio_Btn02);
 }
 
 void Play5PK::Fun_Btn_CardSub(int inx) {
-  if (Shared().Play_PA != pk5_flow::kBet || inx < 1 || inx > 4 || !Card_Sw[At(inx)]) return;
-  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, TotalBet);
+  if (Shared().Play_PA != Pk5Flow::kBet || inx < 1 || inx > 4 || !Round.Card_Sw[At(inx)]) return;
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, Round.TotalBet);
   StoreCredits();
-  --CardObj_Cnt;
+  --Round.CardObj_Cnt;
   ReShow_MyCredit();
   ReShow_Bet();
   SetShown(Btn_CardSub[At(inx - 1)], false);
   SetShown(Btn_CardAdd[At(inx - 1)], true);
-  Card_Sw[At(inx)] = false;
+  Round.Card_Sw[At(inx)] = false;
   ReSet_CardObj();
   PlayEffect(Audio_Btn02);
 }
@@ -124,21 +125,21 @@ void Play5PK::Fun_Btn_CardSub(int inx) {
 void Play5PK::Fun_Btn_DEAL() {
   // Only a shuffled deck may be dealt: between the end of a round and the next shuffle the
   // deck still holds the last round's cards.
-  if (Shared().Play_PA != pk5_flow::kBet) return;
-  RecordStake(kPokerStatistics, Stake());
-  Send_inx = 0;
+  if (Shared().Play_PA != Pk5Flow::kBet) return;
+  RecordStake(kPokerStatistics, RoundStake(Round));
+  Round.Send_inx = 0;
   SetUsable(Btn_DEAL, false);
   SetUsable(Btn_BetSub, false);
   SetUsable(Btn_ReBet, false);
   SetUsable(Btn_BetAdd, false);
   Clear_Btn_CardSub(false);
   Set_Btn_CardAdd(false);
-  ChangePlayFlow(pk5_flow::kSendCard);
+  ChangePlayFlow(Pk5Flow::kSendCard);
 }
 
 void Play5PK::Fun_Btn_Hold(int inx) {
   if (inx < 0 || inx > 4) return;
-  IsCardHold[At(inx)] = !IsCardHold[At(inx)];
+  Round.IsCardHold[At(inx)] = !Round.IsCardHold[At(inx)];
   ShowHeld(inx);
   PlayEffect(Audio_Btn02);
   SetOtherHold(inx);
@@ -150,7 +151,7 @@ void Play5PK::TapCard(int inx) {
 }
 
 void Play5PK::ShowHeld(int inx) {
-  const bool held = IsCardHold[At(inx)];
+  const bool held = Round.IsCardHold[At(inx)];
   if (Image* mark = Img_Hold[At(inx)]) mark->SetEnabled(held);
   Button* hold = Btn_Hold[At(inx)];
   if (hold == nullptr) return;
@@ -163,30 +164,29 @@ void Play5PK::ShowHeld(int inx) {
 }
 
 void Play5PK::SetOtherHold(int inx) {
-  const bool held = IsCardHold[At(inx)];
+  CopyHoldToOtherHands(Round, inx);
+  const bool held = Round.IsCardHold[At(inx)];
   for (int k = 1; k < 5; ++k) {
-    if (!Card_Sw[At(k)]) continue;
     const std::size_t i = At(5 * k + inx);
-    if (held) PlayerCi[i] = PlayerCi[At(inx)];
-    if (PlayerPa[i] != nullptr) PlayerPa[i]->SetSprite(held ? CardFace(PlayerCi[i]) : CardBack());
-    IsCardHold[i] = held;
+    if (Round.Card_Sw[At(k)] && PlayerPa[i] != nullptr)
+      PlayerPa[i]->SetSprite(held ? CardFace(Round.PlayerCi[i]) : CardBack());
   }
 }
 
 void Play5PK::Fun_Btn_CHANGE_DEAL() {
   Set_Btn_Hold(kAllHolds, false);
-  ChangePlayFlow(pk5_flow::kChange01);
-  Change_inx = 0;
+  ChangePlayFlow(Pk5Flow::kChange01);
+  Round.Change_inx = 0;
   poker_ui::SetInteractable(Btn_CHANGE_DEAL, false);
   PlayEffect(Audio_Btn02);
 }
 
 void Play5PK::Fun_Btn_SCORE() {
   // Only a win waiting to be taken can be taken.
-  if (Shared().Play_PA != pk5_flow::kWaitShowWin) return;
+  if (Shared().Play_PA != Pk5Flow::kWaitShowWin) return;
   SetUsable(Btn_Compare, false);
   SetUsable(Btn_SCORE, false);
-  ChangePlayFlow(pk5_flow::kShowWin);
+  ChangePlayFlow(Pk5Flow::kShowWin);
 }
 
 void Play5PK::Fun_Btn_Compare() {
@@ -208,11 +208,11 @@ void Play5PK::Fun_Btn_Compare() {
 
 void Play5PK::Fun_Btn_OK() {
   // Only a finished round can be followed by the next.
-  if (Shared().Play_PA != pk5_flow::kWaitNext02) return;
-  if (GsData::Get().MyCoins < Stake()) {
+  if (Shared().Play_PA != Pk5Flow::kWaitNext02) return;
+  if (GsData::Get().MyCoins < RoundStake(Round)) {
     Get_FreeChip_Tip();
   } else {
-    IsCardHold.fill(false);
+    Round.IsCardHold.fill(false);
     for (Image* mark : Img_Hold) {
       if (mark != nullptr) mark->SetEnabled(false);
     }
@@ -220,9 +220,9 @@ void Play5PK::Fun_Btn_OK() {
     for (Image* badge : Img_WinType) {
       if (badge != nullptr) badge->Object().SetActive(false);
     }
-    Change_inx = 0;
-    ChangePlayFlow(pk5_flow::kIniAgain);
-    GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -Stake());
+    Round.Change_inx = 0;
+    ChangePlayFlow(Pk5Flow::kIniAgain);
+    GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -RoundStake(Round));
     StoreCredits();
     ReShow_MyCredit();
     ReShow_Bet();
@@ -243,7 +243,7 @@ void Play5PK::Fun_Btn_SoundOff() {
 
 void Play5PK::Fun_Btn_GameExit() {
   PlayEffect(Audio_Btn02);
-  if (Shared().Play_PA == pk5_flow::kBet) {
+  if (Shared().Play_PA == Pk5Flow::kBet) {
     // Shown at once, and with no bet left nothing can be dealt if the player stays after all.
     RefundBet();
   }

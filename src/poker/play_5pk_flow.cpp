@@ -39,50 +39,49 @@ constexpr float kAdvertWaitSeconds = 1.5f;
 }  // namespace
 
 void Play5PK::RunPlayFlow() {
-  namespace flow = pk5_flow;
-  static constexpr FlowStep<Play5PK, std::string_view> kSteps[] = {
-      {flow::kInit, &Play5PK::StepInit},
-      {flow::kSendCard, &Play5PK::StepSendCard},
-      {flow::kChange01, &Play5PK::StepChange01},
-      {flow::kChange02, &Play5PK::StepChange02},
-      {flow::kCheckWin, &Play5PK::StepCheckWin},
-      {flow::kShowWin, &Play5PK::StepShowWin},
-      {flow::kCompareOk, &Play5PK::StepCompareOK},
-      {flow::kWaitNext, &Play5PK::StepWaitNext},
-      {flow::kWaitNext01, &Play5PK::StepWaitNext01},
-      {flow::kIniAgain, &Play5PK::StepIniAgain},
-      {flow::kGoLobby, &Play5PK::StepGoLobby},
+  static constexpr FlowStep<Play5PK, Pk5Flow> kSteps[] = {
+      {Pk5Flow::kInit, &Play5PK::StepInit},
+      {Pk5Flow::kSendCard, &Play5PK::StepSendCard},
+      {Pk5Flow::kChange01, &Play5PK::StepChange01},
+      {Pk5Flow::kChange02, &Play5PK::StepChange02},
+      {Pk5Flow::kCheckWin, &Play5PK::StepCheckWin},
+      {Pk5Flow::kShowWin, &Play5PK::StepShowWin},
+      {Pk5Flow::kCompareOk, &Play5PK::StepCompareOK},
+      {Pk5Flow::kWaitNext, &Play5PK::StepWaitNext},
+      {Pk5Flow::kWaitNext01, &Play5PK::StepWaitNext01},
+      {Pk5Flow::kIniAgain, &Play5PK::StepIniAgain},
+      {Pk5Flow::kGoLobby, &Play5PK::StepGoLobby},
   };
-  RunFlowStep(*this, std::string_view(Shared().Play_PA), kSteps);
+  RunFlowStep(*this, Shared().Play_PA, kSteps);
 }
 
 void Play5PK::StepInit() {
   Set_Btn_Hold(kAllHolds, false);
-  PK5_Data::InitCard(AllPa);
-  PK5_Data::RandomCard(AllPa);
-  WinScore = 0;
+  PK5_Data::InitCard(Round.AllPa);
+  PK5_Data::RandomCard(Round.AllPa);
+  Round.WinScore = 0;
   SetText(Txt_WinScore, "");
-  ChangePlayFlow(pk5_flow::kBet);
+  ChangePlayFlow(Pk5Flow::kBet);
 }
 
 void Play5PK::StepSendCard() {
   if (!Now_Timer.Passed(kCardStepSeconds)) return;
   Now_Timer.Restart();
-  SendOneCard(0, Send_inx);
-  if (Send_inx < 5) return;
+  SendOneCard(0, Round.Send_inx);
+  if (Round.Send_inx < 5) return;
   Set_Btn_Hold(kAllHolds, true);
   SetShown(Btn_DEAL, false);
   SetShown(Btn_CHANGE_DEAL, true);
   SetUsable(Btn_CHANGE_DEAL, true);
-  ChangePlayFlow(pk5_flow::kSltHold);
+  ChangePlayFlow(Pk5Flow::kSltHold);
 }
 
 void Play5PK::StepChange01() {
   if (!Now_Timer.Passed(kCardStepSeconds)) return;
   Now_Timer.Restart();
   if (!ChangeCard01()) return;
-  Change_inx = 0;
-  ChangePlayFlow(pk5_flow::kChange02);
+  Round.Change_inx = 0;
+  ChangePlayFlow(Pk5Flow::kChange02);
 }
 
 void Play5PK::StepChange02() {
@@ -92,33 +91,33 @@ void Play5PK::StepChange02() {
   SetShown(Btn_SCORE, true);
   SetUsable(Btn_SCORE, true);
   SetShown(Btn_CHANGE_DEAL, false);
-  ChangePlayFlow(pk5_flow::kCheckWin);
+  ChangePlayFlow(Pk5Flow::kCheckWin);
 }
 
 void Play5PK::StepCheckWin() {
   Get_WinType();
   Show_Result();
-  RecordWin(kPokerStatistics, WinScore);
-  if (WinScore > 0) FeelWin(GetScene().Audio());
-  NeedAddScore = WinScore;
+  RecordWin(kPokerStatistics, Round.WinScore);
+  if (Round.WinScore > 0) FeelWin(GetScene().Audio());
+  Round.NeedAddScore = Round.WinScore;
   Now_Timer.Restart();
 }
 
 void Play5PK::StepShowWin() {
-  if (Now_Timer.Passed(kShowWinSeconds) && AddScore()) ChangePlayFlow(pk5_flow::kWaitNext);
+  if (Now_Timer.Passed(kShowWinSeconds) && AddScore()) ChangePlayFlow(Pk5Flow::kWaitNext);
 }
 
 void Play5PK::StepCompareOK() {
-  WinScore = PK5_Data::Get().CompareScore;
-  SetText(Txt_WinScore, poker_text::kCompareWin.Get() + std::to_string(WinScore));
-  if (WinScore > 0) {
-    NeedAddScore = WinScore;
+  Round.WinScore = PK5_Data::Get().CompareScore;
+  SetText(Txt_WinScore, poker_text::kCompareWin.Get() + std::to_string(Round.WinScore));
+  if (Round.WinScore > 0) {
+    Round.NeedAddScore = Round.WinScore;
     Now_Timer.Restart();
     ShowCoinEffect();
-    ChangePlayFlow(pk5_flow::kShowWin);
+    ChangePlayFlow(Pk5Flow::kShowWin);
   } else {
     SetText(Txt_WinScore, poker_text::kCompareLose.Get());
-    ChangePlayFlow(pk5_flow::kWaitNext);
+    ChangePlayFlow(Pk5Flow::kWaitNext);
   }
 }
 
@@ -126,11 +125,11 @@ void Play5PK::StepWaitNext() {
   if (CountRoundToAdvertBreak(Ads_cnt, Ads_NeedCnt)) {
     SetShown(WaitUI, true);
     Now_Timer.Restart();
-    ChangePlayFlow(pk5_flow::kWaitNext01);
+    ChangePlayFlow(Pk5Flow::kWaitNext01);
   } else {
     SetShown(Btn_OK, true);
     poker_ui::SetInteractable(Btn_OK, true);
-    ChangePlayFlow(pk5_flow::kWaitNext02);
+    ChangePlayFlow(Pk5Flow::kWaitNext02);
   }
   StoreAdsCnt();
 }
@@ -148,7 +147,7 @@ void Play5PK::StepWaitNext01() {
   }
   SetShown(Btn_OK, true);
   poker_ui::SetInteractable(Btn_OK, true);
-  ChangePlayFlow(pk5_flow::kWaitNext02);
+  ChangePlayFlow(Pk5Flow::kWaitNext02);
 }
 
 void Play5PK::StepIniAgain() {
@@ -163,7 +162,7 @@ void Play5PK::StepIniAgain() {
   SetUsable(Btn_BetSub, true);
   SetUsable(Btn_ReBet, true);
   SetUsable(Btn_Compare, false);
-  ChangePlayFlow(pk5_flow::kInit);
+  ChangePlayFlow(Pk5Flow::kInit);
 }
 
 // A reward that has arrived is paid before the lobby reads the stored balance.

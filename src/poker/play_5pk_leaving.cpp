@@ -17,41 +17,29 @@
 
 namespace pa {
 
-namespace flow = pk5_flow;
-
 Cs_ComPareUI* Play5PK::OpenCompareGame() const {
   return CompareUI != nullptr ? CompareUI->GetComponentInChildren<Cs_ComPareUI>() : nullptr;
 }
 
-// The hands are all drawn; only the paytable is still to be applied.
-std::int64_t Play5PK::DrawnHandsWin() const {
-  std::int64_t win = 0;
-  for (int h = 0; h < 5; ++h) {
-    if (Card_Sw[static_cast<std::size_t>(h)])
-      win += HandPay(BaseRate, PK5_Data::FindPaType(h, PlayerCi), TotalBet);
-  }
-  return win;
-}
-
 std::int64_t Play5PK::WinShownAsWon() const {
-  if (Shared().Play_PA == flow::kBet) return Stake();
-  if (Shared().Play_PA == flow::kCheckWin) return DrawnHandsWin();
-  if (Shared().Play_PA == flow::kShowWin) return NeedAddScore;
-  if (Shared().Play_PA == flow::kCompareOk) return PK5_Data::Get().CompareScore;
-  if (Shared().Play_PA != flow::kWaitShowWin) return 0;
+  if (Shared().Play_PA == Pk5Flow::kBet) return RoundStake(Round);
+  if (Shared().Play_PA == Pk5Flow::kCheckWin) return DrawnHandsWin(Round, BaseRate);
+  if (Shared().Play_PA == Pk5Flow::kShowWin) return Round.NeedAddScore;
+  if (Shared().Play_PA == Pk5Flow::kCompareOk) return PK5_Data::Get().CompareScore;
+  if (Shared().Play_PA != Pk5Flow::kWaitShowWin) return 0;
   const Cs_ComPareUI* compare = OpenCompareGame();
-  return compare != nullptr ? compare->SettledStake() : WinScore;
+  return compare != nullptr ? compare->SettledStake() : Round.WinScore;
 }
 
 void Play5PK::SettleShownWin() {
   // Drawn hands are paid by the paytable first, so their counters count the round as well.
-  if (Shared().Play_PA == flow::kCheckWin) StepCheckWin();
+  if (Shared().Play_PA == Pk5Flow::kCheckWin) StepCheckWin();
   const std::int64_t win = WinShownAsWon();
-  if (Shared().Play_PA == flow::kBet) TotalBet = 0;
+  if (Shared().Play_PA == Pk5Flow::kBet) Round.TotalBet = 0;
   if (Cs_ComPareUI* compare = OpenCompareGame()) GetScene().Destroy(&compare->Object());
   GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, win);
-  WinScore = 0;
-  NeedAddScore = 0;
+  Round.WinScore = 0;
+  Round.NeedAddScore = 0;
   PK5_Data::Get().CompareScore = 0;
   DestroyCoinEffect();
   poker_ui::SetText(Txt_WinScore, "");

@@ -27,15 +27,13 @@ namespace pa {
 
 void Play5PK::SendOneCard(int p1p2, int inx) {
   const int place = p1p2 * 5 + inx;
-  if (Send_inx < 0 || Send_inx >= static_cast<int>(AllPa.size()) || place < 0 || place >= 25) {
-    Log::Error("Play5PK: no card to deal from deck position " + std::to_string(Send_inx) +
+  if (!DealNextCard(Round, place)) {
+    Log::Error("Play5PK: no card to deal from deck position " + std::to_string(Round.Send_inx) +
                " to place " + std::to_string(place));
     return;
   }
-  const CARDINFO& card = AllPa[static_cast<std::size_t>(Send_inx)];
-  PlayerCi[static_cast<std::size_t>(place)] = card;
+  const Card card = Round.PlayerCi[static_cast<std::size_t>(place)];
   if (Image* image = PlayerPa[static_cast<std::size_t>(place)]) image->SetSprite(CardFace(card));
-  ++Send_inx;
   PlayEffect(OutCard);
 }
 
@@ -45,11 +43,10 @@ bool Play5PK::ChangeCard02() { return ChangeCardStep(/*deal=*/true); }
 
 bool Play5PK::ChangeCardStep(bool deal) {
   // Every hand in play has the same holds, so each finds the same free place.
-  int p = Change_inx;
+  int p = Round.Change_inx;
   for (int h = 0; h < 5; ++h) {
-    if (!Card_Sw[static_cast<std::size_t>(h)]) continue;
-    p = Change_inx;
-    while (p <= 4 && IsCardHold[static_cast<std::size_t>(5 * h + p)]) ++p;
+    if (!Round.Card_Sw[static_cast<std::size_t>(h)]) continue;
+    p = FirstFreePlace(Round, h, Round.Change_inx);
     if (p > 4) continue;
     if (deal) {
       SendOneCard(h, p);
@@ -57,52 +54,53 @@ bool Play5PK::ChangeCardStep(bool deal) {
       image->SetSprite(CardBack());
     }
   }
-  Change_inx = p + 1;
+  Round.Change_inx = p + 1;
   return p + 1 > 4;
 }
 
 void Play5PK::Get_WinType() {
-  WinType = PK5_Data::UpdateWinTypeCnt(PlayerCi, Card_Sw);
+  Round.WinType = PK5_Data::UpdateWinTypeCnt(Round.PlayerCi, Round.Card_Sw);
   for (int h = 0; h < 5; ++h) {
-    if (Card_Sw[static_cast<std::size_t>(h)]) {
-      RecordKind(kPokerStatistics, static_cast<std::size_t>(WinType[static_cast<std::size_t>(h)]));
+    if (Round.Card_Sw[static_cast<std::size_t>(h)]) {
+      RecordKind(kPokerStatistics,
+                 static_cast<std::size_t>(Round.WinType[static_cast<std::size_t>(h)]));
     }
   }
   for (int h = 0; h < 5; ++h) {
     std::string line = "C";
     line += std::to_string(h);
     line += " WinType:";
-    line += std::to_string(WinType[static_cast<std::size_t>(h)]);
+    line += std::to_string(Round.WinType[static_cast<std::size_t>(h)]);
     Log::Info(line);
   }
 }
 
 void Play5PK::Show_Result() {
   const auto& names = GsData::Get().LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
-  WinScore += RoundWin(BaseRate, WinType, TotalBet);
-  for (std::size_t h = 0; h < WinType.size(); ++h) {
-    const int type = WinType[h];
+  Round.WinScore += RoundWin(BaseRate, Round.WinType, Round.TotalBet);
+  for (std::size_t h = 0; h < Round.WinType.size(); ++h) {
+    const int type = Round.WinType[h];
     if (type < 1 || type > static_cast<int>(BaseRate.size())) continue;  // lost, not in play
-    const std::int64_t amount = HandPay(BaseRate, type, TotalBet);
+    const std::int64_t amount = HandPay(BaseRate, type, Round.TotalBet);
     if (Img_WinType[h] != nullptr) Img_WinType[h]->Object().SetActive(true);
     poker_ui::SetText(Txt_WinType[h], std::string(names[static_cast<std::size_t>(type)]) + " +" +
                                           std::to_string(amount));
   }
 
-  if (WinScore <= 0) {
+  if (Round.WinScore <= 0) {
     if (Sound_Audio != nullptr) Sound_Audio->SetClip(Audio_Lose);
     poker_ui::SetText(Txt_WinScore, "");
     // Nothing to take: the take-win button is shown dim until the next draw.
     poker_ui::SetUsable(Btn_SCORE, false);
-    ChangePlayFlow(pk5_flow::kWaitNext);
+    ChangePlayFlow(Pk5Flow::kWaitNext);
   } else {
     const std::string win_clip =
         std::string(poker_path::kWinClipStem) + std::to_string(6 + GameRandom().Range(0, 2));
     if (Sound_Audio != nullptr)
       Sound_Audio->SetClip(GetScene().GetResources().clips.Load(win_clip));
-    poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(WinScore));
-    PK5_Data::Get().CompareScore = WinScore;
-    ChangePlayFlow(pk5_flow::kWaitShowWin);
+    poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(Round.WinScore));
+    PK5_Data::Get().CompareScore = Round.WinScore;
+    ChangePlayFlow(Pk5Flow::kWaitShowWin);
     poker_ui::SetUsable(Btn_Compare, true);
     ShowCoinEffect();
   }
@@ -110,17 +108,17 @@ void Play5PK::Show_Result() {
 }
 
 bool Play5PK::AddScore() {
-  if (NeedAddScore == WinScore && Sound_Audio1 != nullptr) {
+  if (Round.NeedAddScore == Round.WinScore && Sound_Audio1 != nullptr) {
     Sound_Audio1->SetClip(AddCoin);
     Sound_Audio1->SetLoop(false);
     Sound_Audio1->Play();
   }
-  const std::int64_t moved = CountUpChunk(NeedAddScore);
-  NeedAddScore -= moved;
+  const std::int64_t moved = CountUpChunk(Round.NeedAddScore);
+  Round.NeedAddScore -= moved;
   GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, moved);
-  poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(NeedAddScore));
+  poker_ui::SetText(Txt_WinScore, poker_text::kWin.Get() + std::to_string(Round.NeedAddScore));
   ReShow_MyCredit();
-  if (NeedAddScore > 0) return false;
+  if (Round.NeedAddScore > 0) return false;
 
   DestroyCoinEffect();
   if (Sound_Audio1 != nullptr) Sound_Audio1->Stop();

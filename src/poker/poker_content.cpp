@@ -52,7 +52,7 @@ constexpr float kWinClipSeconds = 2.0f;
 // GO on the leave dialog goes back to the lobby.
 void RegisterPokerModes() {
   ButtonModes::Set(
-      poker_text::kModeGoLobby, ModeButton::Go, [] { Play5PK::ChangePlayFlow(pk5_flow::kGoLobby); },
+      poker_text::kModeGoLobby, ModeButton::Go, [] { Play5PK::ChangePlayFlow(Pk5Flow::kGoLobby); },
       /*leaves_screen=*/true);
 }
 

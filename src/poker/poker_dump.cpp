@@ -8,6 +8,7 @@
 #include "poker/pk5_data.h"
 #include "poker/play_5pk.h"
 #include "poker/poker_paths.h"
+#include "poker/poker_round_json.h"
 
 namespace pa {
 namespace {
@@ -19,13 +20,6 @@ Json Discarded() { return Json(Json::value_t::discarded); }
 const Play5PK* OpenPokerScreen(const Scene& scene) {
   const GameObject* screen = scene.CurrentScreen();
   return screen != nullptr ? screen->GetComponent<Play5PK>() : nullptr;
-}
-
-template <std::size_t N>
-Json Nums(const std::array<CARDINFO, N>& cards) {
-  Json nums = Json::array();
-  for (const CARDINFO& card : cards) nums.push_back(card.Num);
-  return nums;
 }
 
 // What a card image shows: the Num of a face, "back<i>" for card back i, "" for no
@@ -45,24 +39,31 @@ Json DumpPoker(Scene& scene) {
   if (ui == nullptr) return Discarded();
   Json shows = Json::array();
   for (const Image* image : ui->PlayerPa) shows.push_back(Shows(image));
+  const PokerRound& round = ui->Round;
   Json state = {
-      {"TotalBet", ui->TotalBet},       {"CardObj_Cnt", ui->CardObj_Cnt},
-      {"Card_Sw", ui->Card_Sw},         {"deck", Nums(ui->AllPa)},
-      {"PlayerCi", Nums(ui->PlayerCi)}, {"PlayerPa", shows},
-      {"IsCardHold", ui->IsCardHold},   {"WinType", ui->WinType},
-      {"WinScore", ui->WinScore},       {"NeedAddScore", ui->NeedAddScore},
-      {"Ads_cnt", ui->Ads_cnt},         {"Ads_mode", ui->Ads_mode},
+      {"TotalBet", round.TotalBet},
+      {"CardObj_Cnt", round.CardObj_Cnt},
+      {"Card_Sw", round.Card_Sw},
+      {"deck", FaceNums(round.AllPa)},
+      {"PlayerCi", FaceNums(round.PlayerCi)},
+      {"PlayerPa", shows},
+      {"IsCardHold", round.IsCardHold},
+      {"WinType", round.WinType},
+      {"WinScore", round.WinScore},
+      {"NeedAddScore", round.NeedAddScore},
+      {"Ads_cnt", ui->Ads_cnt},
+      {"Ads_mode", ui->Ads_mode},
   };
   AddDumpedFields<PK5_Data>(state);
-  state["Send_inx"] = ui->Send_inx;
-  state["Change_inx"] = ui->Change_inx;
+  state["Send_inx"] = round.Send_inx;
+  state["Change_inx"] = round.Change_inx;
   state["bk_inx"] = ui->bk_inx;
   return state;
 }
 
 Json DumpPlay5PKFlow(Scene& scene) {
   if (OpenPokerScreen(scene) == nullptr) return Discarded();
-  return Play5PK::Shared().Play_PA;
+  return StateName(Play5PK::Shared().Play_PA);
 }
 
 }  // namespace pa

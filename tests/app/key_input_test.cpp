@@ -23,7 +23,7 @@ class KeyInput : public Play5PKScreen {
   void DealByKeys() {
     ASSERT_EQ(Key("plus"), std::nullopt);
     ASSERT_EQ(Key("space"), std::nullopt);
-    ASSERT_TRUE(RunUntil("PA_SltHold", 3));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kSltHold, 3));
   }
 };
 
@@ -32,15 +32,15 @@ TEST_F(KeyInput, PlaysARoundByKeysAndTaps) {
   ASSERT_EQ(Key("up"), std::nullopt);
   ASSERT_EQ(Key("right"), std::nullopt);
   ASSERT_EQ(Key("minus"), std::nullopt);
-  EXPECT_EQ(ui.TotalBet, ui.BaseBet);
+  EXPECT_EQ(ui.Round.TotalBet, ui.Round.BaseBet);
   ASSERT_EQ(Key("enter"), std::nullopt);
-  ASSERT_TRUE(RunUntil("PA_SltHold", 3));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kSltHold, 3));
 
   ASSERT_EQ(Key("1"), std::nullopt);
   ASSERT_EQ(Tap("PlayerPa[4]"), std::nullopt);
   ASSERT_EQ(Key("3"), std::nullopt);
   ASSERT_EQ(Tap("PlayerPa[2]"), std::nullopt);  // a second touch lets it go again
-  EXPECT_THAT(std::vector<bool>(ui.IsCardHold.begin(), ui.IsCardHold.begin() + 5),
+  EXPECT_THAT(std::vector<bool>(ui.Round.IsCardHold.begin(), ui.Round.IsCardHold.begin() + 5),
               ::testing::ElementsAre(true, false, false, false, true));
   // The HOLD button shows what is held.
   EXPECT_EQ(ui.Btn_Hold[0]->FirstLabel()->Text(), poker_text::kHeld.en);
@@ -50,15 +50,15 @@ TEST_F(KeyInput, PlaysARoundByKeysAndTaps) {
 
   ASSERT_EQ(Key("space"), std::nullopt);  // DRAW
   ASSERT_TRUE(RunUntil([] {
-    return Play5PK::Shared().Play_PA == "PA_WaitNext02" ||
-           Play5PK::Shared().Play_PA == "PA_WaitShowWin";
+    return Play5PK::Shared().Play_PA == Pk5Flow::kWaitNext02 ||
+           Play5PK::Shared().Play_PA == Pk5Flow::kWaitShowWin;
   }));
-  if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
+  if (Play5PK::Shared().Play_PA == Pk5Flow::kWaitShowWin) {
     ASSERT_EQ(Key("t"), std::nullopt);
-    ASSERT_TRUE(RunUntil("PA_WaitNext02", 10));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02, 10));
   }
   ASSERT_EQ(Key("space"), std::nullopt);  // OK: the next round
-  ASSERT_TRUE(RunUntil("PA_Bet", 5));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kBet, 5));
   EXPECT_EQ(ui.Btn_Hold[0]->FirstLabel()->Text(), poker_text::kHold.en);
   EXPECT_EQ(ui.Btn_Hold[0]->OwnImage()->GetSprite().index, 0);
 }
@@ -68,7 +68,7 @@ TEST_F(KeyInput, DoesNothingWhereThePlayerCouldNot) {
   // Before the deal the HOLD buttons are dimmed: neither key nor tap holds.
   EXPECT_NE(Key("1"), std::nullopt);
   EXPECT_EQ(Tap("PlayerPa[0]"), std::nullopt);
-  EXPECT_FALSE(ui.IsCardHold[0]);
+  EXPECT_FALSE(ui.Round.IsCardHold[0]);
   EXPECT_NE(Key("space"), std::nullopt);  // no bet: DEAL is dimmed
   EXPECT_THAT(*Key("q"), ::testing::HasSubstr("no key q"));
   EXPECT_THAT(*Key("b"), ::testing::HasSubstr("does nothing"));
@@ -84,10 +84,10 @@ TEST_F(KeyInput, EscapeAsksToLeaveAndAnswersTheDialogWithNo) {
   // The dialog covers the screen: neither keys nor taps reach the cards.
   EXPECT_NE(Key("1"), std::nullopt);
   EXPECT_EQ(Tap("PlayerPa[1]"), std::nullopt);
-  EXPECT_FALSE(ui.IsCardHold[1]);
+  EXPECT_FALSE(ui.Round.IsCardHold[1]);
   ASSERT_EQ(Key("escape"), std::nullopt);
   EXPECT_FALSE(Shown(&ui.Cs_Tip->Object()));
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SltHold");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kSltHold);
 }
 
 TEST_F(KeyInput, SpaceAndEnterAnswerAYesNoQuestionWithNoAndAMessageWithOk) {
@@ -97,7 +97,7 @@ TEST_F(KeyInput, SpaceAndEnterAnswerAYesNoQuestionWithNoAndAMessageWithOk) {
     ASSERT_EQ(Key("escape"), std::nullopt);  // the leave question: NO / GO
     ASSERT_EQ(Key(key), std::nullopt) << key;
     EXPECT_FALSE(Shown(&ui.Cs_Tip->Object())) << key;
-    EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SltHold") << key;  // still in the round
+    EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kSltHold) << key;  // still in the round
   }
   ui.Cs_Tip->Object().SetActive(true);
   ui.Cs_Tip->SetText("note", "", "", "OK", "Nothing");
@@ -128,12 +128,12 @@ TEST_F(KeyInput, TInTheDoubleUpCollectsAWonLevelAndLeavesWithTheStake) {
   ASSERT_TRUE(RunUntil(compare_in("PA_ShowAdd")));
   ASSERT_EQ(Key("t"), std::nullopt);
   EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_DoAdd") << "the level's win is collected";
-  ASSERT_TRUE(RunUntil([] { return Play5PK::Shared().Play_PA != "PA_WaitShowWin"; }, 5));
+  ASSERT_TRUE(RunUntil([] { return Play5PK::Shared().Play_PA != Pk5Flow::kWaitShowWin; }, 5));
   // Closed in the frame the level ended: the next level's first card is 0.2 s away.
   EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card");
   EXPECT_EQ(PK5_Data::Get().CompareScore, 200);
-  ASSERT_TRUE(RunUntil("PA_WaitNext02", 10));
-  EXPECT_EQ(ui.WinScore, 200);
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02, 10));
+  EXPECT_EQ(ui.Round.WinScore, 200);
 }
 
 TEST_F(KeyInput, EscapeClosesTheHelpPanelAndArrowsTurnItsPages) {

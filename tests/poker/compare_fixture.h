@@ -35,7 +35,7 @@ class CompareGameFixture : public ::testing::Test {
   static constexpr int kFrameLimit = 6000;
 
   void SetUp() override {
-    Play5PK::Shared().Play_PA = "PA_WaitShowWin";
+    Play5PK::Shared().Play_PA = Pk5Flow::kWaitShowWin;
     GsData::Get().LanguageMode = 1;
     RegisterPokerResources(scene_.GetResources());
     RegisterCompareResources(scene_.GetResources());

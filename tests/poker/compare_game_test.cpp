@@ -247,7 +247,7 @@ TEST_F(CompareGame, ALostGuessZeroesTheStakeAndHandsNothingBack) {
   }
   EXPECT_THAT(blink, ElementsAre(18, 19, 18));
   Press(ui_->Btn_Close);
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Compare_OK");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kCompareOk);
   EXPECT_EQ(PK5_Data::Get().CompareScore, 0);
 }
 
@@ -273,7 +273,7 @@ TEST_P(CompareTake, ClosingAfterWonLevelsHandsBackTheirStake) {
   Log::StartCapture();
   Press(ui_->Btn_Close);
   Log::StopCapture();
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Compare_OK");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kCompareOk);
   EXPECT_TRUE(Log::CapturedTexts().empty());  // set directly, without a log line
   EXPECT_EQ(PK5_Data::Get().CompareScore, 100 * Power(4, levels) + (levels == 5 ? 500000 : 0));
   EXPECT_EQ(FindCompareGame(scene_), nullptr);
@@ -310,7 +310,7 @@ TEST_F(CompareGame, WinningTheFifthLevelAddsTheBonusAndShowsItsDialog) {
   for (int i = 0; i < 120; ++i) Frame();
   EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");  // waits on Close
   Press(ui_->Btn_Close);
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Compare_OK");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kCompareOk);
   EXPECT_EQ(PK5_Data::Get().CompareScore, 602400);
 }
 

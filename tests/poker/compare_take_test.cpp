@@ -23,8 +23,8 @@ TEST_F(CompareTakeAndLeave, ATakeAskedWhileTheWinCountsLeavesAsSoonAsCloseUnlock
   const auto* marks = ui_->Object().GetComponentInChildren<Cs_CompareMarks>();
   Press(marks->WonLevelLine->GetComponent<Button>());
   EXPECT_TRUE(ui_->Object().GetComponentInChildren<Cs_CompareTake>()->Asked());
-  for (int i = 0; i < kFrameLimit && Play5PK::Shared().Play_PA != "PA_Compare_OK"; ++i) Frame();
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Compare_OK");
+  for (int i = 0; i < kFrameLimit && Play5PK::Shared().Play_PA != Pk5Flow::kCompareOk; ++i) Frame();
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kCompareOk);
   EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card") << "closed as the level ended";
   EXPECT_EQ(PK5_Data::Get().CompareScore, 400);
 }
@@ -37,7 +37,7 @@ TEST_F(CompareTakeAndLeave, ATakeOnAWaitingWinCollectsItFirst) {
   auto* take = ui_->Object().GetComponentInChildren<Cs_CompareTake>();
   take->BTN_TakeStake();
   EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_DoAdd");
-  for (int i = 0; i < kFrameLimit && Play5PK::Shared().Play_PA != "PA_Compare_OK"; ++i) Frame();
+  for (int i = 0; i < kFrameLimit && Play5PK::Shared().Play_PA != Pk5Flow::kCompareOk; ++i) Frame();
   EXPECT_EQ(PK5_Data::Get().CompareScore, 400);
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 using test::CardRecord;
 using Counters = std::array<std::int32_t, 10>;
-using Hands = std::array<CARDINFO, 25>;
+using Hands = std::array<Card, 25>;
 
 constexpr std::array<bool, 5> kAllInPlay = {true, true, true, true, true};
 
@@ -41,7 +41,7 @@ void PutHand(Hands& hands, int h, int type) {
   }};
   for (std::size_t i = 0; i < 5; ++i) {
     const auto [rank, suit] = kHandOfType[static_cast<std::size_t>(type)][i];
-    hands[static_cast<std::size_t>(h) * 5 + i] = CardRecord(rank, suit);
+    hands[static_cast<std::size_t>(h) * 5 + i] = Card(rank, suit);
   }
 }
 

@@ -22,13 +22,13 @@ class Play5PKAds : public Play5PKScreen {
     LosingDeck();
     ASSERT_NO_FATAL_FAILURE(DealAndHold());
     ASSERT_TRUE(Press("Fun_Btn_CHANGE_DEAL"));
-    ASSERT_TRUE(RunUntil("PA_WaitNext"));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext));
     Frames(1);
   }
   void NextRound() {
-    ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
     ASSERT_TRUE(Press("Fun_Btn_OK"));
-    ASSERT_TRUE(RunUntil("PA_Bet"));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kBet));
   }
   std::string Rewarded() const { return config_.secondary.rewarded_android; }
   std::string Interstitial() const { return config_.secondary.interstitial_android; }
@@ -40,20 +40,20 @@ TEST_F(Play5PKAds, EverySecondRoundWaitsAndThenTriesTheSecondaryNetworkFirst) {
   LoadSecondary(/*interstitial=*/false, /*rewarded=*/true);
   Bet(1);
   ASSERT_NO_FATAL_FAILURE(LosingRound());
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext02);
   EXPECT_EQ(store_.GetInt(keys::kAdsCnt), 1);
   EXPECT_TRUE(Usable(ui_->Btn_OK));
   ASSERT_NO_FATAL_FAILURE(NextRound());
 
   ASSERT_NO_FATAL_FAILURE(LosingRound());
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext01");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext01);
   EXPECT_TRUE(Shown(ui_->WaitUI));
   EXPECT_FALSE(Shown(ui_->Btn_OK));
   EXPECT_EQ(store_.GetInt(keys::kAdsCnt), 2);
   EXPECT_FALSE(Press("Fun_Btn_SoundOff"));  // the wait takes every press
   Seconds(1.45);
   EXPECT_TRUE(Shown(ui_->WaitUI));
-  ASSERT_TRUE(RunUntil("PA_WaitNext02", 0.2));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02, 0.2));
   EXPECT_FALSE(Shown(ui_->WaitUI));
   // The rewarded unit's readiness opens the gate of the interstitial.
   EXPECT_THAT(SecondaryShows(), ElementsAre(Interstitial()));
@@ -66,7 +66,7 @@ TEST_F(Play5PKAds, EverySecondRoundWaitsAndThenTriesTheSecondaryNetworkFirst) {
   ASSERT_NO_FATAL_FAILURE(LosingRound());
   ASSERT_NO_FATAL_FAILURE(NextRound());
   ASSERT_NO_FATAL_FAILURE(LosingRound());
-  ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
   EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "Show");
   EXPECT_EQ(ui_->Ads_mode, 0);
   EXPECT_EQ(SecondaryShows().size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(Play5PKAds, ABreakWithTheSecondaryNetworkNotReadyShowsNothing) {
   AdNetInfo::Get().IsAdInterstitial = "Yes";
   Bet(1);
   ASSERT_NO_FATAL_FAILURE(LosingRound());
-  ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
   EXPECT_EQ(ui_->Ads_mode, 0);
   EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "Yes");
   EXPECT_TRUE(SecondaryShows().empty());
@@ -100,7 +100,7 @@ TEST_F(Play5PKAds, ARewardFromEitherNetworkPays300WhateverTheRoundIsDoing) {
   EXPECT_TRUE(DialogShown());
   EXPECT_EQ(DialogNote(), "Get Free Chips !\n\n+ 300 Points");
   EXPECT_EQ(ui_->Cs_Tip->Go_Mode, "Nothing");
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SltHold");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kSltHold);
   Frames(1);
   EXPECT_EQ(GsData::Get().MyCoins, 1590);  // each word pays once
 }

@@ -46,10 +46,10 @@ TEST_F(Play5PKBeside, PaysFollowTheBetAndTheDealtAndWinningTypesAreLitUntilTheNe
   ASSERT_NO_FATAL_FAILURE(DrawToResult());
   EXPECT_EQ(LitRows(), (std::vector<std::size_t>{flush}));
   ASSERT_TRUE(Press("Fun_Btn_SCORE"));
-  ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
   EXPECT_EQ(LitRows(), (std::vector<std::size_t>{flush}));
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  ASSERT_TRUE(RunUntil("PA_Bet"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kBet));
   EXPECT_TRUE(LitRows().empty());
 }
 

@@ -17,8 +17,8 @@ class Play5PKCompare : public Play5PKScreen {
     ArrangeDeck({{0, 2}, {1, 5}, {2, 8}, {3, 11}, {4, 13}});
     ASSERT_NO_FATAL_FAILURE(DealAndHold({0, 1, 2, 3, 4}));
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    ASSERT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
-    ASSERT_EQ(ui_->WinScore, 50);
+    ASSERT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitShowWin);
+    ASSERT_EQ(ui_->Round.WinScore, 50);
   }
 };
 
@@ -36,7 +36,7 @@ TEST_F(Play5PKCompare, StakingOpensTheGameInsideTheScreenOnTheWholeWin) {
   EXPECT_FALSE(Usable(ui_->Btn_Compare));
   EXPECT_TRUE(Shown(ui_->Btn_OK));
   EXPECT_FALSE(ui_->Btn_OK->Interactable());
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitShowWin);
   EXPECT_EQ(GsData::Get().MyCoins, 990);  // the win is not credited before the game
 }
 
@@ -46,10 +46,10 @@ TEST_F(Play5PKCompare, ClosedBeforeAnyGuessTheWholeWinIsCountedIn) {
   Frames(1);
   ASSERT_TRUE(Press("Fun_BTN_Close"));
   Frames(1);
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_ShowWin");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kShowWin);
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "Big/Small Win 50");
   EXPECT_NE(ui_->FlyCoin, nullptr);
-  ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
   EXPECT_EQ(GsData::Get().MyCoins, 1040);
   EXPECT_EQ(StoredCredits(), 1040);
   EXPECT_TRUE(Usable(ui_->Btn_OK));
@@ -60,11 +60,11 @@ TEST_F(Play5PKCompare, ALostCompareGamePaysNothing) {
     Open(english);
     GsData::Get().MyCoins = 500;
     PK5_Data::Get().CompareScore = 0;
-    Play5PK::Shared().Play_PA = "PA_Compare_OK";  // as the game leaves it
+    Play5PK::Shared().Play_PA = Pk5Flow::kCompareOk;  // as the game leaves it
     Frames(1);
     EXPECT_EQ(ui_->Txt_WinScore->Text(), english ? "Big/Small Lose!!" : "好可惜！比小大輸!!");
     EXPECT_EQ(ui_->FlyCoin, nullptr);
-    EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext");
+    EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext);
     Frames(2);
     EXPECT_EQ(GsData::Get().MyCoins, 500);
     scene_.Destroy(&ui_->Object());

@@ -19,9 +19,9 @@ class Play5PKCounters : public Play5PKScreen {
   void PlayToEnd() {
     ASSERT_NO_FATAL_FAILURE(DealAndHold());
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
+    if (Play5PK::Shared().Play_PA == Pk5Flow::kWaitShowWin) {
       ASSERT_TRUE(Press("Fun_Btn_SCORE"));
-      ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+      ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
     }
   }
 };
@@ -49,7 +49,7 @@ TEST_F(Play5PKCounters, ARoundWithATwoPairAndAFlushResetsTheirCounters) {
                {13, 35},
                {14, 13}});
   ASSERT_NO_FATAL_FAILURE(PlayToEnd());
-  EXPECT_THAT(ui_->WinType, ElementsAre(2, 5, 99, 99, 99));
+  EXPECT_THAT(ui_->Round.WinType, ElementsAre(2, 5, 99, 99, 99));
   EXPECT_THAT(PK5_Data::Get().WinType_Cnt, ElementsAre(0, 4, 0, 4, 4, 0, 4, 4, 4, 4));
   EXPECT_EQ(store_.GetString(keys::kMy5PKType), "0,4,0,4,4,0,4,4,4,4");
 }
@@ -64,7 +64,7 @@ TEST_F(Play5PKCounters, ThePairPlantWaitsForTheThresholdThenSteersTheNextShuffle
 
   Log::StartCapture();
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  ASSERT_TRUE(RunUntil("PA_Bet"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kBet));
   Log::StopCapture();
   bool planted = false;
   for (const std::string& line : Log::CapturedTexts()) planted |= line.rfind("AI Pa1:", 0) == 0;
@@ -80,7 +80,8 @@ TEST_F(Play5PKCounters, TheFlushPlantComesFirstWhenSeveralThresholdsAreReached) 
   EXPECT_THAT(Log::CapturedTexts(), Contains("AI Pa5 !!"));
   EXPECT_THAT(Log::CapturedTexts(), ::testing::Not(Contains("AI Pa4 !!")));
   std::set<int> top_suits, next_suits;
-  for (int p = 1; p < 5; ++p) top_suits.insert(ui_->AllPa[static_cast<std::size_t>(p)].cType);
+  for (int p = 1; p < 5; ++p)
+    top_suits.insert(ui_->Round.AllPa[static_cast<std::size_t>(p)].Suit());
   EXPECT_EQ(top_suits.size(), 1u);  // positions 1..4 lie in both possible runs
   EXPECT_GE(PK5_Data::Get().Next_Pa5, 20);
   EXPECT_LT(PK5_Data::Get().Next_Pa5, 30);

@@ -12,9 +12,9 @@ class Play5PKCountUp : public Play5PKScreen {
  protected:
   // A win waiting to be taken, as the round end leaves it.
   void WinWaiting(std::int64_t win) {
-    ui_->WinScore = win;
-    ui_->NeedAddScore = win;
-    Play5PK::Shared().Play_PA = "PA_WaitShowWin";
+    ui_->Round.WinScore = win;
+    ui_->Round.NeedAddScore = win;
+    Play5PK::Shared().Play_PA = Pk5Flow::kWaitShowWin;
     ui_->Now_Timer.Restart();
     ui_->Btn_SCORE->Object().SetActive(true);
     ui_->Btn_SCORE->SetUsable(true);
@@ -38,8 +38,8 @@ TEST_F(Play5PKCountUp, EachFrameMovesEveryChunkWhoseThresholdWhatIsLeftExceeds) 
   };
   for (const Case& c : cases) {
     GsData::Get().MyCoins = 0;
-    ui_->WinScore = c.win;
-    ui_->NeedAddScore = c.win;
+    ui_->Round.WinScore = c.win;
+    ui_->Round.NeedAddScore = c.win;
     int frames = 1;
     bool done = ui_->AddScore();
     EXPECT_EQ(GsData::Get().MyCoins, c.first_frame) << c.win;
@@ -48,7 +48,7 @@ TEST_F(Play5PKCountUp, EachFrameMovesEveryChunkWhoseThresholdWhatIsLeftExceeds) 
       ++frames;
     }
     EXPECT_EQ(GsData::Get().MyCoins, c.win) << c.win;
-    EXPECT_EQ(ui_->NeedAddScore, 0) << c.win;
+    EXPECT_EQ(ui_->Round.NeedAddScore, 0) << c.win;
     if (c.frames > 0) {
       EXPECT_EQ(frames, c.frames) << c.win;
     }
@@ -75,7 +75,7 @@ TEST_F(Play5PKCountUp, CountingStartsAfterAPauseAndStoresTheCreditsAtTheEnd) {
   EXPECT_EQ(StoredCredits(), -1);  // stored only when the count ends
   EXPECT_THAT(scene_.Audio().TakeStartedClips(), ::testing::ElementsAre("5PK/Sound/AddCoin"));
 
-  ASSERT_TRUE(RunUntil("PA_WaitNext"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext));
   EXPECT_EQ(GsData::Get().MyCoins, 545);
   EXPECT_EQ(StoredCredits(), 545);
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "");
@@ -84,7 +84,7 @@ TEST_F(Play5PKCountUp, CountingStartsAfterAPauseAndStoresTheCreditsAtTheEnd) {
   EXPECT_FALSE(ui_->Sound_Audio1->IsPlaying());
   EXPECT_TRUE(scene_.Audio().TakeStartedClips().empty());  // the count sound started once
   Frames(1);
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext02);
   EXPECT_TRUE(Usable(ui_->Btn_OK));
 }
 

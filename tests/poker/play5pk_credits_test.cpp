@@ -18,9 +18,9 @@ class Play5PKCredits : public Play5PKScreen {
   void FinishRound() {
     ASSERT_NO_FATAL_FAILURE(DealAndHold());
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
+    if (Play5PK::Shared().Play_PA == Pk5Flow::kWaitShowWin) {
       ASSERT_TRUE(Press("Fun_Btn_SCORE"));
-      ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+      ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
     }
   }
 };
@@ -28,7 +28,7 @@ class Play5PKCredits : public Play5PKScreen {
 TEST_F(Play5PKCredits, RaisingTakesTenPerHandAndStopsWhenTheCreditsAreShort) {
   OpenWith(35);
   for (int i = 0; i < 4; ++i) ui_->Fun_Btn_BetAdd();
-  EXPECT_EQ(ui_->TotalBet, 30);
+  EXPECT_EQ(ui_->Round.TotalBet, 30);
   EXPECT_EQ(GsData::Get().MyCoins, 5);
   EXPECT_EQ(StoredCredits(), -1);  // raises are not stored
   EXPECT_TRUE(Usable(ui_->Btn_DEAL));
@@ -44,11 +44,11 @@ TEST_F(Play5PKCredits, RaisingAndClearingWithThreeHands) {
   EXPECT_EQ(StoredCredits(), 100);
   ASSERT_TRUE(Press("Fun_Btn_BetAdd"));
   EXPECT_EQ(GsData::Get().MyCoins, 70);
-  EXPECT_EQ(ui_->TotalBet, 10);
+  EXPECT_EQ(ui_->Round.TotalBet, 10);
   EXPECT_EQ(ui_->Txt_TotalBet->Text(), "30");
   ASSERT_TRUE(Press("Fun_Btn_ReBet"));
   EXPECT_EQ(GsData::Get().MyCoins, 100);
-  EXPECT_EQ(ui_->TotalBet, 0);
+  EXPECT_EQ(ui_->Round.TotalBet, 0);
   EXPECT_FALSE(Usable(ui_->Btn_DEAL));
   EXPECT_FALSE(Usable(ui_->Btn_BetSub));
   EXPECT_TRUE(Usable(ui_->Btn_CardAdd[2]));  // clearing leaves the add-hand buttons alone
@@ -60,10 +60,10 @@ TEST_F(Play5PKCredits, LoweringGivesTenPerHandBackDownToZero) {
   EXPECT_EQ(GsData::Get().MyCoins, 1000 - 20 - 20);
   ASSERT_TRUE(Press("Fun_Btn_BetSub"));
   EXPECT_EQ(GsData::Get().MyCoins, 1000 - 20);
-  EXPECT_EQ(ui_->TotalBet, 10);
+  EXPECT_EQ(ui_->Round.TotalBet, 10);
   ASSERT_TRUE(Press("Fun_Btn_BetSub"));
   EXPECT_EQ(GsData::Get().MyCoins, 1000);
-  EXPECT_EQ(ui_->TotalBet, 0);
+  EXPECT_EQ(ui_->Round.TotalBet, 0);
   EXPECT_FALSE(Usable(ui_->Btn_BetSub));
   EXPECT_FALSE(Usable(ui_->Btn_DEAL));
   EXPECT_FALSE(Usable(ui_->Btn_CardAdd[1]));
@@ -79,7 +79,7 @@ TEST_F(Play5PKCredits, AddingAndRemovingAHandMovesOneBetAndStoresIt) {
   ASSERT_TRUE(Press("Fun_Btn_CardAdd03"));
   EXPECT_EQ(GsData::Get().MyCoins, before - 20);
   EXPECT_EQ(StoredCredits(), before - 20);
-  EXPECT_EQ(ui_->CardObj_Cnt, 3);
+  EXPECT_EQ(ui_->Round.CardObj_Cnt, 3);
   EXPECT_EQ(ui_->Txt_TotalBet->Text(), "60");
   EXPECT_TRUE(Shown(ui_->CardObj[3]));
   EXPECT_TRUE(Shown(ui_->Btn_CardSub[2]));
@@ -88,7 +88,7 @@ TEST_F(Play5PKCredits, AddingAndRemovingAHandMovesOneBetAndStoresIt) {
   ASSERT_TRUE(Press("Fun_Btn_CardSub03"));
   EXPECT_EQ(GsData::Get().MyCoins, before);
   EXPECT_EQ(StoredCredits(), before);
-  EXPECT_EQ(ui_->CardObj_Cnt, 2);
+  EXPECT_EQ(ui_->Round.CardObj_Cnt, 2);
   EXPECT_FALSE(Shown(ui_->CardObj[3]));
   EXPECT_TRUE(Shown(ui_->Btn_CardAdd[2]));
 }
@@ -99,8 +99,8 @@ TEST_F(Play5PKCredits, HandsChangeOnlyWhileBetting) {
   ASSERT_NO_FATAL_FAILURE(DealAndHold());
   ui_->Fun_Btn_CardAdd(2);
   ui_->Fun_Btn_CardSub(1);
-  EXPECT_EQ(ui_->CardObj_Cnt, 1);
-  EXPECT_FALSE(ui_->Card_Sw[2]);
+  EXPECT_EQ(ui_->Round.CardObj_Cnt, 1);
+  EXPECT_FALSE(ui_->Round.Card_Sw[2]);
   EXPECT_EQ(GsData::Get().MyCoins, 990);
 }
 
@@ -108,7 +108,7 @@ TEST_F(Play5PKCredits, AddingAHandShortOfCreditsOffersFreeCredits) {
   OpenWith(45);
   Bet(4);  // 40 per hand, 5 left
   ASSERT_TRUE(Press("Fun_Btn_CardAdd01"));
-  EXPECT_EQ(ui_->CardObj_Cnt, 1);
+  EXPECT_EQ(ui_->Round.CardObj_Cnt, 1);
   EXPECT_EQ(GsData::Get().MyCoins, 5 + 300);  // no advert ready: given at once
   EXPECT_EQ(StoredCredits(), 305);
   EXPECT_EQ(ui_->Txt_Credit->Text(), "305");
@@ -127,10 +127,10 @@ TEST_F(Play5PKCredits, TheNextRoundIsPaidOnOkAndStored) {
   ASSERT_TRUE(Press("Fun_Btn_OK"));
   EXPECT_EQ(GsData::Get().MyCoins, 920);
   EXPECT_EQ(StoredCredits(), 920);
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_IniAgain");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kIniAgain);
   EXPECT_FALSE(ui_->Btn_OK->Interactable());
   EXPECT_TRUE(Shown(ui_->Btn_CardSub[0]));
-  ASSERT_TRUE(RunUntil("PA_Bet"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kBet));
   // "PA_Bet" opens with the stake already paid: lowering it gives it back.
   ASSERT_TRUE(Press("Fun_Btn_ReBet"));
   EXPECT_EQ(GsData::Get().MyCoins, 960);
@@ -143,12 +143,12 @@ TEST_F(Play5PKCredits, OkShortOfCreditsOffersFreeCreditsAndTakesNothing) {
   ASSERT_NO_FATAL_FAILURE(FinishRound());
   GsData::Get().MyCoins = 50;
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext02);
   EXPECT_EQ(GsData::Get().MyCoins, 350);
   EXPECT_EQ(StoredCredits(), 350);
   ASSERT_TRUE(Press("MyBTN_OK"));  // the dialog
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_IniAgain");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kIniAgain);
   EXPECT_EQ(GsData::Get().MyCoins, 290);
   EXPECT_EQ(StoredCredits(), 290);
 }
@@ -158,7 +158,7 @@ TEST_F(Play5PKCredits, LeavingWhileBettingRefundsTheStakeAndShowsIt) {
   Bet(3, {1, 2});
   ASSERT_TRUE(Press("Fun_Btn_GameExit"));
   EXPECT_EQ(GsData::Get().MyCoins, 1000);
-  EXPECT_EQ(ui_->TotalBet, 0);
+  EXPECT_EQ(ui_->Round.TotalBet, 0);
   EXPECT_EQ(StoredCredits(), 1000);
   EXPECT_EQ(ui_->Txt_Credit->Text(), "1,000");
   EXPECT_EQ(ui_->Txt_TotalBet->Text(), "0");
@@ -167,7 +167,7 @@ TEST_F(Play5PKCredits, LeavingWhileBettingRefundsTheStakeAndShowsIt) {
   // Staying after all: with no bet left there is nothing to deal.
   ASSERT_TRUE(Press("MyBTN_NO"));
   EXPECT_FALSE(Usable(ui_->Btn_DEAL));
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Bet");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kBet);
 }
 
 TEST_F(Play5PKCredits, LeavingDuringARoundForfeitsItsStakeAndReturnsToTheLobby) {
@@ -177,9 +177,9 @@ TEST_F(Play5PKCredits, LeavingDuringARoundForfeitsItsStakeAndReturnsToTheLobby) 
   ASSERT_TRUE(Press("Fun_Btn_GameExit"));
   EXPECT_EQ(GsData::Get().MyCoins, 980);
   EXPECT_EQ(StoredCredits(), 980);
-  EXPECT_EQ(ui_->TotalBet, 20);
+  EXPECT_EQ(ui_->Round.TotalBet, 20);
   ASSERT_TRUE(Press("MyBTN_GO"));
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_GoLobby");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kGoLobby);
   const std::uint64_t screen = ui_->Object().Id();
   ui_ = nullptr;
   Frames(1);
@@ -224,16 +224,16 @@ TEST_F(Play5PKCredits, TakingAWinIsOnlyPossibleWhileItWaits) {
   LosingDeck();
   ASSERT_NO_FATAL_FAILURE(FinishRound());
   ui_->Fun_Btn_SCORE();  // a press that reaches the handler anyway
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext02);
   EXPECT_EQ(ui_->Ads_cnt, 1);  // the round was counted once
 }
 
 TEST_F(Play5PKCredits, OkDoesNothingWhileTheWinIsAtStake) {
   OpenWith(1000);
   Bet(1);
-  Play5PK::Shared().Play_PA = "PA_WaitShowWin";
+  Play5PK::Shared().Play_PA = Pk5Flow::kWaitShowWin;
   ui_->Fun_Btn_OK();
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitShowWin);
   EXPECT_EQ(GsData::Get().MyCoins, 990);
 }
 

@@ -17,7 +17,7 @@ class Play5PKDeal : public Play5PKScreen {
   std::vector<int> HandNums(int h) const {
     std::vector<int> nums;
     for (int p = 0; p < 5; ++p)
-      nums.push_back(ui_->PlayerCi[static_cast<std::size_t>(5 * h + p)].Num);
+      nums.push_back(FaceNum(ui_->Round.PlayerCi[static_cast<std::size_t>(5 * h + p)]));
     return nums;
   }
   std::vector<int> HandShows(int h) const {
@@ -33,17 +33,17 @@ TEST_F(Play5PKDeal, DealGivesHandZeroTheTopFiveCardsOneAfterAnotherEveryFifthOfA
   OrderedDeck();
   ASSERT_TRUE(Press("Fun_Btn_DEAL"));
   std::vector<double> dealt_at;
-  while (Play5PK::Shared().Play_PA == "PA_SendCard" && dealt_at.size() < 6) {
-    const int before = ui_->Send_inx;
+  while (Play5PK::Shared().Play_PA == Pk5Flow::kSendCard && dealt_at.size() < 6) {
+    const int before = ui_->Round.Send_inx;
     Frames(1);
-    if (ui_->Send_inx != before) dealt_at.push_back(clock_.Elapsed());
+    if (ui_->Round.Send_inx != before) dealt_at.push_back(clock_.Elapsed());
   }
   ASSERT_EQ(dealt_at.size(), 5u);
   for (std::size_t i = 1; i < dealt_at.size(); ++i) {
     EXPECT_GT(dealt_at[i] - dealt_at[i - 1], 0.2) << i;
     EXPECT_LE(dealt_at[i] - dealt_at[i - 1], 0.2 + kFrame + 1e-6) << i;
   }
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SltHold");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kSltHold);
   EXPECT_THAT(HandNums(0), ElementsAreArray({1, 2, 3, 4, 5}));
   EXPECT_THAT(HandShows(0), ElementsAreArray({1, 2, 3, 4, 5}));
   EXPECT_THAT(HandShows(2), ElementsAreArray({-1, -1, -1, -1, -1}));  // face down till the draw
@@ -85,7 +85,7 @@ TEST_P(Play5PKDrawOrder, FillsTheFreePlacesFromOneDeck) {
     EXPECT_THAT(HandNums(in_play[k]), ElementsAreArray(nums)) << "hand " << in_play[k];
     EXPECT_THAT(HandShows(in_play[k]), ElementsAreArray(nums)) << "hand " << in_play[k];
   }
-  EXPECT_EQ(ui_->Send_inx, 5 + c.cards_used);
+  EXPECT_EQ(ui_->Round.Send_inx, 5 + c.cards_used);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,9 +124,9 @@ TEST_F(Play5PKDeal, TurnDownShowsEveryFreePlaceFaceDownBeforeTheDraw) {
   for (const Button* hold : ui_->Btn_Hold) EXPECT_FALSE(Usable(hold));
   EXPECT_FALSE(ui_->Btn_CHANGE_DEAL->Interactable());
   EXPECT_EQ(ui_->Btn_CHANGE_DEAL->FirstLabel()->GetColor().a, 1.0f);  // stays bright
-  ASSERT_TRUE(RunUntil("PA_CHANGE02"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kChange02));
   for (int h : {0, 1, 4}) EXPECT_THAT(HandShows(h), ElementsAreArray({1, -1, -1, 4, -1})) << h;
-  EXPECT_EQ(ui_->Send_inx, 5);
+  EXPECT_EQ(ui_->Round.Send_inx, 5);
 }
 
 TEST_F(Play5PKDeal, HoldsAreCopiedIntoEveryHandInPlayAndReleasedFaceDown) {
@@ -135,18 +135,18 @@ TEST_F(Play5PKDeal, HoldsAreCopiedIntoEveryHandInPlayAndReleasedFaceDown) {
   OrderedDeck();
   ASSERT_NO_FATAL_FAILURE(DealAndHold({2}));
   for (int h : {1, 4}) {
-    EXPECT_EQ(ui_->PlayerCi[static_cast<std::size_t>(5 * h + 2)].Num, 3) << h;
+    EXPECT_EQ(FaceNum(ui_->Round.PlayerCi[static_cast<std::size_t>(5 * h + 2)]), 3) << h;
     EXPECT_EQ(Shows(5 * h + 2), 3) << h;
-    EXPECT_TRUE(ui_->IsCardHold[static_cast<std::size_t>(5 * h + 2)]) << h;
+    EXPECT_TRUE(ui_->Round.IsCardHold[static_cast<std::size_t>(5 * h + 2)]) << h;
     EXPECT_FALSE(ui_->Img_Hold[static_cast<std::size_t>(5 * h + 2)]->Enabled()) << h;
   }
-  EXPECT_FALSE(ui_->IsCardHold[12]);  // hand 2 is not in play
+  EXPECT_FALSE(ui_->Round.IsCardHold[12]);  // hand 2 is not in play
   EXPECT_TRUE(ui_->Img_Hold[2]->Enabled());
 
   ASSERT_TRUE(Press("Fun_Btn_Hold03"));
   for (int h : {1, 4}) {
     EXPECT_EQ(Shows(5 * h + 2), -1) << h;
-    EXPECT_FALSE(ui_->IsCardHold[static_cast<std::size_t>(5 * h + 2)]) << h;
+    EXPECT_FALSE(ui_->Round.IsCardHold[static_cast<std::size_t>(5 * h + 2)]) << h;
   }
   EXPECT_FALSE(ui_->Img_Hold[2]->Enabled());
   EXPECT_EQ(Shows(2), 3);  // hand 0 keeps its card
@@ -162,19 +162,19 @@ TEST_F(Play5PKDeal, AStepReportsDoneOnlyOncePastTheLastFreePlace) {
       {{0, 1, 2, 3, 4}, 1}, {{1, 2, 3, 4}, 2}, {{0, 1, 2, 3}, 1}, {{}, 5}, {{0, 2, 4}, 3}};
   for (const Case& c : cases) {
     for (bool deal : {false, true}) {
-      ui_->IsCardHold.fill(false);
-      for (int p : c.held) ui_->IsCardHold[static_cast<std::size_t>(p)] = true;
-      ui_->Change_inx = 0;
-      ui_->Send_inx = 5;
+      ui_->Round.IsCardHold.fill(false);
+      for (int p : c.held) ui_->Round.IsCardHold[static_cast<std::size_t>(p)] = true;
+      ui_->Round.Change_inx = 0;
+      ui_->Round.Send_inx = 5;
       int steps = 1;
       while (!(deal ? ui_->ChangeCard02() : ui_->ChangeCard01()) && steps < 10) ++steps;
       EXPECT_EQ(steps, c.steps) << c.held.size() << " held, deal " << deal;
     }
   }
   // Past place 4 on entry, a step finds nothing, still moves on and reports done.
-  ui_->Change_inx = 7;
+  ui_->Round.Change_inx = 7;
   EXPECT_TRUE(ui_->ChangeCard01());
-  EXPECT_EQ(ui_->Change_inx, 8);
+  EXPECT_EQ(ui_->Round.Change_inx, 8);
 }
 
 TEST_F(Play5PKDeal, TheNextRoundTurnsEveryHandDownAndDealsAFreshShuffle) {
@@ -182,34 +182,35 @@ TEST_F(Play5PKDeal, TheNextRoundTurnsEveryHandDownAndDealsAFreshShuffle) {
   Bet(1, {3});
   ASSERT_NO_FATAL_FAILURE(DealAndHold({1}));
   ASSERT_NO_FATAL_FAILURE(DrawToResult());
-  if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
+  if (Play5PK::Shared().Play_PA == Pk5Flow::kWaitShowWin) {
     ASSERT_TRUE(Press("Fun_Btn_SCORE"));
-    ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
   }
-  const auto old_deck = ui_->AllPa;
+  const auto old_deck = ui_->Round.AllPa;
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_IniAgain");
-  for (bool held : ui_->IsCardHold) EXPECT_FALSE(held);
-  ASSERT_TRUE(RunUntil("PA_Bet"));
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kIniAgain);
+  for (bool held : ui_->Round.IsCardHold) EXPECT_FALSE(held);
+  ASSERT_TRUE(RunUntil(Pk5Flow::kBet));
   for (int h : {0, 3}) EXPECT_THAT(HandShows(h), ElementsAreArray({-1, -1, -1, -1, -1})) << h;
   EXPECT_TRUE(Usable(ui_->Btn_DEAL));
   EXPECT_FALSE(Shown(ui_->Btn_OK));
   bool reshuffled = false;
   for (std::size_t i = 0; i < old_deck.size(); ++i)
-    reshuffled |= old_deck[i].Num != ui_->AllPa[i].Num;
+    reshuffled |= FaceNum(old_deck[i]) != FaceNum(ui_->Round.AllPa[i]);
   EXPECT_TRUE(reshuffled);
 }
 
 TEST_F(Play5PKDeal, DealIsRefusedUntilTheNewDeckIsShuffled) {
   Open();
   Bet(1);
-  Play5PK::Shared().Play_PA = "Init";  // the frame between the end of a round and the shuffle
+  Play5PK::Shared().Play_PA =
+      Pk5Flow::kInit;  // the frame between the end of a round and the shuffle
   ui_->Fun_Btn_DEAL();
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "Init");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kInit);
   Frames(1);
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Bet");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kBet);
   EXPECT_TRUE(Press("Fun_Btn_DEAL"));
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_SendCard");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kSendCard);
 }
 
 }  // namespace

@@ -21,6 +21,13 @@
 
 namespace pa {
 
+// Failure messages name the poker flow's states.
+inline void PrintTo(Pk5Flow state, std::ostream* out) { *out << StateName(state); }
+
+}  // namespace pa
+
+namespace pa {
+
 // The poker screen on the app core (the start-up scene's advert objects, a manual clock at
 // 60 frames a second, the seeded random source, an in-memory store). Buttons are pressed as
 // a player would (shown, usable and on top where they are pressed).
@@ -39,7 +46,7 @@ class Play5PKScreen : public test::ScreenHarness {
 
   using ScreenHarness::RunUntil;
   // Runs frames until the play flow reads flow; false when it does not within seconds.
-  bool RunUntil(const std::string& flow, double seconds = 30) {
+  bool RunUntil(Pk5Flow flow, double seconds = 30) {
     return RunUntil([&] { return Play5PK::Shared().Play_PA == flow; }, seconds);
   }
 
@@ -50,11 +57,11 @@ class Play5PKScreen : public test::ScreenHarness {
   }
 
   // The deck in order, so deck position k holds Num k + 1.
-  void OrderedDeck() { PK5_Data::InitCard(ui_->AllPa); }
+  void OrderedDeck() { PK5_Data::InitCard(ui_->Round.AllPa); }
   // A deck whose positions hold the given cards (Num by position); the other cards fill
   // the remaining positions in order.
   void ArrangeDeck(const std::map<int, int>& num_at) {
-    std::array<CARDINFO, 52> ordered{};
+    std::array<Card, 52> ordered{};
     PK5_Data::InitCard(ordered);
     std::vector<bool> used(53, false);
     for (const auto& [position, num] : num_at) used[static_cast<std::size_t>(num)] = true;
@@ -67,7 +74,8 @@ class Play5PKScreen : public test::ScreenHarness {
         while (used[static_cast<std::size_t>(next)]) ++next;
         num = next++;
       }
-      ui_->AllPa[static_cast<std::size_t>(position)] = ordered[static_cast<std::size_t>(num - 1)];
+      ui_->Round.AllPa[static_cast<std::size_t>(position)] =
+          ordered[static_cast<std::size_t>(num - 1)];
     }
   }
 
@@ -100,19 +108,19 @@ class Play5PKScreen : public test::ScreenHarness {
   // Deals hand 0 and holds the places; ends in "PA_SltHold".
   void DealAndHold(std::initializer_list<int> places = {}) {
     ASSERT_TRUE(Press("Fun_Btn_DEAL"));
-    ASSERT_TRUE(RunUntil("PA_SltHold"));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kSltHold));
     for (int place : places) ASSERT_TRUE(Press("Fun_Btn_Hold0" + std::to_string(place + 1)));
   }
   // Draws and runs the round to its result ("PA_WaitShowWin" or "PA_WaitNext02").
   void DrawToResult() {
     ASSERT_TRUE(Press("Fun_Btn_CHANGE_DEAL"));
     for (int i = 0; i < 60 * 30; ++i) {
-      if (Play5PK::Shared().Play_PA == "PA_WaitShowWin" ||
-          Play5PK::Shared().Play_PA == "PA_WaitNext02")
+      if (Play5PK::Shared().Play_PA == Pk5Flow::kWaitShowWin ||
+          Play5PK::Shared().Play_PA == Pk5Flow::kWaitNext02)
         return;
       Frames(1);
     }
-    FAIL() << "the round ended in " << Play5PK::Shared().Play_PA;
+    FAIL() << "the round ended in " << StateName(Play5PK::Shared().Play_PA);
   }
 
   // What card image i shows: the Num of a face, -1 for the card back, 0 otherwise.

@@ -19,9 +19,9 @@ class Play5PKGolden : public Play5PKScreen {
   // Holds every card of hand 0 whose rank it holds more than once.
   void HoldRepeatedRanks() {
     std::map<int, int> ranks;
-    for (int p = 0; p < 5; ++p) ++ranks[ui_->PlayerCi[static_cast<std::size_t>(p)].cValue];
+    for (int p = 0; p < 5; ++p) ++ranks[ui_->Round.PlayerCi[static_cast<std::size_t>(p)].Rank()];
     for (int p = 0; p < 5; ++p) {
-      if (ranks[ui_->PlayerCi[static_cast<std::size_t>(p)].cValue] > 1) {
+      if (ranks[ui_->Round.PlayerCi[static_cast<std::size_t>(p)].Rank()] > 1) {
         ASSERT_TRUE(Press("Fun_Btn_Hold0" + std::to_string(p + 1)));
       }
     }
@@ -30,25 +30,25 @@ class Play5PKGolden : public Play5PKScreen {
   // Starts the next round, closing the free-credit notice when the stake was short.
   void NextRound() {
     ASSERT_TRUE(Press("Fun_Btn_OK"));
-    if (Play5PK::Shared().Play_PA == "PA_WaitNext02") {
+    if (Play5PK::Shared().Play_PA == Pk5Flow::kWaitNext02) {
       ++top_ups_;
       ASSERT_TRUE(Press("MyBTN_OK"));
       ASSERT_TRUE(Press("Fun_Btn_OK"));
     }
-    ASSERT_TRUE(RunUntil("PA_Bet"));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kBet));
   }
 
   void PlayRound() {
     ASSERT_NO_FATAL_FAILURE(DealAndHold());
     ASSERT_NO_FATAL_FAILURE(HoldRepeatedRanks());
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    for (int type : ui_->WinType) {
+    for (int type : ui_->Round.WinType) {
       if (type != PK5_Data::kNotInPlay) ++type_counts_[static_cast<std::size_t>(type)];
     }
-    won_ += ui_->WinScore;
-    if (Play5PK::Shared().Play_PA == "PA_WaitShowWin") {
+    won_ += ui_->Round.WinScore;
+    if (Play5PK::Shared().Play_PA == Pk5Flow::kWaitShowWin) {
       ASSERT_TRUE(Press("Fun_Btn_SCORE"));
-      ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+      ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
     }
   }
 

@@ -30,15 +30,15 @@ TEST_F(Play5PKPaytableLights, WinningTypesAreLitUntilTheNextDeal) {
   Frames(1);
   EXPECT_EQ(LitRows(), (std::vector<int>{flush})) << "the dealt flush is named before the draw";
   ASSERT_NO_FATAL_FAILURE(DrawToResult());
-  ASSERT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
+  ASSERT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitShowWin);
   Frames(1);
   EXPECT_EQ(LitRows(), (std::vector<int>{flush}));
   ASSERT_TRUE(Press("Fun_Btn_SCORE"));
-  ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
   Frames(1);
   EXPECT_EQ(LitRows(), (std::vector<int>{flush}));
   ASSERT_TRUE(Press("Fun_Btn_OK"));
-  ASSERT_TRUE(RunUntil("PA_Bet"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kBet));
   Frames(1);
   EXPECT_TRUE(LitRows().empty());
 }
@@ -49,10 +49,10 @@ TEST_F(Play5PKPaytableLights, TheDealtPairIsLitUntilTheDrawTurnsItsCardsDown) {
   // K K 3 5 7: a pair of Kings, the lowest paying hand.
   ArrangeDeck({{0, 13}, {1, 26}, {2, 3}, {3, 18}, {4, 33}});
   ASSERT_TRUE(Press("Fun_Btn_DEAL"));
-  ASSERT_TRUE(RunUntil("PA_SendCard"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kSendCard));
   Frames(1);
   EXPECT_TRUE(LitRows().empty()) << "nothing is named while the cards are being dealt";
-  ASSERT_TRUE(RunUntil("PA_SltHold"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kSltHold));
   Frames(1);
   EXPECT_EQ(LitRows(), (std::vector<int>{0}));
   EXPECT_TRUE(ui_->BesideGame().rows[9].lit) << "beside the game too (the head, then types 9..1)";
@@ -67,7 +67,7 @@ TEST_F(Play5PKPaytableLights, ALostRoundLightsNothing) {
   LosingDeck();
   ASSERT_NO_FATAL_FAILURE(DealAndHold());
   ASSERT_NO_FATAL_FAILURE(DrawToResult());
-  ASSERT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
+  ASSERT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext02);
   Frames(1);
   EXPECT_TRUE(LitRows().empty());
 }

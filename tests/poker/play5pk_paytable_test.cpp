@@ -15,9 +15,9 @@ namespace pa {
 namespace {
 
 // A card here is its rank (A 2..9 T J Q K) followed by its suit 1..4.
-CARDINFO ParseCard(const std::string& text) {
+Card ParseCard(const std::string& text) {
   const std::string ranks = "A23456789TJQK";
-  return test::CardRecord(static_cast<int>(ranks.find(text[0])) + 1, text[1] - '0');
+  return Card(static_cast<int>(ranks.find(text[0])) + 1, text[1] - '0');
 }
 
 class Play5PKPaytable : public Play5PKScreen {
@@ -32,10 +32,10 @@ class Play5PKPaytable : public Play5PKScreen {
       }
       std::istringstream cards(hands[h]);
       std::string card;
-      for (std::size_t p = 0; cards >> card; ++p) ui_->PlayerCi[5 * h + p] = ParseCard(card);
+      for (std::size_t p = 0; cards >> card; ++p) ui_->Round.PlayerCi[5 * h + p] = ParseCard(card);
     }
-    ui_->TotalBet = bet;
-    Play5PK::Shared().Play_PA = "PA_CheckWin";
+    ui_->Round.TotalBet = bet;
+    Play5PK::Shared().Play_PA = Pk5Flow::kCheckWin;
     Frames(1);
   }
   bool BadgeShown(int h) const {
@@ -56,16 +56,16 @@ TEST_P(Play5PKPayEachType, PaysItsMultiplierTimesTheBet) {
   const PayCase& c = GetParam();
   Open();
   EndRoundWith(30, {c.hand});
-  EXPECT_EQ(ui_->WinType[0], c.type);
-  EXPECT_EQ(ui_->WinScore, c.win);
+  EXPECT_EQ(ui_->Round.WinType[0], c.type);
+  EXPECT_EQ(ui_->Round.WinScore, c.win);
   if (c.win > 0) {
     EXPECT_TRUE(BadgeShown(0));
     EXPECT_EQ(Result(0), std::string(PK5_Data::WinType_E[static_cast<std::size_t>(c.type)]) + " +" +
                              std::to_string(c.win));
-    EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
+    EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitShowWin);
   } else {
     EXPECT_FALSE(BadgeShown(0));
-    EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext");
+    EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext);
   }
 }
 
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Play5PKPaytable, AFlushOfOneHandWaitsToBeTakenOrStaked) {
   Open();
   EndRoundWith(10, {"21 51 81 J1 K1"});
-  EXPECT_EQ(ui_->WinScore, 50);
-  EXPECT_EQ(ui_->NeedAddScore, 50);
+  EXPECT_EQ(ui_->Round.WinScore, 50);
+  EXPECT_EQ(ui_->Round.NeedAddScore, 50);
   EXPECT_EQ(Result(0), "Flush +50");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "Win 50");
   EXPECT_EQ(PK5_Data::Get().CompareScore, 50);
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitShowWin");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitShowWin);
   EXPECT_TRUE(Usable(ui_->Btn_Compare));
   EXPECT_NE(ui_->FlyCoin, nullptr);
   const auto sounds = scene_.Audio().StartedClips();
@@ -96,8 +96,8 @@ TEST_F(Play5PKPaytable, AFlushOfOneHandWaitsToBeTakenOrStaked) {
 TEST_F(Play5PKPaytable, ThreeHandsAddUpAndOnlyWinningHandsShowABadge) {
   Open();
   EndRoundWith(20, {"21 22 33 34 K1", "21 22 53 84 J1", "51 62 73 84 91"});
-  EXPECT_EQ(ui_->WinScore, 2 * 20 + 4 * 20);
-  EXPECT_THAT(ui_->WinType, ::testing::ElementsAre(2, 0, 4, 99, 99));
+  EXPECT_EQ(ui_->Round.WinScore, 2 * 20 + 4 * 20);
+  EXPECT_THAT(ui_->Round.WinType, ::testing::ElementsAre(2, 0, 4, 99, 99));
   EXPECT_TRUE(BadgeShown(0));
   EXPECT_FALSE(BadgeShown(1));
   EXPECT_TRUE(BadgeShown(2));
@@ -109,7 +109,7 @@ TEST_F(Play5PKPaytable, ALostRoundHasNoCoinsAndGoesStraightOn) {
   Log::StartCapture();
   EndRoundWith(10, {"21 22 53 84 J1", "A1 32 53 74 92"});
   Log::StopCapture();
-  EXPECT_EQ(ui_->WinScore, 0);
+  EXPECT_EQ(ui_->Round.WinScore, 0);
   EXPECT_EQ(ui_->FlyCoin, nullptr);
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "");
   EXPECT_EQ(scene_.Audio().StartedClips().back(), "5PK/Sound/Lose");
@@ -118,7 +118,7 @@ TEST_F(Play5PKPaytable, ALostRoundHasNoCoinsAndGoesStraightOn) {
               ::testing::IsSupersetOf(
                   {"C0 WinType:0", "C1 WinType:0", "C4 WinType:99", "PA_CheckWin-->PA_WaitNext"}));
   Frames(1);
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext02);
 }
 
 TEST_F(Play5PKPaytable, ResultNamesFollowTheLanguage) {
@@ -133,15 +133,15 @@ TEST_F(Play5PKPaytable, ARoyalFlushOnABetBeyond32BitPayoutsIsPaidInFull) {
   // Four hands holding the same Royal Flush (every place held).
   const std::string royal = "T3 J3 Q3 K3 A3";
   EndRoundWith(30'000'000, {royal, royal, royal, royal});
-  EXPECT_EQ(ui_->WinScore, 4 * 3'000'000'000LL);
+  EXPECT_EQ(ui_->Round.WinScore, 4 * 3'000'000'000LL);
   EXPECT_EQ(Result(0), "Royal Flush +3000000000");
   EXPECT_EQ(PK5_Data::Get().CompareScore, 12'000'000'000LL);
 
   // Counted in, the balance stops at the 32-bit top instead of wrapping round.
   GsData::Get().MyCoins = std::numeric_limits<std::int32_t>::max() - 5;
   ui_->Fun_Btn_SCORE();
-  ui_->NeedAddScore = 1'000'500;  // the tail of the count
-  ASSERT_TRUE(RunUntil("PA_WaitNext", 10000));
+  ui_->Round.NeedAddScore = 1'000'500;  // the tail of the count
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext, 10000));
   EXPECT_EQ(GsData::Get().MyCoins, std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(StoredCredits(), std::numeric_limits<std::int32_t>::max());
 }

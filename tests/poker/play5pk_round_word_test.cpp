@@ -35,13 +35,13 @@ TEST_F(Play5PKRoundWord, ALostRoundSaysSoAndTheNextRoundShowsTheStakeItTook) {
     Frames(1);
     EXPECT_EQ(Word(), "") << "nothing while the cards are out";
     ASSERT_NO_FATAL_FAILURE(DrawToResult());
-    ASSERT_EQ(Play5PK::Shared().Play_PA, "PA_WaitNext02");
+    ASSERT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kWaitNext02);
     Frames(1);
     EXPECT_EQ(ui_->Txt_WinScore->Text(), "") << "the win's own label stays empty";
     EXPECT_EQ(Word(), c.no_win);
     const std::int32_t credits = GsData::Get().MyCoins;
     ASSERT_TRUE(Press("Fun_Btn_OK"));
-    ASSERT_TRUE(RunUntil("PA_Bet"));
+    ASSERT_TRUE(RunUntil(Pk5Flow::kBet));
     Frames(1);
     EXPECT_EQ(GsData::Get().MyCoins, credits - 40);
     EXPECT_EQ(Word(), c.bet_40) << "the same bet, taken by OK";
@@ -64,7 +64,7 @@ TEST_F(Play5PKRoundWord, AWonRoundIsNamedByItsWinNotByTheWord) {
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "Win 50");
   EXPECT_EQ(Word(), "");
   ASSERT_TRUE(Press("Fun_Btn_SCORE"));
-  ASSERT_TRUE(RunUntil("PA_WaitNext02"));
+  ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02));
   Frames(1);
   EXPECT_EQ(Word(), "") << "the hand's label names the won round";
 }

@@ -159,12 +159,12 @@ TEST_F(SidePanelTest, APressBesideTheGameReachesNothing) {
   for (float x = 10; x < view.left; x += 40) {
     for (float y = 10; y < 700; y += 40) click({x, y});
   }
-  EXPECT_EQ(poker->TotalBet, 0) << "nothing beside the game was pressed";
-  EXPECT_EQ(Play5PK::Shared().Play_PA, "PA_Bet");
+  EXPECT_EQ(poker->Round.TotalBet, 0) << "nothing beside the game was pressed";
+  EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kBet);
   Button* bet = nullptr;
   ASSERT_FALSE(FindPressableButton(app->GetScene(), "Fun_Btn_BetAdd", bet));
   click(view.ToWindow(bet->Object().WorldRect().center));
-  EXPECT_EQ(poker->TotalBet, poker->BaseBet) << "while the game's own buttons work";
+  EXPECT_EQ(poker->Round.TotalBet, poker->Round.BaseBet) << "while the game's own buttons work";
   app->Close();
 }
 

@@ -236,8 +236,8 @@ TEST_F(WindowAppTest, FocusLossAndClosingKeepACountUpUnderWay) {
   auto* poker = app->GetScene().CurrentScreen()->GetComponentInChildren<Play5PK>();
   ASSERT_NE(poker, nullptr);
   const int coins = GsData::Get().MyCoins;
-  Play5PK::Shared().Play_PA = "PA_ShowWin";
-  poker->WinScore = poker->NeedAddScore = 50;
+  Play5PK::Shared().Play_PA = Pk5Flow::kShowWin;
+  poker->Round.WinScore = poker->Round.NeedAddScore = 50;
 
   SDL_Event focus{};
   focus.type = SDL_WINDOWEVENT;
@@ -245,10 +245,10 @@ TEST_F(WindowAppTest, FocusLossAndClosingKeepACountUpUnderWay) {
   app->HandleEvent(focus);
   EXPECT_EQ(GameStore().GetInt("DuVi01_Credit"), coins + 50);
   EXPECT_EQ(GsData::Get().MyCoins, coins);
-  EXPECT_EQ(poker->NeedAddScore, 50);
+  EXPECT_EQ(poker->Round.NeedAddScore, 50);
 
   // The count-up went on after the focus came back.
-  poker->NeedAddScore = 30;
+  poker->Round.NeedAddScore = 30;
   GsData::Get().MyCoins = coins + 20;
   app->Close();
   std::ifstream in(file);
@@ -314,12 +314,12 @@ TEST_F(WindowAppTest, KeysPressTheirButtonsOncePerPress) {
   };
   key(SDLK_KP_PLUS, 0);
   key(SDLK_KP_PLUS, 1);
-  EXPECT_EQ(poker->TotalBet, poker->BaseBet);
+  EXPECT_EQ(poker->Round.TotalBet, poker->Round.BaseBet);
   key(SDLK_EQUALS, 0);
-  EXPECT_EQ(poker->TotalBet, 2 * poker->BaseBet);
+  EXPECT_EQ(poker->Round.TotalBet, 2 * poker->Round.BaseBet);
   key(SDLK_F1, 0);  // no key of the game
   key(SDLK_LEFT, 0);
-  EXPECT_EQ(poker->TotalBet, poker->BaseBet);
+  EXPECT_EQ(poker->Round.TotalBet, poker->Round.BaseBet);
 }
 
 // The Little Mary screen's sound switch, clicked as a player would, pauses what plays.

@@ -22,6 +22,8 @@ namespace pa {
 namespace {
 
 constexpr const char* kUntouched = "PA_Untouched";
+// The dialog never moves the poker flow back to its first state.
+constexpr Pk5Flow kPokerUntouched = Pk5Flow::kNothing;
 
 // A screen with one button of its own under the dialog, both as the templates build them.
 class MessageDialog : public ::testing::Test {
@@ -29,7 +31,7 @@ class MessageDialog : public ::testing::Test {
   ScopedRecords records_;  // the test's own game
   void SetUp() override {
     Cs_PlayMaLi_UI::Shared().Play_Pa = kUntouched;
-    Play5PK::Shared().Play_PA = kUntouched;
+    Play5PK::Shared().Play_PA = kPokerUntouched;
     RegisterGameResources(scene_.GetResources());  // the machines' panel modes
     screen_ = MakeObject(scene_, nullptr, "Screen", {{240, 427}, kPortraitDesign});
     behind_ = MakeButton(scene_, screen_, "Behind", {{0, -150}, {200, 100}}, {}, "", 20);
@@ -131,33 +133,34 @@ TEST_F(MessageDialog, EachPressActsOnTheModeThenCloses) {
     const char* mode;
     Which button;
     const char* little_mary;  // the flows afterwards
-    const char* poker;
+    Pk5Flow poker;
   };
   const char* u = kUntouched;
+  const Pk5Flow pu = kPokerUntouched;
   const Case cases[] = {
-      {"ShowAD", kGo, u, u},
-      {"ShowAD", kOk, "PA_Ads_cnt01", u},
-      {"ShowAD", kNo, u, u},
-      {"GoLobby", kGo, "PA_GoLobby", u},
-      {"GoLobby", kOk, u, u},
-      {"GoLobby", kNo, u, u},
-      {"5PKGoLobby", kGo, u, "PA_GoLobby"},
-      {"5PKGoLobby", kOk, u, u},
-      {"5PKGoLobby", kNo, u, u},
-      {"AdsPoint", kGo, u, u},
-      {"AdsPoint", kOk, u, u},
-      {"AdsPoint", kNo, u, u},
-      {"Nothing", kGo, u, u},
-      {"Nothing", kOk, u, u},
-      {"", kGo, u, u},
-      {"", kOk, u, u},
-      {"goLobby", kGo, u, u},
-      {"showad", kOk, u, u},
+      {"ShowAD", kGo, u, pu},
+      {"ShowAD", kOk, "PA_Ads_cnt01", pu},
+      {"ShowAD", kNo, u, pu},
+      {"GoLobby", kGo, "PA_GoLobby", pu},
+      {"GoLobby", kOk, u, pu},
+      {"GoLobby", kNo, u, pu},
+      {"5PKGoLobby", kGo, u, Pk5Flow::kGoLobby},
+      {"5PKGoLobby", kOk, u, pu},
+      {"5PKGoLobby", kNo, u, pu},
+      {"AdsPoint", kGo, u, pu},
+      {"AdsPoint", kOk, u, pu},
+      {"AdsPoint", kNo, u, pu},
+      {"Nothing", kGo, u, pu},
+      {"Nothing", kOk, u, pu},
+      {"", kGo, u, pu},
+      {"", kOk, u, pu},
+      {"goLobby", kGo, u, pu},
+      {"showad", kOk, u, pu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " button " + std::to_string(c.button));
     Cs_PlayMaLi_UI::Shared().Play_Pa = kUntouched;
-    Play5PK::Shared().Play_PA = kUntouched;
+    Play5PK::Shared().Play_PA = kPokerUntouched;
     Open("No", "Yes", "OK", c.mode);
     Tap(std::array{tip_->Btn_GO, tip_->Btn_OK, tip_->Btn_NO}[c.button]);
     EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, c.little_mary);
