@@ -24,10 +24,8 @@ bool ParseCounter(std::string_view piece, std::int32_t& value) {
   return true;
 }
 
-// The counters' update after a round, on either kind of card.
-template <class CardT>
-std::array<int, 5> CountTypes(std::span<const CardT, 25> hands,
-                              const std::array<bool, 5>& in_play) {
+// The counters' update after a round.
+std::array<int, 5> CountTypes(std::span<const Card, 25> hands, const std::array<bool, 5>& in_play) {
   auto& counts = PK5_Data::Get().WinType_Cnt;
   // A stored counter can be anywhere in the 32-bit range, so it stops at the top.
   for (int t = 0; t <= 8; ++t) counts[t] = AddCredits(counts[t], 1);
@@ -56,11 +54,6 @@ std::array<int, 5> PK5_Data::UpdateWinTypeCnt(std::span<const Card, 25> hands,
   const std::array<int, 5> types = CountWinTypes(hands, in_play);
   SaveMy5PK_Type();
   return types;
-}
-
-std::array<int, 5> PK5_Data::CountWinTypes(std::span<const CARDINFO, 25> hands,
-                                           const std::array<bool, 5>& in_play) {
-  return CountTypes(hands, in_play);
 }
 
 std::array<int, 5> PK5_Data::CountWinTypes(std::span<const Card, 25> hands,

@@ -131,8 +131,6 @@ class PK5_Data {
                                              const std::array<bool, 5>& in_play);
   // The same update without storing the counters, for the workbench's rounds, which never
   // reach the player's settings.
-  static std::array<int, 5> CountWinTypes(std::span<const CARDINFO, 25> hands,
-                                          const std::array<bool, 5>& in_play);
   static std::array<int, 5> CountWinTypes(std::span<const Card, 25> hands,
                                           const std::array<bool, 5>& in_play);
 

@@ -59,6 +59,10 @@ void CopyHoldToOtherHands(PokerRound& round, int p) {
   }
 }
 
+std::array<Card, 5> DealtHand(const PokerRound& round) {
+  return {round.AllPa[0], round.AllPa[1], round.AllPa[2], round.AllPa[3], round.AllPa[4]};
+}
+
 std::int64_t DrawnHandsWin(const PokerRound& round, const PayTable& rates) {
   std::int64_t win = 0;
   for (int h = 0; h < PokerRound::kHands; ++h) {

@@ -62,6 +62,11 @@ int FirstFreePlace(const PokerRound& round, int h, int from);
 // Gives hand 0's hold of place p (and, when held, its card) to every other hand in play.
 void CopyHoldToOtherHands(PokerRound& round, int p);
 
+// Hand 0 as the deal made it: the deal gives the deck's first five cards to its five places
+// in order, so these are they, whatever the draw has replaced since. Meant once the deal is
+// done (Send_inx 5 or more).
+std::array<Card, 5> DealtHand(const PokerRound& round);
+
 // The win of the drawn hands by the paytable, before the round's types are counted.
 std::int64_t DrawnHandsWin(const PokerRound& round, const PayTable& rates);
 
