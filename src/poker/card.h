@@ -2,9 +2,9 @@
 
 // A playing card as a one-byte value: (rank - 1) * 4 + (suit - 1). The four suits of a rank
 // sit side by side, so sorting cards sorts them by rank, and the byte numbers the 52 cards
-// 0..51 for tables. Whatever only plays or counts cards (the workbench's deals, solver and
-// classifier) holds these; the poker screens keep CARDINFO records, whose other fields they
-// read.
+// 0..51 for tables. Whatever only plays or counts cards (the poker round, the workbench's
+// deals, solver and classifier) holds these; the compare game keeps CARDINFO records, whose
+// other fields it reads.
 #include <cstdint>
 
 #include "poker/cardinfo.h"

@@ -18,9 +18,9 @@ namespace pa {
 class GameObject;
 
 // The poker rules and the game's poker record: hand types, the deck, the steered
-// shuffle and the hand-type counters behind the steering. Card arrays are spans, of the
-// screens' CARDINFO records or of compact Cards (the workbench's); hand block p1p2 of an
-// array is its entries p1p2 * 5 .. p1p2 * 5 + 4.
+// shuffle and the hand-type counters behind the steering. Card arrays are spans, of compact
+// Cards (the poker round's, the workbench's) or of the compare game's CARDINFO records; hand
+// block p1p2 of an array is its entries p1p2 * 5 .. p1p2 * 5 + 4.
 class PK5_Data {
  public:
   using HandTypeCounts = std::array<std::int32_t, 10>;
