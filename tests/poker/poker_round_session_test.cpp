@@ -31,14 +31,14 @@ class RoundThroughJson final : public Component {
   std::string_view TypeName() const override { return "RoundThroughJson"; }
 
   bool replace = false;
-  int rounds_seen = 0;  // frames with a poker screen open
+  int frames_seen = 0;  // frames with a poker screen open
   std::string fault;    // the first frame whose round did not come back
 
   void OnFrame() override {
     const GameObject* screen = GetScene().CurrentScreen();
     Play5PK* ui = screen != nullptr ? screen->GetComponent<Play5PK>() : nullptr;
     if (ui == nullptr) return;
-    ++rounds_seen;
+    ++frames_seen;
     const std::string text = ToJson(ui->Round).dump();
     const PokerRoundOrError back = PokerRoundFromJson(nlohmann::ordered_json::parse(text));
     if (fault.empty() && (back.error || !(back.round == ui->Round))) {
@@ -123,7 +123,7 @@ class SeededPokerPlayer {
 
 struct SessionEnd {
   std::string dumps;
-  int rounds_seen = 0;
+  int frames_seen = 0;
   std::string fault;
 };
 
@@ -156,7 +156,7 @@ class PokerRoundSession : public ::testing::Test {
     std::ifstream script(test::ScriptPath(name));
     std::ostringstream out, err;
     EXPECT_EQ(RunScriptLines(app, script, out, err), 0) << name << ": " << err.str();
-    return {out.str(), watch.rounds_seen, watch.fault};
+    return {out.str(), watch.frames_seen, watch.fault};
   }
 
   // Rounds of the poker screen played by a seeded player: bets and hands in play, random
@@ -169,15 +169,15 @@ class PokerRoundSession : public ::testing::Test {
     EXPECT_TRUE(player.Line("open 5PK/Prefabs/Play_5PK_En"));
     for (int r = 0; r < rounds; ++r) EXPECT_TRUE(player.Round(r == 0)) << "round " << r;
     EXPECT_GT(player.compare_games, 0) << "no win was staked";
-    return {app.Dump().dump(), watch.rounds_seen, watch.fault};
+    return {app.Dump().dump(), watch.frames_seen, watch.fault};
   }
 
   static void ExpectSame(const SessionEnd& left_alone, const SessionEnd& replaced,
                          const std::string& what) {
     EXPECT_EQ(left_alone.fault, "") << what;
     EXPECT_EQ(replaced.fault, "") << what;
-    EXPECT_GT(left_alone.rounds_seen, 100) << what << ": the poker screen was hardly open";
-    EXPECT_EQ(replaced.rounds_seen, left_alone.rounds_seen) << what;
+    EXPECT_GT(left_alone.frames_seen, 100) << what << ": the poker screen was hardly open";
+    EXPECT_EQ(replaced.frames_seen, left_alone.frames_seen) << what;
     EXPECT_EQ(replaced.dumps, left_alone.dumps) << what;
   }
 
