@@ -34,7 +34,8 @@ const Cs_ComPareUI* FindCompareGame(const Scene& scene) {
 Json DumpCompareOpen(Scene& scene) { return FindCompareGame(scene) != nullptr; }
 
 Json DumpCompareFlow(Scene& scene) {
-  return FindCompareGame(scene) != nullptr ? Json(StateName(Cs_ComPareUI::Shared().Play_PA)) : Discarded();
+  return FindCompareGame(scene) != nullptr ? Json(StateName(Cs_ComPareUI::Shared().Play_PA))
+                                           : Discarded();
 }
 
 Json DumpCompareGame(Scene& scene) {

@@ -21,14 +21,10 @@ enum class CompareFlow : std::uint8_t {
 template <>
 struct FlowNames<CompareFlow> {
   static constexpr FlowName<CompareFlow> kRows[] = {
-      {CompareFlow::kNothing, "Nothing"},
-      {CompareFlow::kIni5Card, "Ini_5Card"},
-      {CompareFlow::kSltCompare, "PA_SltCompare"},
-      {CompareFlow::kCkCompare, "PA_CkCompare"},
-      {CompareFlow::kShowAdd, "PA_ShowAdd"},
-      {CompareFlow::kDoAdd, "PA_DoAdd"},
-      {CompareFlow::kDelay, "PA_Delay"},
-      {CompareFlow::kShowOver, "PA_ShowOver"},
+      {CompareFlow::kNothing, "Nothing"},          {CompareFlow::kIni5Card, "Ini_5Card"},
+      {CompareFlow::kSltCompare, "PA_SltCompare"}, {CompareFlow::kCkCompare, "PA_CkCompare"},
+      {CompareFlow::kShowAdd, "PA_ShowAdd"},       {CompareFlow::kDoAdd, "PA_DoAdd"},
+      {CompareFlow::kDelay, "PA_Delay"},           {CompareFlow::kShowOver, "PA_ShowOver"},
   };
 };
 static_assert(FlowNamesInOrder<CompareFlow>());

@@ -17,10 +17,10 @@ namespace pa {
 struct CompareRound {
   CompareFlow Play_PA = CompareFlow::kNothing;
   std::array<CARDINFO, 52> AllPa{};
-  std::int32_t Lv = 1;       // 1..5, 6 once the fifth level is passed
-  std::int32_t c_inx = 0;    // deck position of the next card to deal, then the compare card
-  std::int32_t c_inx1 = 0;   // history slot the next dealt card fills
-  std::int32_t c_type = 0;   // chosen bet type 1..8, 0 = none
+  std::int32_t Lv = 1;            // 1..5, 6 once the fifth level is passed
+  std::int32_t c_inx = 0;         // deck position of the next card to deal, then the compare card
+  std::int32_t c_inx1 = 0;        // history slot the next dealt card fills
+  std::int32_t c_type = 0;        // chosen bet type 1..8, 0 = none
   std::int64_t Cmp_WinScore = 0;  // the level's gross win, then the net gain to count in
   std::int64_t NeedAddScore = 0;  // what is still to count into the stake
 

@@ -81,7 +81,8 @@ class Reader {
         return Fail(name + ": " + std::to_string(*num) + " is not a card (1..52)");
       }
       const auto index = static_cast<std::size_t>(*num - 1);
-      if (seen.test(index)) return Fail(name + ": card " + std::to_string(*num) + " is given twice");
+      if (seen.test(index))
+        return Fail(name + ": card " + std::to_string(*num) + " is given twice");
       seen.set(index);
       out[k] = ordered[index];
     }
@@ -147,7 +148,8 @@ CompareRoundRead CompareRoundFromJson(const Json& json) {
   reader.Read(kBetType, round.c_type);
   reader.Read(kWin, round.Cmp_WinScore);
   reader.Read(kToCount, round.NeedAddScore);
-  reader.Check(round.c_inx1 <= round.c_inx, "c_inx1: more history cards dealt than the deal position");
+  reader.Check(round.c_inx1 <= round.c_inx,
+               "c_inx1: more history cards dealt than the deal position");
   if (reader.Failed()) return {std::nullopt, reader.Error()};
   return {round, ""};
 }

@@ -118,7 +118,8 @@ TEST_F(KeyInput, TInTheDoubleUpCollectsAWonLevelAndLeavesWithTheStake) {
   Frames(1);
   auto* game = ui.CompareUI->GetComponentInChildren<Cs_ComPareUI>();
   ASSERT_NE(game, nullptr);
-  PK5_Data::InitCard(Cs_ComPareUI::Shared().AllPa);  // in order: suit 1 comes first, a bet on it wins
+  PK5_Data::InitCard(
+      Cs_ComPareUI::Shared().AllPa);  // in order: suit 1 comes first, a bet on it wins
   const auto compare_in = [](CompareFlow state) {
     return [state] { return Cs_ComPareUI::Shared().Play_PA == state; };
   };

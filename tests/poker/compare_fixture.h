@@ -98,7 +98,8 @@ class CompareGameFixture : public ::testing::Test {
     ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowAdd);
     Press(ui_->Btn_Score);
     ASSERT_TRUE(RunUntil(CompareFlow::kDelay));
-    for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Shared().Play_PA == CompareFlow::kDelay; ++i) Frame();
+    for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Shared().Play_PA == CompareFlow::kDelay; ++i)
+      Frame();
   }
 
   ManualClock clock_;

@@ -78,7 +78,8 @@ TEST_F(CompareGame, StateChangesAreLoggedWithTheirPrefix) {
 TEST_F(CompareGame, DealsOneHistoryCardEachTimeAFifthOfASecondIsDue) {
   Open();
   std::vector<int> dealt_at;
-  for (int frame = 1; frame <= 80 && Cs_ComPareUI::Shared().Play_PA == CompareFlow::kIni5Card; ++frame) {
+  for (int frame = 1; frame <= 80 && Cs_ComPareUI::Shared().Play_PA == CompareFlow::kIni5Card;
+       ++frame) {
     const int before = Cs_ComPareUI::Shared().c_inx;
     Frame();
     if (Cs_ComPareUI::Shared().c_inx != before) dealt_at.push_back(frame);
@@ -180,7 +181,8 @@ TEST_F(CompareGame, CompareRevealsHighlightsTheBetAndLocksCloseUntilTheLevelEnds
   EXPECT_EQ(Picture(BetButton(3)), 5);
   EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kCkCompare);
   EXPECT_FALSE(ui_->Btn_Close->Interactable());
-  Cs_ComPareUI::Shared().AllPa[5] = test::CardRecord(12, 3);  // the revealed card decides the check of the next frame
+  Cs_ComPareUI::Shared().AllPa[5] =
+      test::CardRecord(12, 3);  // the revealed card decides the check of the next frame
   Frame();
   EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowAdd);
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "400");
