@@ -1,6 +1,7 @@
 #include "poker/compare_round.h"
 
 #include "poker/count_up.h"
+#include "poker/pk5_data.h"
 #include "shell/odds_config.h"
 
 namespace pa {
@@ -34,6 +35,12 @@ bool CompareCardShown(const CompareRound& round) {
 }
 
 }  // namespace
+
+CompareDeck OrderedCompareDeck() {
+  CompareDeck deck;
+  PK5_Data::InitCard(deck);
+  return deck;
+}
 
 void RestartRound(CompareRound& round) {
   const CompareFlow flow = round.Play_PA;

@@ -14,10 +14,15 @@ namespace pa {
 // The stake it plays on is PK5_Data::CompareScore, which the poker screen hands over; the
 // rules below take it by reference. The cards the screen shows follow from the round
 // (ShownHistoryRow, ShownCompareCard).
+using CompareDeck = std::array<CARDINFO, 52>;
+
+// The 52 cards in order, as PK5_Data::InitCard builds them.
+CompareDeck OrderedCompareDeck();
+
 struct CompareRound {
   CompareFlow Play_PA = CompareFlow::kNothing;
-  std::array<CARDINFO, 52> AllPa{};
-  std::int32_t Lv = 1;            // 1..5, 6 once the fifth level is passed
+  CompareDeck AllPa = OrderedCompareDeck();  // a game shuffles it as it starts
+  std::int32_t Lv = 1;                       // 1..5, 6 once the fifth level is passed
   std::int32_t c_inx = 0;         // deck position of the next card to deal, then the compare card
   std::int32_t c_inx1 = 0;        // history slot the next dealt card fills
   std::int32_t c_type = 0;        // chosen bet type 1..8, 0 = none

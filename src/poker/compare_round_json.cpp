@@ -1,12 +1,8 @@
 #include "poker/compare_round_json.h"
 
-#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <limits>
-#include <string_view>
-
-#include "poker/pk5_data.h"
 
 namespace pa {
 namespace {
@@ -63,15 +59,14 @@ class Reader {
     out = *state;
   }
 
-  void ReadDeck(std::array<CARDINFO, 52>& out) {
+  void ReadDeck(CompareDeck& out) {
     if (Failed()) return;
     const Json* deck = Field("AllPa");
     if (deck == nullptr || !deck->is_array()) return Fail("AllPa: expected an array of cards");
     if (deck->size() != kDeckCards) {
       return Fail("AllPa: " + std::to_string(deck->size()) + " cards, a deck holds 52");
     }
-    std::array<CARDINFO, 52> ordered{};
-    PK5_Data::InitCard(ordered);
+    const CompareDeck ordered = OrderedCompareDeck();
     std::bitset<kDeckCards> seen;
     for (std::size_t k = 0; k < out.size(); ++k) {
       const std::string name = "AllPa[" + std::to_string(k) + "]";
