@@ -9,6 +9,7 @@
 #include "poker/compare_fixture.h"
 #include "poker/compare_round_checks.h"
 #include "poker/compare_round_json.h"
+#include "shell/odds_config.h"
 
 namespace pa {
 namespace {
@@ -33,6 +34,24 @@ TEST(CompareRoundJson, ReadsBackWhatItWrites) {
   ASSERT_TRUE(read.round) << read.error;
   EXPECT_TRUE(*read.round == round);
   EXPECT_EQ(read.round->AllPa[0].ccValue, round.AllPa[0].ccValue);  // whole records, not Nums
+}
+
+// Leaving while the fifth won level ends is worth what playing it out pays: the stake and the
+// level bonus of the table in play.
+TEST(CompareRoundRules, LeavingAsTheFifthLevelEndsKeepsTheTablesBonus) {
+  ScopedRecords records;
+  OddsConfig tuned;
+  tuned.double_up.level_bonus = 1000;
+  SetActiveOdds(tuned);
+  CompareRound round = LevelTwoRound();
+  round.Play_PA = CompareFlow::kDelay;
+  round.Lv = 5;
+  round.c_inx = 9;
+  std::int64_t stake = 4800;
+  const std::int64_t settled = SettledCompareStake(round, stake);
+  EXPECT_TRUE(EndLevel(round, stake));
+  EXPECT_EQ(stake, 5800);
+  EXPECT_EQ(settled, stake);
 }
 
 struct BadDocument {
