@@ -34,17 +34,19 @@ const Cs_ComPareUI* FindCompareGame(const Scene& scene) {
 Json DumpCompareOpen(Scene& scene) { return FindCompareGame(scene) != nullptr; }
 
 Json DumpCompareFlow(Scene& scene) {
-  return FindCompareGame(scene) != nullptr ? Json(Cs_ComPareUI::Shared().Play_PA) : Discarded();
+  return FindCompareGame(scene) != nullptr ? Json(StateName(Cs_ComPareUI::Shared().Play_PA))
+                                           : Discarded();
 }
 
 Json DumpCompareGame(Scene& scene) {
   const Cs_ComPareUI* game = FindCompareGame(scene);
   if (game == nullptr) return Discarded();
+  const CompareRound& round = Cs_ComPareUI::Shared();
   Json history = Json::array();
   for (const Image* card : game->Img_Card) history.push_back(ShownCard(card));
   return {
-      {"Lv", game->Lv},       {"c_type", game->c_type},
-      {"c_inx", game->c_inx}, {"Cmp_WinScore", game->Cmp_WinScore},
+      {"Lv", round.Lv},       {"c_type", round.c_type},
+      {"c_inx", round.c_inx}, {"Cmp_WinScore", round.Cmp_WinScore},
       {"Img_Card", history},  {"Img_BigCard", ShownCard(game->Img_BigCard)},
   };
 }

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <cstdint>
+
+#include "shell/flow_steps.h"
+
+namespace pa {
+
 // The states of the compare game's play flow (Cs_ComPareUI::Shared().Play_PA).
-namespace pa::compare_flow {
+enum class CompareFlow : std::uint8_t {
+  kNothing,  // before the first compare game
+  kIni5Card,
+  kSltCompare,
+  kCkCompare,
+  kShowAdd,
+  kDoAdd,
+  kDelay,
+  kShowOver,
+};
 
-inline constexpr const char* kNothing = "Nothing";  // before the first compare game
-inline constexpr const char* kIni5Card = "Ini_5Card";
-inline constexpr const char* kSltCompare = "PA_SltCompare";
-inline constexpr const char* kCkCompare = "PA_CkCompare";
-inline constexpr const char* kShowAdd = "PA_ShowAdd";
-inline constexpr const char* kDoAdd = "PA_DoAdd";
-inline constexpr const char* kDelay = "PA_Delay";
-inline constexpr const char* kShowOver = "PA_ShowOver";
+template <>
+struct FlowNames<CompareFlow> {
+  static constexpr FlowName<CompareFlow> kRows[] = {
+      {CompareFlow::kNothing, "Nothing"},          {CompareFlow::kIni5Card, "Ini_5Card"},
+      {CompareFlow::kSltCompare, "PA_SltCompare"}, {CompareFlow::kCkCompare, "PA_CkCompare"},
+      {CompareFlow::kShowAdd, "PA_ShowAdd"},       {CompareFlow::kDoAdd, "PA_DoAdd"},
+      {CompareFlow::kDelay, "PA_Delay"},           {CompareFlow::kShowOver, "PA_ShowOver"},
+  };
+};
+static_assert(FlowNamesInOrder<CompareFlow>());
 
-}  // namespace pa::compare_flow
+}  // namespace pa

@@ -7,15 +7,13 @@
 #include "platform/game_object.h"
 #include "poker/compare_rules.h"
 #include "poker/cs_compare_ui.h"
-#include "poker/pk5_flow.h"
 
 namespace pa {
 namespace {
 
-namespace flow = compare_flow;
-
 // From a right guess until the next level is dealt: the win waits for SCORE, then is counted.
-constexpr std::string_view kWonLevel[] = {flow::kShowAdd, flow::kDoAdd, flow::kDelay};
+constexpr CompareFlow kWonLevel[] = {CompareFlow::kShowAdd, CompareFlow::kDoAdd,
+                                     CompareFlow::kDelay};
 
 bool LevelWon() {
   return std::find(std::begin(kWonLevel), std::end(kWonLevel), Cs_ComPareUI::Shared().Play_PA) !=
@@ -26,7 +24,7 @@ bool LevelWon() {
 
 void Cs_CompareMarks::OnFrame() {
   if (CompareUI == nullptr) return;
-  const int choice = CompareUI->c_type;
+  const int choice = Cs_ComPareUI::Shared().c_type;
   const Button* chosen = choice >= 1 && choice <= kCompareBetTypes
                              ? CompareUI->Btn_CmpType[static_cast<std::size_t>(choice - 1)]
                              : nullptr;

@@ -9,7 +9,7 @@ namespace pa {
 
 void Cs_CompareTake::BTN_TakeStake() {
   if (CompareUI == nullptr) return;
-  if (Cs_ComPareUI::Shared().Play_PA == compare_flow::kShowAdd) CompareUI->BTN_Score();
+  if (Cs_ComPareUI::Shared().Play_PA == CompareFlow::kShowAdd) CompareUI->BTN_Score();
   asked_ = true;
 }
 

@@ -7,9 +7,9 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/label.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "poker/compare_rules.h"
-#include "poker/count_up.h"
 #include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
@@ -18,8 +18,6 @@
 #include "shell/cs_msg_tip.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
-#include "shell/odds_config.h"
-#include "shell/play_flow.h"
 
 namespace pa {
 namespace {
@@ -85,6 +83,7 @@ std::string TwoDigits(std::int32_t value) {
 }  // namespace
 
 void Cs_ComPareUI::OnCreated() {
+  RestartRound(Shared());
   Tip = PK5_Data::Get().Tip;
   for (AudioSource** source : {&Music_Audio, &Sound_Audio, &Sound_Audio1}) {
     *source = Object().AddComponent<AudioSource>();
@@ -96,8 +95,9 @@ void Cs_ComPareUI::OnFirstEnabled() {
   const SpriteLibrary& sprites = GetScene().GetResources().sprites;
   Sprite_Card = sprites.LoadSheet(poker_path::kCards);
   Sprite_Card_Bk = sprites.LoadSheet(poker_path::kCardBacks);
-  PK5_Data::InitCard(AllPa);
-  PK5_Data::RandomCard(AllPa);
+  CompareRound& round = Shared();
+  PK5_Data::InitCard(round.AllPa);
+  PK5_Data::RandomCard(round.AllPa);
   for (Image* card : Img_Card) ShowSprite(card, CardBack());
   ShowSprite(Img_BigCard, CardBack());
   SetUsable(Btn_Compare, false);
@@ -106,47 +106,44 @@ void Cs_ComPareUI::OnFirstEnabled() {
   ShowText(Txt_WinScore, "0");
   ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
   NowTimer.Restart();
-  c_inx = 0;
-  c_inx1 = 0;
+  round.c_inx = 0;
+  round.c_inx1 = 0;
   ShowLevel();
-  ChangePlayFlow(compare_flow::kIni5Card);
+  ChangePlayFlow(CompareFlow::kIni5Card);
 }
 
 void Cs_ComPareUI::OnFrame() {
-  namespace flow = compare_flow;
-  static constexpr FlowStep<Cs_ComPareUI, std::string_view> kSteps[] = {
-      {flow::kIni5Card, &Cs_ComPareUI::StepDeal},
-      {flow::kSltCompare, &Cs_ComPareUI::StepSelect},
-      {flow::kCkCompare, &Cs_ComPareUI::StepCheck},
-      {flow::kShowAdd, &Cs_ComPareUI::StepShowAdd},
-      {flow::kDoAdd, &Cs_ComPareUI::StepCount},
-      {flow::kDelay, &Cs_ComPareUI::StepDelay},
-      {flow::kShowOver, &Cs_ComPareUI::StepShowOver},
+  static constexpr FlowStep<Cs_ComPareUI, CompareFlow> kSteps[] = {
+      {CompareFlow::kIni5Card, &Cs_ComPareUI::StepDeal},
+      {CompareFlow::kSltCompare, &Cs_ComPareUI::StepSelect},
+      {CompareFlow::kCkCompare, &Cs_ComPareUI::StepCheck},
+      {CompareFlow::kShowAdd, &Cs_ComPareUI::StepShowAdd},
+      {CompareFlow::kDoAdd, &Cs_ComPareUI::StepCount},
+      {CompareFlow::kDelay, &Cs_ComPareUI::StepDelay},
+      {CompareFlow::kShowOver, &Cs_ComPareUI::StepShowOver},
   };
-  RunFlowStep(*this, std::string_view(Shared().Play_PA), kSteps);
+  RunFlowStep(*this, Shared().Play_PA, kSteps);
 }
 
 void Cs_ComPareUI::StepDeal() {
   if (!NowTimer.Passed(kDealSeconds)) return;
-  DealHistoryCard();
-  if (c_inx1 < kCompareHistoryCards) return;
-  c_inx1 = 0;
-  ChangePlayFlow(compare_flow::kSltCompare);
+  DealNextCard();
+  if (!FinishHistoryRow(Shared())) return;
+  ChangePlayFlow(CompareFlow::kSltCompare);
   Set_Btn_Com(kAllBetTypes, true);
   NowTimer.Restart();
   SetShown(Img_SltTip, true);
 }
 
-void Cs_ComPareUI::DealHistoryCard() {
+void Cs_ComPareUI::DealNextCard() {
   PlayClip(Sound_Audio, OutCard);
   NowTimer.Restart();
-  ShowSprite(Img_Card[static_cast<std::size_t>(c_inx1)],
-             CardFace(AllPa[static_cast<std::size_t>(c_inx)]));
-  ++c_inx;
-  ++c_inx1;
+  const DealtCard dealt = DealHistoryCard(Shared());
+  ShowSprite(Img_Card[static_cast<std::size_t>(dealt.slot)], CardFace(dealt.card));
 }
 
 void Cs_ComPareUI::StepSelect() {
+  const std::int32_t c_type = Shared().c_type;
   if (c_type <= 0) return;
   BlinkStep({{Btn_CmpType[static_cast<std::size_t>(c_type - 1)], 2 * (c_type - 1)},
              {Btn_Compare, kComparePicture}});
@@ -155,17 +152,17 @@ void Cs_ComPareUI::StepSelect() {
 void Cs_ComPareUI::StepCheck() { Fun_CheckWin(); }
 
 void Cs_ComPareUI::StepShowAdd() {
-  if (c_type > 0) BlinkStep({{Btn_Score, kScorePicture}});
+  if (Shared().c_type > 0) BlinkStep({{Btn_Score, kScorePicture}});
 }
 
 void Cs_ComPareUI::StepCount() {
   if (!AddScore()) return;
   NowTimer.Restart();
-  ChangePlayFlow(compare_flow::kDelay);
+  ChangePlayFlow(CompareFlow::kDelay);
 }
 
 void Cs_ComPareUI::StepDelay() {
-  if (NowTimer.Passed(kLevelEndSeconds)) EndLevel();
+  if (NowTimer.Passed(kLevelEndSeconds)) FinishLevel();
 }
 
 void Cs_ComPareUI::StepShowOver() { BlinkStep({{Btn_Close, kScorePicture}}); }
@@ -179,31 +176,31 @@ void Cs_ComPareUI::BlinkStep(std::initializer_list<std::pair<Button*, int>> butt
 
 void Cs_ComPareUI::BTN_SltCmpare(int i) {
   // Only the numbered wrappers call this; another value would index past the buttons.
-  if (Shared().Play_PA != compare_flow::kSltCompare || i < 1 || i > kCompareBetTypes) return;
+  if (Shared().Play_PA != CompareFlow::kSltCompare || i < 1 || i > kCompareBetTypes) return;
   Set_Btn_Com(kAllBetTypes, true);
-  c_type = i;
+  Shared().c_type = i;
   _frame = 0;
   NowTimer.Restart();
   SetUsable(Btn_Compare, true);
 }
 
 void Cs_ComPareUI::BTN_DoCompare() {
+  const std::int32_t c_type = Shared().c_type;
   if (c_type <= 0) return;
   SetShown(Img_SltTip, false);
-  ShowSprite(Img_BigCard, CardFace(AllPa[static_cast<std::size_t>(c_inx)]));
+  ShowSprite(Img_BigCard, CardFace(CompareCard(Shared())));
   ShowButtonPicture(Btn_Compare, kComparePicture);
   SetUsable(Btn_Compare, false);
   ShowButtonPicture(Btn_CmpType[static_cast<std::size_t>(c_type - 1)], 2 * c_type - 1);
-  ChangePlayFlow(compare_flow::kCkCompare);
+  ChangePlayFlow(CompareFlow::kCkCompare);
   SetUsable(Btn_Close, false);
 }
 
 void Cs_ComPareUI::BTN_Score() {
-  Cmp_WinScore = SubtractStake(Cmp_WinScore, PK5_Data::Get().CompareScore);
-  NeedAddScore = Cmp_WinScore;
+  CollectWin(Shared(), PK5_Data::Get().CompareScore);
   ShowButtonPicture(Btn_Score, kScorePicture);
   SetUsable(Btn_Score, false);
-  ChangePlayFlow(compare_flow::kDoAdd);
+  ChangePlayFlow(CompareFlow::kDoAdd);
 }
 
 void Cs_ComPareUI::Fun_BTN_Close() {
@@ -225,53 +222,47 @@ void Cs_ComPareUI::Set_BtnText_a(Button* obj, bool sw) {
   if (obj != nullptr) obj->SetCaptionUsable(sw);
 }
 
-void Cs_ComPareUI::ChangePlayFlow(const std::string& GoGo) {
-  ChangePlayFlowLogged(Shared().Play_PA, GoGo, "Cmp:");
+void Cs_ComPareUI::ChangePlayFlow(CompareFlow GoGo) {
+  CompareFlow& flow = Shared().Play_PA;
+  Log::Info("Cmp:" + std::string(StateName(flow)) + "-->" + std::string(StateName(GoGo)));
+  flow = GoGo;
 }
 
 bool Cs_ComPareUI::AddScore() {
-  std::int64_t left = NeedAddScore;
-  if (left == Cmp_WinScore && Sound_Audio1 != nullptr) {
+  CompareRound& round = Shared();
+  if (round.NeedAddScore == round.Cmp_WinScore && Sound_Audio1 != nullptr) {
     Sound_Audio1->SetClip(AddCoin);
     Sound_Audio1->SetLoop(false);
     Sound_Audio1->Play();
   }
-  const std::int64_t moved = CountUpChunk(left);
-  left -= moved;
-  PK5_Data::Get().CompareScore = AddStake(PK5_Data::Get().CompareScore, moved);
-  NeedAddScore = left;
-  ShowNumber(Txt_WinScore, NeedAddScore);
+  const bool counted = CountUpStep(round, PK5_Data::Get().CompareScore);
+  ShowNumber(Txt_WinScore, round.NeedAddScore);
   ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
-  if (NeedAddScore > 0) return false;
+  if (!counted) return false;
   if (Sound_Audio1 != nullptr) Sound_Audio1->Stop();
   ShowText(Txt_WinScore, "0");
   return true;
 }
 
 void Cs_ComPareUI::Fun_CheckWin() {
-  const CARDINFO& card = AllPa[static_cast<std::size_t>(c_inx)];
-  Cmp_WinScore = CompareWin(PK5_Data::Get().CompareScore, c_type, card);
-  ShowNumber(Txt_WinScore, Cmp_WinScore);
-  if (Cmp_WinScore <= 0) {
-    ChangePlayFlow(compare_flow::kShowOver);
+  const bool won = JudgeGuess(Shared(), PK5_Data::Get().CompareScore);
+  ShowNumber(Txt_WinScore, Shared().Cmp_WinScore);
+  if (!won) {
+    ChangePlayFlow(CompareFlow::kShowOver);
     SetUsable(Btn_Close, true);
-    PK5_Data::Get().CompareScore = 0;
     ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
     SetUsable(Btn_Score, false);
     PlayClip(Sound_Audio, Audio_Lose);
     return;
   }
-  ChangePlayFlow(compare_flow::kShowAdd);
+  ChangePlayFlow(CompareFlow::kShowAdd);
   SetUsable(Btn_Score, true);
   PlayClip(Sound_Audio, Audio_Win);
 }
 
-void Cs_ComPareUI::EndLevel() {
+void Cs_ComPareUI::FinishLevel() {
   ShowSprite(Img_BigCard, CardBack());
-  c_type = 0;
-  ++Lv;
-  c_inx -= 4;
-  if (Lv > kCompareLevels) {
+  if (EndLevel(Shared(), PK5_Data::Get().CompareScore)) {
     ShowLevelBonus();
     return;
   }
@@ -280,12 +271,10 @@ void Cs_ComPareUI::EndLevel() {
   // The row is dealt again from its first place, one card shifted: face down first, as for
   // the first level, it never shows a card twice while the deal runs.
   for (Image* card : Img_Card) ShowSprite(card, CardBack());
-  ChangePlayFlow(compare_flow::kIni5Card);
+  ChangePlayFlow(CompareFlow::kIni5Card);
 }
 
 void Cs_ComPareUI::ShowLevelBonus() {
-  PK5_Data::Get().CompareScore =
-      AddStake(PK5_Data::Get().CompareScore, ActiveOdds().double_up.level_bonus);
   if (Tip != nullptr) {
     Tip->SetActive(true);
     Cs_Tip = Tip->GetComponent<Cs_MsgTip>();
@@ -296,13 +285,13 @@ void Cs_ComPareUI::ShowLevelBonus() {
                     texts.bonus_ok, std::string(poker_text::kModeNothing));
   }
   ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
-  ChangePlayFlow(compare_flow::kShowOver);
+  ChangePlayFlow(CompareFlow::kShowOver);
   SetUsable(Btn_Close, true);
 }
 
 void Cs_ComPareUI::ShowLevel() {
   const Texts& texts = CurrentTexts();
-  ShowText(Txt_Level, texts.level_before + TwoDigits(Lv) + texts.level_after);
+  ShowText(Txt_Level, texts.level_before + TwoDigits(Shared().Lv) + texts.level_after);
 }
 
 void Cs_ComPareUI::ShowButtonPicture(Button* button, int index) const {

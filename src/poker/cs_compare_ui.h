@@ -10,10 +10,11 @@
 
 #include "platform/audio_clip_library.h"
 #include "platform/component.h"
-#include "platform/record_fields.h"
+#include "platform/record_set.h"
 #include "platform/sprite_library.h"
 #include "poker/cardinfo.h"
 #include "poker/compare_flow.h"
+#include "poker/compare_round.h"
 #include "shell/delay_timer.h"
 
 namespace pa {
@@ -28,20 +29,16 @@ class Label;
 // The double-up compare game the poker screen opens inside itself: up to five levels of
 // guessing a property of the next card of one shuffled deck, on the stake
 // PK5_Data::Get().CompareScore. Close hands the stake back by setting the poker flow to
-// Pk5Flow::kCompareOk and destroys the game's object.
+// Pk5Flow::kCompareOk and destroys the game's object. The round it plays is Shared(); the
+// component binds the widgets, sounds and blinking to it.
 class Cs_ComPareUI final : public Component {
  public:
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }
 
-  // The play flow; keeps its last value after the game closes, the next game overwrites it.
-#define PA_CS_COMPARE_UI_SHARED_FIELDS(X) X(std::string, Play_PA, compare_flow::kNothing)
-  // One set a game, shared by its screens; Shared() is the current game's.
-  struct SharedFields {
-    PA_CS_COMPARE_UI_SHARED_FIELDS(PA_DECLARE_RECORD_FIELD)
-  };
-  static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
+  // The round, one a game (core). A new compare screen restarts it; its flow keeps its last
+  // state after the screen closes, the next screen's deal overwrites it.
+  static CompareRound& Shared() { return GameRecords().Get<CompareRound>(); }
 
-  std::array<CARDINFO, 52> AllPa{};
   std::vector<Sprite> Sprite_Card;     // faces, card c is entry Num - 1
   std::vector<Sprite> Sprite_Card_Bk;  // backs, entry 0 is used
   std::array<Image*, 5> Img_Card{};    // the history row
@@ -59,12 +56,7 @@ class Cs_ComPareUI final : public Component {
   Button* Btn_Close = nullptr;
   GameObject* Tip = nullptr;
   Cs_MsgTip* Cs_Tip = nullptr;
-  std::int32_t Lv = 1;
-  std::int32_t c_inx = 0;   // deck position of the next card to deal
-  std::int32_t c_inx1 = 0;  // history slot the next dealt card fills
-  std::int32_t c_type = 0;  // chosen bet type 1..8, 0 = none
   std::int32_t _frame = 0;  // blink phase shared by every blinking button
-  std::int64_t Cmp_WinScore = 0;
   AudioSource* Music_Audio = nullptr;
   AudioSource* Sound_Audio = nullptr;
   AudioSource* Sound_Audio1 = nullptr;
@@ -77,7 +69,6 @@ class Cs_ComPareUI final : public Component {
   AudioClip AddCoin;
   AudioClip OutCard;
   DelayTimer NowTimer;
-  std::int64_t NeedAddScore = 0;
 
   void OnCreated() override;
   void OnFirstEnabled() override;
@@ -101,11 +92,10 @@ class Cs_ComPareUI final : public Component {
   // Resets every bet button, then sets button inx (0..7), or all of them for kAllBetTypes.
   void Set_Btn_Com(int inx, bool sw);
   static void Set_BtnText_a(Button* obj, bool sw);
-  static void ChangePlayFlow(const std::string& GoGo);
+  static void ChangePlayFlow(CompareFlow GoGo);
   bool AddScore();
   void Fun_CheckWin();
-  // The stake as it stands once every outcome already drawn is paid: a revealed card, a won
-  // level still to be collected or counted, the bonus of a fifth level won.
+  // The stake as it stands once every outcome already drawn is paid (SettledCompareStake).
   std::int64_t SettledStake() const;
 
  private:
@@ -118,8 +108,8 @@ class Cs_ComPareUI final : public Component {
   void StepDelay();
   void StepShowOver();
 
-  void DealHistoryCard();
-  void EndLevel();
+  void DealNextCard();
+  void FinishLevel();
   void ShowLevelBonus();
   void ShowLevel();
   void BlinkStep(std::initializer_list<std::pair<Button*, int>> buttons);

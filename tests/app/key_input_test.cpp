@@ -118,19 +118,20 @@ TEST_F(KeyInput, TInTheDoubleUpCollectsAWonLevelAndLeavesWithTheStake) {
   Frames(1);
   auto* game = ui.CompareUI->GetComponentInChildren<Cs_ComPareUI>();
   ASSERT_NE(game, nullptr);
-  PK5_Data::InitCard(game->AllPa);  // in order: suit 1 comes first, a bet on it wins
-  const auto compare_in = [](const char* state) {
+  PK5_Data::InitCard(
+      Cs_ComPareUI::Shared().AllPa);  // in order: suit 1 comes first, a bet on it wins
+  const auto compare_in = [](CompareFlow state) {
     return [state] { return Cs_ComPareUI::Shared().Play_PA == state; };
   };
-  ASSERT_TRUE(RunUntil(compare_in("PA_SltCompare")));
+  ASSERT_TRUE(RunUntil(compare_in(CompareFlow::kSltCompare)));
   ASSERT_TRUE(Press("BTN_Cmpare01"));
   ASSERT_TRUE(Press("BTN_DoCompare"));
-  ASSERT_TRUE(RunUntil(compare_in("PA_ShowAdd")));
+  ASSERT_TRUE(RunUntil(compare_in(CompareFlow::kShowAdd)));
   ASSERT_EQ(Key("t"), std::nullopt);
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_DoAdd") << "the level's win is collected";
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kDoAdd) << "the level's win is collected";
   ASSERT_TRUE(RunUntil([] { return Play5PK::Shared().Play_PA != Pk5Flow::kWaitShowWin; }, 5));
   // Closed in the frame the level ended: the next level's first card is 0.2 s away.
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kIni5Card);
   EXPECT_EQ(PK5_Data::Get().CompareScore, 200);
   ASSERT_TRUE(RunUntil(Pk5Flow::kWaitNext02, 10));
   EXPECT_EQ(ui.Round.WinScore, 200);

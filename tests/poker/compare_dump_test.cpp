@@ -22,16 +22,16 @@ TEST_F(CompareDump, SectionsShowTheGameOnlyWhileItIsOpen) {
       "Cmp_WinScore": 0, "Img_Card": ["back0", "back0", "back0", "back0", "back0"],
       "Img_BigCard": "back0"})"));
 
-  ASSERT_TRUE(RunUntil("PA_SltCompare"));
+  ASSERT_TRUE(RunUntil(CompareFlow::kSltCompare));
   Press(BetButton(7));
-  ui_->AllPa[5] = test::CardRecord(4, 3);
+  Cs_ComPareUI::Shared().AllPa[5] = test::CardRecord(4, 3);
   Press(ui_->Btn_Compare);
   Frame();
   EXPECT_EQ(DumpCompareGame(scene_), Json::parse(R"({"Lv": 1, "c_type": 7, "c_inx": 5,
       "Cmp_WinScore": 200, "Img_Card": [1, 2, 3, 4, 5], "Img_BigCard": 30})"));
 
   Press(ui_->Btn_Score);
-  ASSERT_TRUE(RunUntil("Ini_5Card"));
+  ASSERT_TRUE(RunUntil(CompareFlow::kIni5Card));
   Press(ui_->Btn_Close);
   Frame();
   EXPECT_EQ(DumpCompareOpen(scene_), false);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/button.h"
@@ -50,7 +51,7 @@ class CompareGameFixture : public ::testing::Test {
   // back in order so that position k holds Num k + 1.
   void Open(bool english = true) {
     OpenShuffled(english);
-    PK5_Data::InitCard(ui_->AllPa);
+    PK5_Data::InitCard(Cs_ComPareUI::Shared().AllPa);
   }
 
   void OpenShuffled(bool english = true) {
@@ -67,7 +68,7 @@ class CompareGameFixture : public ::testing::Test {
   }
 
   // Runs frames until the compare flow is state; false when it never gets there.
-  bool RunUntil(const std::string& state) {
+  bool RunUntil(CompareFlow state) {
     for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Shared().Play_PA != state; ++i) Frame();
     return Cs_ComPareUI::Shared().Play_PA == state;
   }
@@ -86,7 +87,7 @@ class CompareGameFixture : public ::testing::Test {
 
   // Deals the level, bets c_type and reveals the compare card.
   void Guess(int c_type) {
-    ASSERT_TRUE(RunUntil("PA_SltCompare"));
+    ASSERT_TRUE(RunUntil(CompareFlow::kSltCompare));
     Press(BetButton(c_type));
     Press(ui_->Btn_Compare);
     Frame();  // the check runs in the next frame
@@ -94,10 +95,11 @@ class CompareGameFixture : public ::testing::Test {
 
   // Collects a won level and waits until it has ended.
   void Collect() {
-    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowAdd");
+    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowAdd);
     Press(ui_->Btn_Score);
-    ASSERT_TRUE(RunUntil("PA_Delay"));
-    for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Shared().Play_PA == "PA_Delay"; ++i) Frame();
+    ASSERT_TRUE(RunUntil(CompareFlow::kDelay));
+    for (int i = 0; i < kFrameLimit && Cs_ComPareUI::Shared().Play_PA == CompareFlow::kDelay; ++i)
+      Frame();
   }
 
   ManualClock clock_;
@@ -113,3 +115,8 @@ class CompareGameFixture : public ::testing::Test {
 };
 
 }  // namespace pa::testing
+
+namespace pa {
+// Test failures name the compare game's states.
+inline void PrintTo(CompareFlow state, std::ostream* os) { *os << StateName(state); }
+}  // namespace pa

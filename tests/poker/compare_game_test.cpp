@@ -49,7 +49,7 @@ TEST_F(CompareGame, OpensWithThePokerShuffleBacksShownAndOnlyCloseUsable) {
   OpenShuffled();
   for (int k = 0; k < 52; ++k) {
     const auto at = static_cast<std::size_t>(k);
-    EXPECT_EQ(ui_->AllPa[at].Num, expected[at].Num) << k;
+    EXPECT_EQ(Cs_ComPareUI::Shared().AllPa[at].Num, expected[at].Num) << k;
   }
   EXPECT_THAT(HistoryRow(*ui_), ElementsAre(0, 0, 0, 0, 0));
   EXPECT_EQ(Shown(ui_->Img_BigCard), 0);
@@ -62,14 +62,14 @@ TEST_F(CompareGame, OpensWithThePokerShuffleBacksShownAndOnlyCloseUsable) {
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "0");
   EXPECT_EQ(ui_->Txt_Bet->Text(), "100");
   EXPECT_EQ(ui_->Txt_Level->Text(), "Level 01");
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kIni5Card);
   EXPECT_EQ(ui_->Tip, PK5_Data::Get().Tip);
 }
 
 TEST_F(CompareGame, StateChangesAreLoggedWithTheirPrefix) {
   Log::StartCapture();
   Open();
-  RunUntil("PA_SltCompare");
+  RunUntil(CompareFlow::kSltCompare);
   Log::StopCapture();
   EXPECT_THAT(Log::CapturedTexts(),
               ElementsAre("Cmp:Nothing-->Ini_5Card", "Cmp:Ini_5Card-->PA_SltCompare"));
@@ -78,17 +78,18 @@ TEST_F(CompareGame, StateChangesAreLoggedWithTheirPrefix) {
 TEST_F(CompareGame, DealsOneHistoryCardEachTimeAFifthOfASecondIsDue) {
   Open();
   std::vector<int> dealt_at;
-  for (int frame = 1; frame <= 80 && Cs_ComPareUI::Shared().Play_PA == "Ini_5Card"; ++frame) {
-    const int before = ui_->c_inx;
+  for (int frame = 1; frame <= 80 && Cs_ComPareUI::Shared().Play_PA == CompareFlow::kIni5Card;
+       ++frame) {
+    const int before = Cs_ComPareUI::Shared().c_inx;
     Frame();
-    if (ui_->c_inx != before) dealt_at.push_back(frame);
+    if (Cs_ComPareUI::Shared().c_inx != before) dealt_at.push_back(frame);
   }
   // Strictly more than 0.2 s after the last card: every 13th frame at 60 a second.
   EXPECT_THAT(dealt_at, ElementsAre(13, 26, 39, 52, 65));
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_SltCompare");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kSltCompare);
   EXPECT_THAT(HistoryRow(*ui_), ElementsAre(1, 2, 3, 4, 5));
-  EXPECT_EQ(ui_->c_inx, 5);
-  EXPECT_EQ(ui_->c_inx1, 0);
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_inx, 5);
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_inx1, 0);
   EXPECT_TRUE(ui_->Img_SltTip->Object().ActiveSelf());
   for (Button* bet : ui_->Btn_CmpType) EXPECT_TRUE(bet->Interactable());
   EXPECT_FALSE(ui_->Btn_Compare->Interactable());  // no bet chosen yet
@@ -97,8 +98,8 @@ TEST_F(CompareGame, DealsOneHistoryCardEachTimeAFifthOfASecondIsDue) {
 TEST_F(CompareGame, EachLevelShowsTheFiveCardsBeforeItsCompareCard) {
   Open();
   for (int level = 1; level <= 5; ++level) {
-    ASSERT_TRUE(RunUntil("PA_SltCompare"));
-    EXPECT_EQ(ui_->Lv, level);
+    ASSERT_TRUE(RunUntil(CompareFlow::kSltCompare));
+    EXPECT_EQ(Cs_ComPareUI::Shared().Lv, level);
     // Deck positions level - 1 .. level + 3 hold Num level .. level + 4.
     EXPECT_THAT(HistoryRow(*ui_), ElementsAre(level, level + 1, level + 2, level + 3, level + 4));
     Press(BetButton(1));  // positions 0..12 are suit 1: every guess wins
@@ -115,9 +116,9 @@ TEST_F(CompareGame, ANewLevelsRowIsTurnedDownBeforeItIsDealtAgain) {
   Open();
   Guess(1);
   Collect();
-  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card");
+  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kIni5Card);
   EXPECT_THAT(HistoryRow(*ui_), ElementsAre(0, 0, 0, 0, 0));
-  while (Cs_ComPareUI::Shared().Play_PA == "Ini_5Card") {
+  while (Cs_ComPareUI::Shared().Play_PA == CompareFlow::kIni5Card) {
     Frame();
     std::vector<int> faces = HistoryRow(*ui_);
     std::erase(faces, 0);
@@ -129,9 +130,9 @@ TEST_F(CompareGame, ANewLevelsRowIsTurnedDownBeforeItIsDealtAgain) {
 
 TEST_F(CompareGame, ChangingTheBetResetsEveryBetButtonBeforeTheNewChoiceBlinks) {
   Open();
-  ASSERT_TRUE(RunUntil("PA_SltCompare"));
+  ASSERT_TRUE(RunUntil(CompareFlow::kSltCompare));
   Press(BetButton(5));
-  EXPECT_EQ(ui_->c_type, 5);
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_type, 5);
   EXPECT_TRUE(ui_->Btn_Compare->Interactable());
   EXPECT_FLOAT_EQ(ui_->Btn_Compare->FirstLabel()->GetColor().a, 1.0f);
   std::vector<int> blink;
@@ -144,7 +145,7 @@ TEST_F(CompareGame, ChangingTheBetResetsEveryBetButtonBeforeTheNewChoiceBlinks) 
   EXPECT_THAT(Picture(ui_->Btn_Compare), ::testing::AnyOf(16, 17));
 
   Press(BetButton(2));
-  EXPECT_EQ(ui_->c_type, 2);
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_type, 2);
   EXPECT_EQ(ui_->_frame, 0);
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(Picture(ui_->Btn_CmpType[static_cast<std::size_t>(k)]), 2 * k) << k;
@@ -155,22 +156,22 @@ TEST_F(CompareGame, ChangingTheBetResetsEveryBetButtonBeforeTheNewChoiceBlinks) 
 TEST_F(CompareGame, PressesOutsideTheirStateDoNothing) {
   Open();
   ui_->BTN_Cmpare03();  // still dealing
-  EXPECT_EQ(ui_->c_type, 0);
-  ASSERT_TRUE(RunUntil("PA_SltCompare"));
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_type, 0);
+  ASSERT_TRUE(RunUntil(CompareFlow::kSltCompare));
   ui_->BTN_DoCompare();  // no bet chosen
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_SltCompare");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kSltCompare);
   ui_->BTN_SltCmpare(9);  // no such bet type
   ui_->BTN_SltCmpare(0);
-  EXPECT_EQ(ui_->c_type, 0);
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_type, 0);
   Press(BetButton(1));
   Press(ui_->Btn_Compare);
   ui_->BTN_Cmpare02();  // the card is out
-  EXPECT_EQ(ui_->c_type, 1);
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_type, 1);
 }
 
 TEST_F(CompareGame, CompareRevealsHighlightsTheBetAndLocksCloseUntilTheLevelEnds) {
   Open();
-  ASSERT_TRUE(RunUntil("PA_SltCompare"));
+  ASSERT_TRUE(RunUntil(CompareFlow::kSltCompare));
   EXPECT_TRUE(ui_->Btn_Close->Interactable());  // usable during the selection
   Press(BetButton(3));
   Press(ui_->Btn_Compare);
@@ -178,43 +179,44 @@ TEST_F(CompareGame, CompareRevealsHighlightsTheBetAndLocksCloseUntilTheLevelEnds
   EXPECT_EQ(Picture(ui_->Btn_Compare), 16);
   EXPECT_FALSE(ui_->Btn_Compare->Interactable());
   EXPECT_EQ(Picture(BetButton(3)), 5);
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_CkCompare");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kCkCompare);
   EXPECT_FALSE(ui_->Btn_Close->Interactable());
-  ui_->AllPa[5] = test::CardRecord(12, 3);  // the revealed card decides the check of the next frame
+  Cs_ComPareUI::Shared().AllPa[5] =
+      test::CardRecord(12, 3);  // the revealed card decides the check of the next frame
   Frame();
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowAdd");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowAdd);
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "400");
   EXPECT_TRUE(ui_->Btn_Score->Interactable());
   EXPECT_FALSE(ui_->Btn_Close->Interactable());  // a won level must be collected
   EXPECT_THAT(scene_.Audio().StartedClips(), Contains(std::string(poker_path::kClipWin)));
   Press(ui_->Btn_Score);
-  for (const char* state : {"PA_DoAdd", "PA_Delay"}) {
+  for (const CompareFlow state : {CompareFlow::kDoAdd, CompareFlow::kDelay}) {
     ASSERT_TRUE(RunUntil(state));
-    EXPECT_FALSE(ui_->Btn_Close->Interactable()) << state;
+    EXPECT_FALSE(ui_->Btn_Close->Interactable()) << StateName(state);
   }
-  ASSERT_TRUE(RunUntil("Ini_5Card"));
+  ASSERT_TRUE(RunUntil(CompareFlow::kIni5Card));
   EXPECT_TRUE(ui_->Btn_Close->Interactable());
   EXPECT_EQ(ui_->Txt_Level->Text(), "Level 02");
-  EXPECT_EQ(ui_->c_type, 0);
-  EXPECT_EQ(ui_->c_inx, 1);  // level 2 deals from position 1
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_type, 0);
+  EXPECT_EQ(Cs_ComPareUI::Shared().c_inx, 1);  // level 2 deals from position 1
   EXPECT_EQ(Shown(ui_->Img_BigCard), 0);
 }
 
 TEST_F(CompareGame, CountUpOfANetWinOf200TakesTwentyFramesAndEndsAtTheGrossWin) {
   Open();
-  ui_->AllPa[5] = test::CardRecord(9, 2);
+  Cs_ComPareUI::Shared().AllPa[5] = test::CardRecord(9, 2);
   Guess(5);  // big
-  EXPECT_EQ(ui_->Cmp_WinScore, 300);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Cmp_WinScore, 300);
   Press(ui_->Btn_Score);
-  EXPECT_EQ(ui_->Cmp_WinScore, 200);
-  EXPECT_EQ(ui_->NeedAddScore, 200);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Cmp_WinScore, 200);
+  EXPECT_EQ(Cs_ComPareUI::Shared().NeedAddScore, 200);
   EXPECT_EQ(Picture(ui_->Btn_Score), 18);
   EXPECT_FALSE(ui_->Btn_Score->Interactable());
   scene_.Audio().TakeStartedClips();
   std::vector<std::int64_t> left;
-  while (Cs_ComPareUI::Shared().Play_PA == "PA_DoAdd") {
+  while (Cs_ComPareUI::Shared().Play_PA == CompareFlow::kDoAdd) {
     Frame();
-    left.push_back(ui_->NeedAddScore);
+    left.push_back(Cs_ComPareUI::Shared().NeedAddScore);
   }
   ASSERT_EQ(left.size(), 20u);
   EXPECT_THAT(std::vector<std::int64_t>(left.begin(), left.begin() + 5),
@@ -224,7 +226,7 @@ TEST_F(CompareGame, CountUpOfANetWinOf200TakesTwentyFramesAndEndsAtTheGrossWin) 
   EXPECT_EQ(PK5_Data::Get().CompareScore, 300);
   EXPECT_EQ(ui_->Txt_Bet->Text(), "300");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "0");
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_Delay");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kDelay);
   EXPECT_THAT(scene_.Audio().StartedClips(), ElementsAre(std::string(poker_path::kClipAddCoin)));
   EXPECT_FALSE(ui_->Sound_Audio1->IsPlaying());
 }
@@ -232,7 +234,7 @@ TEST_F(CompareGame, CountUpOfANetWinOf200TakesTwentyFramesAndEndsAtTheGrossWin) 
 TEST_F(CompareGame, ALostGuessZeroesTheStakeAndHandsNothingBack) {
   Open();
   Guess(2);  // suit 2 on a card of suit 1
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowOver);
   EXPECT_EQ(PK5_Data::Get().CompareScore, 0);
   EXPECT_EQ(ui_->Txt_Bet->Text(), "0");
   EXPECT_EQ(ui_->Txt_WinScore->Text(), "0");
@@ -255,8 +257,8 @@ TEST_F(CompareGame, AStakeOfZeroLosesEveryGuess) {
   PK5_Data::Get().CompareScore = 0;
   Open();
   Guess(1);  // the right suit
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");
-  EXPECT_EQ(ui_->Cmp_WinScore, 0);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowOver);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Cmp_WinScore, 0);
 }
 
 class CompareTake : public CompareGame, public ::testing::WithParamInterface<int> {};
@@ -268,7 +270,7 @@ TEST_P(CompareTake, ClosingAfterWonLevelsHandsBackTheirStake) {
     Guess(1);
     Collect();
   }
-  ASSERT_TRUE(RunUntil(levels < 5 ? "PA_SltCompare" : "PA_ShowOver"));
+  ASSERT_TRUE(RunUntil(levels < 5 ? CompareFlow::kSltCompare : CompareFlow::kShowOver));
   if (levels == 5) dialog_->MyBTN_OK();
   Log::StartCapture();
   Press(ui_->Btn_Close);
@@ -277,7 +279,7 @@ TEST_P(CompareTake, ClosingAfterWonLevelsHandsBackTheirStake) {
   EXPECT_TRUE(Log::CapturedTexts().empty());  // set directly, without a log line
   EXPECT_EQ(PK5_Data::Get().CompareScore, 100 * Power(4, levels) + (levels == 5 ? 500000 : 0));
   EXPECT_EQ(FindCompareGame(scene_), nullptr);
-  const std::string flow = Cs_ComPareUI::Shared().Play_PA;
+  const CompareFlow flow = Cs_ComPareUI::Shared().Play_PA;
   Frame();
   EXPECT_TRUE(container_->Children().empty());
   EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, flow);  // the static flow keeps its last value
@@ -291,8 +293,8 @@ TEST_F(CompareGame, WinningTheFifthLevelAddsTheBonusAndShowsItsDialog) {
     Guess(1);
     Collect();
   }
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");
-  EXPECT_EQ(ui_->Lv, 6);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowOver);
+  EXPECT_EQ(Cs_ComPareUI::Shared().Lv, 6);
   EXPECT_EQ(PK5_Data::Get().CompareScore, 100 * Power(4, 5) + 500000);
   EXPECT_EQ(ui_->Txt_Bet->Text(), "602400");
   EXPECT_TRUE(ui_->Btn_Close->Interactable());
@@ -308,7 +310,7 @@ TEST_F(CompareGame, WinningTheFifthLevelAddsTheBonusAndShowsItsDialog) {
   Press(dialog_->Btn_OK->GetComponent<Button>());  // above the game, so it can be pressed
   EXPECT_FALSE(dialog_->Object().ActiveSelf());
   for (int i = 0; i < 120; ++i) Frame();
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");  // waits on Close
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowOver);  // waits on Close
   Press(ui_->Btn_Close);
   EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kCompareOk);
   EXPECT_EQ(PK5_Data::Get().CompareScore, 602400);
@@ -345,7 +347,7 @@ TEST_F(CompareGame, TheShuffleIsThePokerShuffleSoItsSteeringFiresHereToo) {
   EXPECT_GE(PK5_Data::Get().Next_Pa5, 20);
   EXPECT_LT(PK5_Data::Get().Next_Pa5, 30);
   std::vector<int> nums;
-  for (const CARDINFO& card : ui_->AllPa) nums.push_back(card.Num);
+  for (const CARDINFO& card : Cs_ComPareUI::Shared().AllPa) nums.push_back(card.Num);
   std::sort(nums.begin(), nums.end());
   std::vector<int> all(52);
   for (int i = 0; i < 52; ++i) all[static_cast<std::size_t>(i)] = i + 1;

@@ -19,7 +19,7 @@ TEST_F(CompareLost, AWrongGuessIsStatedUntilClose) {
     EXPECT_FALSE(lost->LostBanner->ActiveSelf());
     Guess(2);  // suit 2 on a card of suit 1
     Frame();
-    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");
+    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowOver);
     EXPECT_TRUE(lost->LostBanner->ActiveSelf());
     EXPECT_EQ(lost->LostBanner->GetComponentInChildren<Label>()->Text(),
               english ? "LOST!" : "猜錯了！");
@@ -37,7 +37,7 @@ TEST_F(CompareLost, RightGuessesAndTheLevelBonusAreNoLoss) {
     EXPECT_FALSE(lost->LostBanner->ActiveSelf());
     Collect();
   }
-  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowOver");  // after the bonus
+  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowOver);  // after the bonus
   Frame();
   EXPECT_FALSE(lost->LostBanner->ActiveSelf());
 }

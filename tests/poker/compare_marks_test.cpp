@@ -15,7 +15,7 @@ TEST_F(CompareMarks, TheChosenBetIsMarkedAtOnceAndFollowsTheChoiceUntilTheLevelE
   Open();
   const auto* marks = ui_->Object().GetComponentInChildren<Cs_CompareMarks>();
   ASSERT_NE(marks, nullptr);
-  ASSERT_TRUE(RunUntil("PA_SltCompare"));
+  ASSERT_TRUE(RunUntil(CompareFlow::kSltCompare));
   EXPECT_FALSE(marks->ChoiceMark->ActiveSelf());
   for (int choice : {5, 2}) {
     Press(BetButton(choice));
@@ -40,7 +40,7 @@ TEST_F(CompareMarks, ARightGuessSaysWhatScoreAndCloseDoUntilTheNextLevel) {
     const auto* marks = ui_->Object().GetComponentInChildren<Cs_CompareMarks>();
     Guess(1);  // positions 0..12 are suit 1: the guess wins
     Frame();
-    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowAdd");
+    ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowAdd);
     EXPECT_TRUE(marks->WonLevelLine->ActiveSelf());
     EXPECT_EQ(marks->WonLevelLine->GetComponent<Label>()->Text(),
               english
@@ -49,7 +49,7 @@ TEST_F(CompareMarks, ARightGuessSaysWhatScoreAndCloseDoUntilTheNextLevel) {
     Press(ui_->Btn_Score);
     Frame();
     EXPECT_TRUE(marks->WonLevelLine->ActiveSelf()) << "while the win is counted";
-    ASSERT_TRUE(RunUntil("Ini_5Card"));
+    ASSERT_TRUE(RunUntil(CompareFlow::kIni5Card));
     Frame();
     EXPECT_FALSE(marks->WonLevelLine->ActiveSelf());
     Guess(2);  // a wrong guess says LOST instead

@@ -17,7 +17,7 @@ TEST_F(CompareTakeAndLeave, ATakeAskedWhileTheWinCountsLeavesAsSoonAsCloseUnlock
   Frame();
   Press(ui_->Btn_Score);
   Frame();
-  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_DoAdd");
+  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kDoAdd);
   EXPECT_FALSE(ui_->Btn_Close->Interactable());
   // The line that says what SCORE and CLOSE do takes a press as the take.
   const auto* marks = ui_->Object().GetComponentInChildren<Cs_CompareMarks>();
@@ -25,7 +25,7 @@ TEST_F(CompareTakeAndLeave, ATakeAskedWhileTheWinCountsLeavesAsSoonAsCloseUnlock
   EXPECT_TRUE(ui_->Object().GetComponentInChildren<Cs_CompareTake>()->Asked());
   for (int i = 0; i < kFrameLimit && Play5PK::Shared().Play_PA != Pk5Flow::kCompareOk; ++i) Frame();
   EXPECT_EQ(Play5PK::Shared().Play_PA, Pk5Flow::kCompareOk);
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "Ini_5Card") << "closed as the level ended";
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kIni5Card) << "closed as the level ended";
   EXPECT_EQ(PK5_Data::Get().CompareScore, 400);
 }
 
@@ -33,10 +33,10 @@ TEST_F(CompareTakeAndLeave, ATakeOnAWaitingWinCollectsItFirst) {
   Open();
   Guess(1);
   Frame();
-  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_ShowAdd");
+  ASSERT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kShowAdd);
   auto* take = ui_->Object().GetComponentInChildren<Cs_CompareTake>();
   take->BTN_TakeStake();
-  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, "PA_DoAdd");
+  EXPECT_EQ(Cs_ComPareUI::Shared().Play_PA, CompareFlow::kDoAdd);
   for (int i = 0; i < kFrameLimit && Play5PK::Shared().Play_PA != Pk5Flow::kCompareOk; ++i) Frame();
   EXPECT_EQ(PK5_Data::Get().CompareScore, 400);
 }
