@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_round_rules.h"
 #include "platform/random.h"
 #include "platform/record_set.h"
 #include "platform/services.h"
