@@ -48,10 +48,12 @@ void Cs_PlayMaLi_UI::SetPlayFlow_A(MaLiFlow togo) { ChangeMaLiFlowLogged(Shared(
 MaLiRound& Cs_PlayMaLi_UI::Round() { return M::Get().round; }
 
 void Cs_PlayMaLi_UI::OnCreated() {
-  // A new screen starts with a clear board and no bet memory.
+  // A new screen starts with a clear board, no bet memory and nothing to count in.
   Round().MyBetCoin = {};
   Round().MyBetCoin_Bk = {};
   Round().s_inx = 0;
+  Round().Need_AddWinScore = 0;
+  Round().WinToPointCount1 = 0;
   SettingsStore& store = GameStore();
   Round().TrainLight_Cnt = GameRandom().Range(kFirstTrainLightCnt, kTrainLightCntEnd);
   if (store.HasKey(keys::kTrainLightCnt)) {
@@ -203,7 +205,7 @@ void Cs_PlayMaLi_UI::StepSendMode() {
 void Cs_PlayMaLi_UI::StepSendMode01() {
   if (Cs_obj != nullptr && Cs_obj->Run_Pa != MaLiSendLightFlow::kArrived) return;
   ShowWin(Round().TotalWinScore);
-  if (Go_Light.size() < Round().SendLight_N.size()) {
+  if (static_cast<std::size_t>(Round().s_inx) + 1 < Round().SendLight_N.size()) {
     ++Round().s_inx;
     Now_Timer.Restart();
     SetPlayFlow_A(MaLiFlow::kSendMode);
@@ -270,27 +272,27 @@ void Cs_PlayMaLi_UI::EndRound() {
 }
 
 void Cs_PlayMaLi_UI::TakeWin() {
-  Need_AddWinScore = Round().TotalWinScore;
-  G_TotalWin += Need_AddWinScore;
+  Round().Need_AddWinScore = Round().TotalWinScore;
+  G_TotalWin += Round().Need_AddWinScore;
   MaLiOpen->Sound_Music->Stop();
   SetPlayFlow_A(MaLiFlow::kAddWinScore);
   HideBonusX2();
-  if (Need_AddWinScore > 0) PlayEffect(mali_res::kAddCoinClip);
+  if (Round().Need_AddWinScore > 0) PlayEffect(mali_res::kAddCoinClip);
 }
 
 bool Cs_PlayMaLi_UI::DoAddWinScore() {
-  ++WinToPointCount1;
+  ++Round().WinToPointCount1;
   const auto move = [this](std::int32_t amount) {
-    Need_AddWinScore -= amount;
+    Round().Need_AddWinScore -= amount;
     M::Get().MyCoins = AddCredits(M::Get().MyCoins, amount);
   };
-  if (WinToPointCount1 >= kFastCountFrame && Need_AddWinScore > 100) move(100);
-  if (WinToPointCount1 >= kFasterCountFrame && Need_AddWinScore > 1000) move(1000);
-  if (Need_AddWinScore > 0) move(1);
+  if (Round().WinToPointCount1 >= kFastCountFrame && Round().Need_AddWinScore > 100) move(100);
+  if (Round().WinToPointCount1 >= kFasterCountFrame && Round().Need_AddWinScore > 1000) move(1000);
+  if (Round().Need_AddWinScore > 0) move(1);
   ShowBalance();
-  ShowWin(Need_AddWinScore);
-  if (Need_AddWinScore > 0) return false;
-  WinToPointCount1 = 0;
+  ShowWin(Round().Need_AddWinScore);
+  if (Round().Need_AddWinScore > 0) return false;
+  Round().WinToPointCount1 = 0;
   return true;
 }
 

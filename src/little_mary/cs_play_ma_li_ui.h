@@ -82,8 +82,6 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   DelayTimer Now_Timer;
   std::int64_t G_TotalBet = 0;
   std::int64_t G_TotalWin = 0;
-  std::int32_t Need_AddWinScore = 0;
-  std::int32_t WinToPointCount1 = 0;
   float Compare_cnt = 0;
   std::int32_t Bonus_Mode = 1;
 

@@ -27,6 +27,13 @@ constexpr MaLiFlow kWinOnShowStates[] = {
     MaLiFlow::kCompare2, MaLiFlow::kCompareOk,  MaLiFlow::kCompareOk1,
 };
 
+// The send lights on their way or arrived: those before s_inx, and s_inx itself once it is
+// sent.
+std::size_t SentLights() {
+  const auto sending = static_cast<std::size_t>(Cs_PlayMaLi_UI::Round().s_inx);
+  return Cs_PlayMaLi_UI::Shared().Play_Pa == MaLiFlow::kSendMode01 ? sending + 1 : sending;
+}
+
 bool WinOnShow(MaLiFlow state) {
   return std::find(std::begin(kWinOnShowStates), std::end(kWinOnShowStates), state) !=
          std::end(kWinOnShowStates);
@@ -37,7 +44,7 @@ bool WinOnShow(MaLiFlow state) {
 // The send lights of the round drawn but not yet sent pay on top of the lamps stopped.
 std::int32_t Cs_PlayMaLi_UI::SendLightsStillToPay() const {
   std::int32_t pay = 0;
-  for (std::size_t i = Go_Light.size(); i < Round().SendLight_N.size(); ++i) {
+  for (std::size_t i = SentLights(); i < Round().SendLight_N.size(); ++i) {
     const std::int32_t target = M::SendLightTarget(Round().R_LightNum, Round().SendLight_N[i]);
     pay = AddCredits(pay, Get_SendWin(Round(), Round().MyBetCoin, target));
   }
@@ -45,7 +52,7 @@ std::int32_t Cs_PlayMaLi_UI::SendLightsStillToPay() const {
 }
 
 std::int32_t Cs_PlayMaLi_UI::WinShownAsWon() const {
-  if (Shared().Play_Pa == MaLiFlow::kAddWinScore) return Need_AddWinScore;
+  if (Shared().Play_Pa == MaLiFlow::kAddWinScore) return Round().Need_AddWinScore;
   if (!WinOnShow(Shared().Play_Pa)) return 0;
   const bool sending =
       Shared().Play_Pa == MaLiFlow::kSendMode || Shared().Play_Pa == MaLiFlow::kSendMode01;
@@ -59,8 +66,8 @@ void Cs_PlayMaLi_UI::SettleShownWin() {
   if (Shared().Play_Pa != MaLiFlow::kAddWinScore) G_TotalWin += win;
   M::Get().MyCoins = AddCredits(M::Get().MyCoins, win);
   Round().TotalWinScore = 0;
-  Need_AddWinScore = 0;
-  WinToPointCount1 = 0;
+  Round().Need_AddWinScore = 0;
+  Round().WinToPointCount1 = 0;
   if (Sound_Eft != nullptr) Sound_Eft->Stop();
   // Nothing is left to double.
   if (BTN_BonusX2 != nullptr) BTN_BonusX2->Object().SetActive(false);

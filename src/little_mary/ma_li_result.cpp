@@ -148,6 +148,7 @@ bool GetSoloGameResult(MaLiRound& round, std::int32_t balance, std::int32_t stak
 
   round.R_LightNum = Get_OpenData(round, random);
   round.SendLight_N.clear();
+  round.s_inx = 0;
   if (!round.IsTrainLight) DrawSendLights(round, random);
   round.R_Rate_a = UniformInclusive(random, 0, 2);
   round.R_Rate_b = UniformInclusive(random, 0, 2);

@@ -38,6 +38,8 @@ constexpr IntField kIntFields[] = {
     {"Bar100_Cnt", &MaLiRound::Bar100_Cnt, 0, kMostInt},
     {"R_Start_Ok", &MaLiRound::R_Start_Ok, 0, 1},
     {"s_inx", &MaLiRound::s_inx, 0, static_cast<std::int64_t>(kSendLightOffsets.size()) - 1},
+    {"Need_AddWinScore", &MaLiRound::Need_AddWinScore, 0, kMostInt},
+    {"WinToPointCount1", &MaLiRound::WinToPointCount1, 0, kMostInt},
     {"MyCompare_sw", &MaLiRound::MyCompare_sw, 0, 1},
     {"MyCompare", &MaLiRound::MyCompare, 0, 2},
     {"R_Compare", &MaLiRound::R_Compare, 0, 2},
@@ -155,7 +157,8 @@ bool ReadFields(RoundReader& reader, MaLiRound& round) {
          reader.List("SendLight_N", round.SendLight_N, kSendLightOffsets.size(), 1, kLastLamp);
 }
 
-// Each send light's offset is one of the ring's send-light distances.
+// Each send light's offset is one of the ring's send-light distances, and the one being sent
+// is one of them.
 bool CheckSendLights(RoundReader& reader, const MaLiRound& round) {
   for (std::int32_t offset : round.SendLight_N) {
     if (std::find(kSendLightOffsets.begin(), kSendLightOffsets.end(), offset) ==
@@ -163,6 +166,10 @@ bool CheckSendLights(RoundReader& reader, const MaLiRound& round) {
       return reader.Fail("SendLight_N holds " + std::to_string(offset) +
                          ", which is no send-light distance");
     }
+  }
+  if (round.s_inx > 0 && static_cast<std::size_t>(round.s_inx) >= round.SendLight_N.size()) {
+    return reader.Fail("s_inx is " + std::to_string(round.s_inx) + ", beyond the " +
+                       std::to_string(round.SendLight_N.size()) + " send lights");
   }
   return true;
 }

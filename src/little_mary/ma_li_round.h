@@ -49,18 +49,20 @@ struct MaLiRound {
   X(std::int32_t, Bar500_Cnt, 25)    /* draws left before the big bar is forced */         \
   X(std::int32_t, Bar100_Cnt, 15)    /* non-big-bar draws left before the small bar */
 
-// The rest: the drawn result's progress, the send light being paid, the gamble's working
-// values.
-#define PA_MALI_ROUND_OTHER_FIELDS(X)                                           \
-  X(std::int32_t, R_Start_Ok, 0) /* 1 once the current run's result is drawn */ \
-  X(bool, IsTrainLight, false)                                                  \
-  X(std::int32_t, s_inx, 0) /* the entry of SendLight_N being sent */           \
-  X(bool, Start_Compare_sw, false)                                              \
-  X(bool, Light_Compare_sw, false)                                              \
-  X(std::int32_t, MyCompare_sw, 0)                                              \
-  X(std::int32_t, MyCompare, 0)                                                 \
-  X(std::int32_t, R_Compare, 0)                                                 \
-  X(std::int32_t, Run_Compare1, 0)                                              \
+// The rest: the drawn result's progress, the send light being paid, the win being counted
+// into the balance, the gamble's working values.
+#define PA_MALI_ROUND_OTHER_FIELDS(X)                                            \
+  X(std::int32_t, R_Start_Ok, 0) /* 1 once the current run's result is drawn */  \
+  X(bool, IsTrainLight, false)                                                   \
+  X(std::int32_t, s_inx, 0)            /* the entry of SendLight_N being sent */ \
+  X(std::int32_t, Need_AddWinScore, 0) /* of the taken win, still to count in */ \
+  X(std::int32_t, WinToPointCount1, 0) /* frames the counting in has run */      \
+  X(bool, Start_Compare_sw, false)                                               \
+  X(bool, Light_Compare_sw, false)                                               \
+  X(std::int32_t, MyCompare_sw, 0)                                               \
+  X(std::int32_t, MyCompare, 0)                                                  \
+  X(std::int32_t, R_Compare, 0)                                                  \
+  X(std::int32_t, Run_Compare1, 0)                                               \
   X(std::int32_t, Run_Compare2, 0)
 
   PA_MALI_ROUND_DUMPED_FIELDS(PA_DECLARE_RECORD_FIELD)

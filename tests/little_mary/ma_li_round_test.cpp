@@ -43,6 +43,8 @@ MaLiRound GambleAfterATrain() {
   round.R_Start_Ok = 1;
   round.IsTrainLight = true;
   round.s_inx = 2;
+  round.Need_AddWinScore = 1'234;
+  round.WinToPointCount1 = 60;
   round.Start_Compare_sw = true;
   round.Light_Compare_sw = true;
   round.MyCompare_sw = 1;
@@ -100,6 +102,7 @@ TEST(MaLiRoundJson, BadDocumentsAreRefusedWithTheReason) {
       {with("SendLight_N", Json::array({7, "10"})), "SendLight_N[1] is not a whole number"},
       {with("SendLight_N", Json::array({7, 8})),
        "SendLight_N holds 8, which is no send-light distance"},
+      {with("s_inx", 3), "s_inx is 3, beyond the 3 send lights"},
       {with("SendLight_N", Json(std::vector<int>(15, 2))),
        "SendLight_N has 15 entries, more than 14"},
   };
