@@ -10,6 +10,7 @@
 #include "little_mary/cs_ma_li_open.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_flow_print.h"
 #include "platform/label.h"
 #include "platform/random.h"
 #include "support/screen_harness.h"

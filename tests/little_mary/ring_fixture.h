@@ -9,6 +9,7 @@
 #include "little_mary/light_ring_template.h"
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_flow.h"
+#include "little_mary/ma_li_flow_print.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/random.h"
