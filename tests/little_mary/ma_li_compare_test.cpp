@@ -27,7 +27,7 @@ TEST_F(MaLiRules, CompareGuessIsRightBelowTheChanceOfItsStreakLevel) {
     M::Get().round.TotalWinScore = 10;
     M::Get().round.Compare_Lv = c.level;
     random_.Push({c.r, c.right ? 7 : 2});  // the number: big when right, small when wrong
-    GetSoloCompare(MaLiData01::Get().round, 1, GameRandom());
+    GetSoloCompare(LiveRound(), 1, GameRandom());
     EXPECT_EQ(M::Get().round.TotalWinScore, c.right ? 20 : 0)
         << "level " << c.level << ", r " << c.r;
     EXPECT_EQ(M::Get().round.Compare_Num, c.right ? 7 : 2);
@@ -41,7 +41,7 @@ TEST_F(MaLiRules, ThreeRightGuessesFromTenGiveEighty) {
   M::Get().round.TotalWinScore = 10;
   for (int guess = 0; guess < 3; ++guess) {
     random_.Push({0, 0});  // right, number 0 on a small guess
-    GetSoloCompare(MaLiData01::Get().round, 2, GameRandom());
+    GetSoloCompare(LiveRound(), 2, GameRandom());
     ++M::Get().round.Compare_Lv;  // the controller raises the streak once the outcome is shown
   }
   EXPECT_EQ(M::Get().round.TotalWinScore, 80);
@@ -55,12 +55,12 @@ TEST_F(MaLiRules, WrongGuessDrawsTheOtherSideAndLogsTheCodes) {
   Log::ClearCaptured();
   M::Get().round.TotalWinScore = 50;
   random_.Push({99, 4});  // a big guess loses to 0 to 4
-  GetSoloCompare(MaLiData01::Get().round, 1, GameRandom());
+  GetSoloCompare(LiveRound(), 1, GameRandom());
   EXPECT_EQ(M::Get().round.TotalWinScore, 0);
   EXPECT_EQ(M::Get().round.Compare_Num, 4);
   M::Get().round.TotalWinScore = 50;
   random_.Push({99, 5});  // a small guess loses to 5 to 9
-  GetSoloCompare(MaLiData01::Get().round, 2, GameRandom());
+  GetSoloCompare(LiveRound(), 2, GameRandom());
   EXPECT_EQ(M::Get().round.TotalWinScore, 0);
   EXPECT_EQ(M::Get().round.Compare_Num, 5);
   EXPECT_THAT(Log::CapturedTexts(),
@@ -79,7 +79,7 @@ TEST_F(MaLiRules, BlinkCountLeavesTheLampOfTheNumbersSideLit) {
         M::Get().round.Start_Compare_sw = big_lit;
         const bool big_number = (guess == 1) == right;
         random_.Push({right ? 0 : 99, big_number ? 9 : 0});
-        GetSoloCompare(MaLiData01::Get().round, guess, GameRandom());
+        GetSoloCompare(LiveRound(), guess, GameRandom());
         bool lit_big = big_lit;
         for (int blink = 0; blink < 12 + M::Get().round.Run_Compare2; ++blink) lit_big = !lit_big;
         EXPECT_EQ(lit_big, M::Get().round.Compare_Num >= 5)
@@ -104,7 +104,7 @@ TEST(MaLiCompareOdds, RightGuessesFollowTheStreakTable) {
       const ScopedRecords game;
       M::Get().round.Compare_Lv = level;
       M::Get().round.TotalWinScore = 1;
-      GetSoloCompare(MaLiData01::Get().round, 1 + i % 2, GameRandom());
+      GetSoloCompare(LiveRound(), 1 + i % 2, GameRandom());
       right += M::Get().round.TotalWinScore > 0 ? 1 : 0;
       // The number always falls on the side the outcome says.
       ASSERT_EQ(M::Get().round.Compare_Num >= 5,

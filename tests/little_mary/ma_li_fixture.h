@@ -27,4 +27,7 @@ class MaLiRules : public ::testing::Test {
 
 using Bets = std::array<std::int32_t, 8>;
 
+// The round of the current game, which the rules under test change.
+inline MaLiRound& LiveRound() { return MaLiData01::Get().round; }
+
 }  // namespace pa
