@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "little_mary/ma_li_round.h"
 #include "platform/record_fields.h"
@@ -26,8 +25,6 @@ inline constexpr CountdownReload kTrainLightReload{15, 44};
 struct MaLiData01 {
   static constexpr int kLampCount = MaLiRound::kLampCount;
   static constexpr int kTrainLength = MaLiRound::kTrainLength;
-
-  using TrainLamps = MaLiRound::TrainLamps;
 
 // The screen's working balance, the stake steps, the sound switch.
 #define PA_MALI_DATA01_FIELDS(X)                                                          \
