@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_round_rules.h"
 #include "platform/random.h"
 #include "platform/record_set.h"
 #include "platform/services.h"
@@ -20,10 +21,11 @@ void BM_LittleMaryResultWithWin(benchmark::State& state) {
   pa::ScopedServices services({nullptr, &random, &store});
   const pa::ScopedRecords game;
   const std::array<std::int32_t, 8> bet = {1, 2, 3, 4, 5, 6, 7, 8};
+  pa::MaLiRound& round = pa::MaLiData01::Get().round;
   for (auto _ : state) {
-    pa::MaLiData01::GetSoloGameResult(36);
-    benchmark::DoNotOptimize(pa::MaLiData01::GetWinScore(bet));
-    benchmark::DoNotOptimize(pa::MaLiData01::Get().R_WinScore);
+    pa::GetSoloGameResult(round, pa::MaLiData01::Get().MyCoins, 36, random);
+    benchmark::DoNotOptimize(pa::GetWinScore(round, bet));
+    benchmark::DoNotOptimize(round.R_WinScore);
   }
 }
 BENCHMARK(BM_LittleMaryResultWithWin);

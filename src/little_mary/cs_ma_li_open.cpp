@@ -11,12 +11,9 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "shell/flow_steps.h"
-#include "shell/play_flow.h"
 
 namespace pa {
 namespace {
-
-namespace flow = mali_ring_flow;
 
 // Delays between steps, in seconds.
 constexpr float kAttractDelay = 0.06f;
@@ -48,7 +45,9 @@ int LampBehind(int lamp, int places) {
 }
 bool InRing(int lamp) { return lamp >= 0 && lamp < Cs_MaLiOpen::kLampCount; }
 
-bool IsTrainResult() { return MaLiData01::Get().R_LightNum5[MaLiData01::kTrainLength - 1] != 0; }
+bool IsTrainResult() {
+  return MaLiData01::Get().round.R_LightNum5[MaLiData01::kTrainLength - 1] != 0;
+}
 
 }  // namespace
 
@@ -62,43 +61,43 @@ void Cs_MaLiOpen::OnCreated() {
 void Cs_MaLiOpen::OnFirstEnabled() { LoadRandomMusic(true); }
 
 void Cs_MaLiOpen::OnFrame() {
-  static constexpr FlowStep<Cs_MaLiOpen, std::string_view> kSteps[] = {
-      {flow::kInit, &Cs_MaLiOpen::StepInit},
-      {flow::kAttract, &Cs_MaLiOpen::StepAttract},
-      {flow::kStartUp, &Cs_MaLiOpen::StepStartUp},
-      {flow::kLaps, &Cs_MaLiOpen::StepLaps},
-      {flow::kApproach, &Cs_MaLiOpen::StepApproach},
-      {flow::kSlowFinish, &Cs_MaLiOpen::StepSlowFinish},
-      {flow::kTrainApproach, &Cs_MaLiOpen::StepTrainApproach},
-      {flow::kTrainFinish, &Cs_MaLiOpen::StepTrainFinish},
-      {flow::kRunLightOk, &Cs_MaLiOpen::StepResultBlink},
+  static constexpr FlowStep<Cs_MaLiOpen, MaLiRingFlow> kSteps[] = {
+      {MaLiRingFlow::kInit, &Cs_MaLiOpen::StepInit},
+      {MaLiRingFlow::kAttract, &Cs_MaLiOpen::StepAttract},
+      {MaLiRingFlow::kStartUp, &Cs_MaLiOpen::StepStartUp},
+      {MaLiRingFlow::kLaps, &Cs_MaLiOpen::StepLaps},
+      {MaLiRingFlow::kApproach, &Cs_MaLiOpen::StepApproach},
+      {MaLiRingFlow::kSlowFinish, &Cs_MaLiOpen::StepSlowFinish},
+      {MaLiRingFlow::kTrainApproach, &Cs_MaLiOpen::StepTrainApproach},
+      {MaLiRingFlow::kTrainFinish, &Cs_MaLiOpen::StepTrainFinish},
+      {MaLiRingFlow::kRunLightOk, &Cs_MaLiOpen::StepResultBlink},
   };
-  RunFlowStep(*this, std::string_view(OpenFlow_PB), kSteps);
+  RunFlowStep(*this, OpenFlow_PB, kSteps);
 }
 
 void Cs_MaLiOpen::Start_RunLight(int Light_inx) {
   Light_mode = Light_inx;
-  MaLiData01::Get().R_Start_Ok = 0;
+  MaLiData01::Get().round.R_Start_Ok = 0;
   Run1 = kStartUpSteps;
   NowTimer.Restart();
   Light24_sw[Start_a] = kRunLevel;
   IsTrainLightMode = false;
-  SetFlow_PB(flow::kStartUp);
+  SetFlow_PB(MaLiRingFlow::kStartUp);
 }
 
 bool Cs_MaLiOpen::Open_GoEnd() {
-  if (OpenFlow_PB == flow::kEnd) return false;
+  if (OpenFlow_PB == MaLiRingFlow::kEnd) return false;
   Stop_Music();
   CloseAll(true);
   if (Image* head = Roll_Light[Start_a]) {
     head->SetEnabled(true);
     ReImage_Alpha(head, 1);
   }
-  OpenFlow_PB = flow::kEnd;
+  OpenFlow_PB = MaLiRingFlow::kEnd;
   return true;
 }
 
-void Cs_MaLiOpen::SetFlow_PB(const std::string& GoTo) { ChangePlayFlowLogged(OpenFlow_PB, GoTo); }
+void Cs_MaLiOpen::SetFlow_PB(MaLiRingFlow GoTo) { ChangeMaLiFlowLogged(OpenFlow_PB, GoTo); }
 
 void Cs_MaLiOpen::Play_GameMusic() {
   Sound_Music->SetClip({});
@@ -171,14 +170,14 @@ void Cs_MaLiOpen::ShowRunRateLight() {
 }
 
 void Cs_MaLiOpen::ShowRunRateLight_OK() {
-  ShowRateLamps(MaLiData01::Get().R_Rate_a, MaLiData01::Get().R_Rate_b + 3);
+  ShowRateLamps(MaLiData01::Get().round.R_Rate_a, MaLiData01::Get().round.R_Rate_b + 3);
 }
 
 void Cs_MaLiOpen::StepInit() {
   Open_ini();
   Init_Light();
   NowTimer.Restart();
-  SetFlow_PB(flow::kAttract);
+  SetFlow_PB(MaLiRingFlow::kAttract);
 }
 
 void Cs_MaLiOpen::StepAttract() {
@@ -203,7 +202,7 @@ void Cs_MaLiOpen::StepStartUp() {
   CheckLight_Timer(kAttractFadeSpeed);
   if (Run1 == 0 && Light24_sw[Start_a] == 0) {
     NowTimer.Restart();
-    SetFlow_PB(flow::kLaps);
+    SetFlow_PB(MaLiRingFlow::kLaps);
     Run1 = kLapSteps;
   }
   ShowRunRateLight();
@@ -218,9 +217,9 @@ void Cs_MaLiOpen::StepLaps() {
   }
   CheckLight_Timer(kLapFadeSpeed);
   if (Run1 != 0 || Light24_sw[Start_a] != 0) return;
-  if (MaLiData01::Get().R_Start_Ok == 0) {
+  if (MaLiData01::Get().round.R_Start_Ok == 0) {
     Run1 = kLapSteps;
-  } else if (MaLiData01::Get().R_Start_Ok == 1) {
+  } else if (MaLiData01::Get().round.R_Start_Ok == 1) {
     BeginLanding();
   }
 }
@@ -228,13 +227,13 @@ void Cs_MaLiOpen::StepLaps() {
 // Enough steps to reach the result lamp after at least two more laps, the last few slow.
 void Cs_MaLiOpen::BeginLanding() {
   Run2 = GameRandom().Range(0, kSlowStepsSpread) + kSlowStepsMin;
-  Run1 = kLandingLaps * kLapSteps + MaLiData01::Get().R_LightNum - Start_a - Run2;
+  Run1 = kLandingLaps * kLapSteps + MaLiData01::Get().round.R_LightNum - Start_a - Run2;
   NowTimer.Restart();
   if (!IsTrainResult()) {
-    SetFlow_PB(flow::kApproach);
+    SetFlow_PB(MaLiRingFlow::kApproach);
     return;
   }
-  SetFlow_PB(flow::kTrainApproach);
+  SetFlow_PB(MaLiRingFlow::kTrainApproach);
   Sound_Music->SetClip({});
   Sound_Music->SetClip(GetScene().GetResources().clips.Load(kTrainClip));
   Sound_Music->SetLoop(false);
@@ -254,7 +253,7 @@ void Cs_MaLiOpen::StepApproach() {
     Light24_sw[Start_a] = kRunLevel;
     MarkHead();
     NowTimer.Restart();
-    SetFlow_PB(flow::kSlowFinish);
+    SetFlow_PB(MaLiRingFlow::kSlowFinish);
   }
   ShowRunRateLight();
 }
@@ -275,7 +274,7 @@ void Cs_MaLiOpen::StepSlowFinish() {
   StopSound();
   MarkHead();
   NowTimer.Restart();
-  OpenFlow_PB = flow::kRunLightOk;
+  OpenFlow_PB = MaLiRingFlow::kRunLightOk;
   ShowRunRateLight_OK();
 }
 
@@ -289,7 +288,7 @@ void Cs_MaLiOpen::StepTrainApproach() {
       Light24_sw[Start_a] = kRunLevel;
       MarkHead();
       NowTimer.Restart();
-      SetFlow_PB(flow::kTrainFinish);
+      SetFlow_PB(MaLiRingFlow::kTrainFinish);
     }
   }
   CheckTrainLight_Timer(MaLiData01::kTrainLength);
@@ -306,7 +305,7 @@ void Cs_MaLiOpen::StepTrainFinish() {
       StopSound();
       MarkHead();
       NowTimer.Restart();
-      SetFlow_PB(flow::kRunLightOk);
+      SetFlow_PB(MaLiRingFlow::kRunLightOk);
       ShowRunRateLight_OK();
     } else {
       Tick();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "little_mary/ma_li_flow.h"
 #include "platform/audio_clip_library.h"
 #include "platform/component.h"
 #include "platform/sprite_library.h"
@@ -19,7 +20,7 @@ class Image;
 // the result the rules drew (or brings a train of five lamps there), cycles the six
 // multiplier lamps, and plays the ring's effects and the background music. The controller
 // starts a run with Start_RunLight and waits for OpenFlow_PB to read
-// mali_ring_flow::kRunLightOk.
+// MaLiRingFlow::kRunLightOk.
 class Cs_MaLiOpen final : public Component {
  public:
   static constexpr int kLampCount = 24;
@@ -37,7 +38,7 @@ class Cs_MaLiOpen final : public Component {
   std::string_view TypeName() const override { return "Cs_MaLiOpen"; }
 
   // Fields, filled by the template where noted.
-  std::string OpenFlow_PB;                         // a mali_ring_flow state
+  MaLiRingFlow OpenFlow_PB = MaLiRingFlow::kNone;
   std::vector<Sprite> Light_Tx;                    // template: [0] paid run, [1] once-more run
   std::array<Image*, kLampCount> Roll_Light{};     // template: ring lamps by lamp number
   std::array<Image*, kRateLampCount> Bet_Light{};  // template: [0..2] Rate1, [3..5] Rate2
@@ -65,7 +66,7 @@ class Cs_MaLiOpen final : public Component {
   // Stops the music and every lamp but the head; false (and nothing changed) when idle.
   bool Open_GoEnd();
   // Logs "old-->new" and changes the flow.
-  void SetFlow_PB(const std::string& GoTo);
+  void SetFlow_PB(MaLiRingFlow GoTo);
   void Play_GameMusic();
   void Stop_Music();
   // 1: the tick; 2: the stop sound; anything else plays nothing.

@@ -17,24 +17,22 @@
 namespace pa {
 namespace {
 
-namespace flow = mali_flow;
-
 constexpr Color kWinColor{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kBigWinColors[] = {{1.0f, 0.3f, 0.2f, 1.0f}, {1.0f, 0.95f, 0.3f, 1.0f}};
 
-bool IsOneOf(const std::string& state, std::initializer_list<const char*> states) {
-  return std::any_of(states.begin(), states.end(), [&](const char* s) { return state == s; });
+bool IsOneOf(MaLiFlow state, std::initializer_list<MaLiFlow> states) {
+  return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 // While the win is on the board: growing, waiting to be taken, or being counted in.
-bool WinOnBoard(const std::string& state) {
-  return IsOneOf(state, {flow::kSendMode, flow::kSendMode01, flow::kCompare, flow::kCompareOk1,
-                         flow::kAddWinScore});
+bool WinOnBoard(MaLiFlow state) {
+  return IsOneOf(state, {MaLiFlow::kSendMode, MaLiFlow::kSendMode01, MaLiFlow::kCompare,
+                         MaLiFlow::kCompareOk1, MaLiFlow::kAddWinScore});
 }
 
 // The guess is drawn at the choice; the WIN box keeps the stake until the lamps settle.
-bool Gambling(const std::string& state) {
-  return IsOneOf(state, {flow::kCompare1, flow::kCompare2, flow::kCompareOk});
+bool Gambling(MaLiFlow state) {
+  return IsOneOf(state, {MaLiFlow::kCompare1, MaLiFlow::kCompare2, MaLiFlow::kCompareOk});
 }
 
 }  // namespace
@@ -42,21 +40,21 @@ bool Gambling(const std::string& state) {
 void Cs_MaLiWinBanner::OnFirstEnabled() { calm_ = GameApp().PrefersReducedMotion(); }
 
 void Cs_MaLiWinBanner::OnFrame() {
-  const std::string& state = Cs_PlayMaLi_UI::Shared().Play_Pa;
+  const MaLiFlow state = Cs_PlayMaLi_UI::Shared().Play_Pa;
   const std::int64_t figure = PlayUI != nullptr ? PlayUI->WinBoxFigure() : 0;
   if ((WinOnBoard(state) || Gambling(state)) && figure > 0) {
     gambling_ = Gambling(state);
     ShowLost(false);
     // Counting in keeps the look the win had; the figure only goes down then.
     const std::int64_t stake = Cs_PlayMaLi_UI::Shared().TotalBet;
-    if (state != flow::kAddWinScore) big_ = stake > 0 && figure >= kBigWinStakes * stake;
+    if (state != MaLiFlow::kAddWinScore) big_ = stake > 0 && figure >= kBigWinStakes * stake;
     flash_ += GameClock().DeltaTime();
     ShowWinBanner(figure);
     return;
   }
-  if (gambling_) ShowLost(MaLiData01::Get().TotalWinScore < 1);
+  if (gambling_) ShowLost(MaLiData01::Get().round.TotalWinScore < 1);
   gambling_ = false;
-  if (state == flow::kRunLight) ShowLost(false);
+  if (state == MaLiFlow::kRunLight) ShowLost(false);
   HideWinBanner();
 }
 

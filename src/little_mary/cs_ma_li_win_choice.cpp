@@ -19,8 +19,8 @@ constexpr Color kPointing{1.0f, 0.9f, 0.2f, 1};
 constexpr float kDimAlpha = 0.35f;
 
 bool ChoiceWaiting(const Cs_PlayMaLi_UI* ui) {
-  return Cs_PlayMaLi_UI::Shared().Play_Pa == mali_flow::kCompare &&
-         MaLiData01::Get().TotalWinScore > 0 && (ui == nullptr || !ui->IsAutoPlay);
+  return Cs_PlayMaLi_UI::Shared().Play_Pa == MaLiFlow::kCompare &&
+         MaLiData01::Get().round.TotalWinScore > 0 && (ui == nullptr || !ui->IsAutoPlay);
 }
 
 }  // namespace

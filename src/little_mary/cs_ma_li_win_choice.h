@@ -9,7 +9,7 @@ namespace pa {
 class Cs_PlayMaLi_UI;
 class Label;
 
-// The line that tells the player what a win waiting in "PA_Compare" offers. START does
+// The line that tells the player what a win waiting in MaLiFlow::kCompare offers. START does
 // nothing there, so a press of it makes the line blink, larger and brighter, for a moment.
 class Cs_MaLiWinChoice final : public Component {
  public:

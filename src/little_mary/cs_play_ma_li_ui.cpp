@@ -5,6 +5,7 @@
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_resources.h"
+#include "little_mary/ma_li_round_rules.h"
 #include "platform/audio_source.h"
 #include "platform/button.h"
 #include "platform/image.h"
@@ -17,7 +18,6 @@
 #include "shell/credits.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
-#include "shell/play_flow.h"
 #include "shell/play_statistics.h"
 #include "shell/settings_keys.h"
 #include "shell/win_feedback.h"
@@ -26,7 +26,6 @@ namespace pa {
 namespace {
 
 using M = MaLiData01;
-namespace flow = mali_flow;
 
 constexpr float kSendLightGap = 1.0f;   // between two send lights
 constexpr float kAutoTakeDelay = 1.5f;  // auto-play takes a win after this
@@ -40,21 +39,27 @@ constexpr int kTrainLightCntEnd = 10;
 constexpr std::int32_t kFastCountFrame = 51;
 constexpr std::int32_t kFasterCountFrame = 101;
 
-bool IsTrainResult() { return M::Get().R_LightNum5[M::kTrainLength - 1] != 0; }
+bool IsTrainResult() { return Cs_PlayMaLi_UI::Round().R_LightNum5[M::kTrainLength - 1] != 0; }
 
 }  // namespace
 
-void Cs_PlayMaLi_UI::SetPlayFlow_A(const std::string& togo) {
-  ChangePlayFlowLogged(Shared().Play_Pa, togo);
-}
+void Cs_PlayMaLi_UI::SetPlayFlow_A(MaLiFlow togo) { ChangeMaLiFlowLogged(Shared().Play_Pa, togo); }
+
+MaLiRound& Cs_PlayMaLi_UI::Round() { return M::Get().round; }
 
 void Cs_PlayMaLi_UI::OnCreated() {
+  // A new screen starts with a clear board, no bet memory and nothing to count in.
+  Round().MyBetCoin = {};
+  Round().MyBetCoin_Bk = {};
+  Round().s_inx = 0;
+  Round().Need_AddWinScore = 0;
+  Round().WinToPointCount1 = 0;
   SettingsStore& store = GameStore();
-  M::Get().TrainLight_Cnt = GameRandom().Range(kFirstTrainLightCnt, kTrainLightCntEnd);
+  Round().TrainLight_Cnt = GameRandom().Range(kFirstTrainLightCnt, kTrainLightCntEnd);
   if (store.HasKey(keys::kTrainLightCnt)) {
-    M::Get().TrainLight_Cnt = store.GetInt(keys::kTrainLightCnt);
+    Round().TrainLight_Cnt = store.GetInt(keys::kTrainLightCnt);
   } else {
-    store.SetInt(keys::kTrainLightCnt, M::Get().TrainLight_Cnt);
+    store.SetInt(keys::kTrainLightCnt, Round().TrainLight_Cnt);
     store.Save();
   }
   Ads_cnt01 = Ads_NeedCnt;
@@ -74,13 +79,13 @@ void Cs_PlayMaLi_UI::OnFirstEnabled() {
   for (Label* label : Txt_Bet) {
     if (label != nullptr) label->SetText("0");
   }
-  Shared().Play_Pa = flow::kInit;
+  Shared().Play_Pa = MaLiFlow::kInit;
   IsAutoPlay = false;
-  M::Get().R_OnceMore = 0;
+  Round().R_OnceMore = 0;
   if (MyBtn_AutoIng != nullptr) MyBtn_AutoIng->Object().SetActive(false);
   if (Light_Big != nullptr) Light_Big->SetEnabled(false);
   if (Light_Small != nullptr) Light_Small->SetEnabled(false);
-  if (MaLiOpen != nullptr) MaLiOpen->OpenFlow_PB = mali_ring_flow::kInit;
+  if (MaLiOpen != nullptr) MaLiOpen->OpenFlow_PB = MaLiRingFlow::kInit;
   ShowBalance();
   ShowWin(0);
   Shared().TotalBet = 0;
@@ -89,33 +94,33 @@ void Cs_PlayMaLi_UI::OnFirstEnabled() {
 }
 
 void Cs_PlayMaLi_UI::OnFrame() {
-  static constexpr FlowStep<Cs_PlayMaLi_UI, std::string_view> kSteps[] = {
-      {flow::kInit, &Cs_PlayMaLi_UI::StepInit},
-      {flow::kPlay, &Cs_PlayMaLi_UI::StepPlay},
-      {flow::kRunLight, &Cs_PlayMaLi_UI::StepRunLight},
-      {flow::kSendMode, &Cs_PlayMaLi_UI::StepSendMode},
-      {flow::kSendMode01, &Cs_PlayMaLi_UI::StepSendMode01},
-      {flow::kCompare, &Cs_PlayMaLi_UI::StepCompare},
-      {flow::kCompare1, &Cs_PlayMaLi_UI::Compare_Light_Show},
-      {flow::kCompare2, &Cs_PlayMaLi_UI::Compare_Light_Show2},
-      {flow::kCompareOk, &Cs_PlayMaLi_UI::StepCompareOk},
-      {flow::kCompareOk1, &Cs_PlayMaLi_UI::StepCompareOk1},
-      {flow::kAddWinScore, &Cs_PlayMaLi_UI::StepAddWinScore},
-      {flow::kAutoPlayDelay, &Cs_PlayMaLi_UI::StepAutoPlayDelay},
-      {flow::kGoOnceMore, &Cs_PlayMaLi_UI::StepGoOnceMore},
-      {flow::kAdsCnt02, &Cs_PlayMaLi_UI::StepAdsCnt02},
-      {flow::kWaitAD, &Cs_PlayMaLi_UI::StepWaitAD},
-      {flow::kAdsCnt01, &Cs_PlayMaLi_UI::StepAdsCnt01},
-      {flow::kGoLobby, &Cs_PlayMaLi_UI::StepGoLobby},
-      {flow::kGoLobby01, &Cs_PlayMaLi_UI::StepGoLobby01},
-      {flow::kGoLobby02, &Cs_PlayMaLi_UI::StepGoLobby02},
-      {flow::kExitGame, &Cs_PlayMaLi_UI::StepExitGame},
+  static constexpr FlowStep<Cs_PlayMaLi_UI, MaLiFlow> kSteps[] = {
+      {MaLiFlow::kInit, &Cs_PlayMaLi_UI::StepInit},
+      {MaLiFlow::kPlay, &Cs_PlayMaLi_UI::StepPlay},
+      {MaLiFlow::kRunLight, &Cs_PlayMaLi_UI::StepRunLight},
+      {MaLiFlow::kSendMode, &Cs_PlayMaLi_UI::StepSendMode},
+      {MaLiFlow::kSendMode01, &Cs_PlayMaLi_UI::StepSendMode01},
+      {MaLiFlow::kCompare, &Cs_PlayMaLi_UI::StepCompare},
+      {MaLiFlow::kCompare1, &Cs_PlayMaLi_UI::Compare_Light_Show},
+      {MaLiFlow::kCompare2, &Cs_PlayMaLi_UI::Compare_Light_Show2},
+      {MaLiFlow::kCompareOk, &Cs_PlayMaLi_UI::StepCompareOk},
+      {MaLiFlow::kCompareOk1, &Cs_PlayMaLi_UI::StepCompareOk1},
+      {MaLiFlow::kAddWinScore, &Cs_PlayMaLi_UI::StepAddWinScore},
+      {MaLiFlow::kAutoPlayDelay, &Cs_PlayMaLi_UI::StepAutoPlayDelay},
+      {MaLiFlow::kGoOnceMore, &Cs_PlayMaLi_UI::StepGoOnceMore},
+      {MaLiFlow::kAdsCnt02, &Cs_PlayMaLi_UI::StepAdsCnt02},
+      {MaLiFlow::kWaitAD, &Cs_PlayMaLi_UI::StepWaitAD},
+      {MaLiFlow::kAdsCnt01, &Cs_PlayMaLi_UI::StepAdsCnt01},
+      {MaLiFlow::kGoLobby, &Cs_PlayMaLi_UI::StepGoLobby},
+      {MaLiFlow::kGoLobby01, &Cs_PlayMaLi_UI::StepGoLobby01},
+      {MaLiFlow::kGoLobby02, &Cs_PlayMaLi_UI::StepGoLobby02},
+      {MaLiFlow::kExitGame, &Cs_PlayMaLi_UI::StepExitGame},
   };
-  RunFlowStep(*this, std::string_view(Shared().Play_Pa), kSteps);
+  RunFlowStep(*this, Shared().Play_Pa, kSteps);
   Check_AdsBonusX2();
 }
 
-void Cs_PlayMaLi_UI::StepInit() { SetPlayFlow_A(flow::kPlay); }
+void Cs_PlayMaLi_UI::StepInit() { SetPlayFlow_A(MaLiFlow::kPlay); }
 
 void Cs_PlayMaLi_UI::StepPlay() {
   if (IsAutoPlay && !GoPlay()) SetAutoPlay(false);
@@ -129,7 +134,7 @@ bool Cs_PlayMaLi_UI::GoPlay() {
   Back_MyBetData();
   Get_TotalMyBet();
   if (Shared().TotalBet <= 0) {
-    M::Get().R_OnceMore = 0;
+    Round().R_OnceMore = 0;
     Back_MyBetData();
     return true;
   }
@@ -144,27 +149,28 @@ bool Cs_PlayMaLi_UI::GoPlay() {
   SaveBalance();
   HideBonusX2();  // an offer for the last round's win ends with it
   MaLiOpen->Start_RunLight(0);
-  SetPlayFlow_A(flow::kRunLight);
+  SetPlayFlow_A(MaLiFlow::kRunLight);
   DrawRun();
   return true;
 }
 
 void Cs_PlayMaLi_UI::DrawRun() {
-  if (!M::GetSoloGameResult(Shared().TotalBet)) return;
-  M::GetWinScore(MyBetCoin);
-  RecordKind(kLittleMaryStatistics, static_cast<std::size_t>(M::ResultKind()));
-  RecordWin(kLittleMaryStatistics, M::RoundWin(MyBetCoin));
+  if (!GetSoloGameResult(Round(), MaLiData01::Get().MyCoins, Shared().TotalBet, GameRandom()))
+    return;
+  GetWinScore(Round(), Round().MyBetCoin);
+  RecordKind(kLittleMaryStatistics, static_cast<std::size_t>(ResultKind(Round())));
+  RecordWin(kLittleMaryStatistics, RoundWin(Round(), Round().MyBetCoin));
 }
 
 void Cs_PlayMaLi_UI::StepRunLight() {
-  if (MaLiOpen->OpenFlow_PB == mali_ring_flow::kRunLightOk) LampsStopped();
+  if (MaLiOpen->OpenFlow_PB == MaLiRingFlow::kRunLightOk) LampsStopped();
 }
 
 void Cs_PlayMaLi_UI::LampsStopped() {
-  M::Get().TotalWinScore = M::Get().R_WinScore;
-  ShowWin(M::Get().TotalWinScore);
-  const bool has_send_lights = !M::Get().SendLight_N.empty();
-  if (M::Get().TotalWinScore <= 0 && !has_send_lights) {
+  Round().TotalWinScore = Round().R_WinScore;
+  ShowWin(Round().TotalWinScore);
+  const bool has_send_lights = !Round().SendLight_N.empty();
+  if (Round().TotalWinScore <= 0 && !has_send_lights) {
     Log::Info("CheckIsOnceMore");
     CheckIsOnceMore();
     return;
@@ -174,11 +180,11 @@ void Cs_PlayMaLi_UI::LampsStopped() {
   MaLiOpen->Play_GameMusic();
   if (has_send_lights) {
     PlayEffect(mali_res::kSendWinClip);
-    s_inx = 0;
-    SetPlayFlow_A(flow::kSendMode);
+    Round().s_inx = 0;
+    SetPlayFlow_A(MaLiFlow::kSendMode);
     return;
   }
-  SetPlayFlow_A(flow::kCompare);
+  SetPlayFlow_A(MaLiFlow::kCompare);
   if (IsTrainResult()) Ck_ShowBonusX2();
 }
 
@@ -186,25 +192,26 @@ void Cs_PlayMaLi_UI::StepSendMode() {
   if (!Now_Timer.Passed(kSendLightGap)) return;
   GameObject* light = GetScene().Instantiate(Cs_SendLight::kTemplatePath, &Object());
   Cs_obj = light != nullptr ? light->GetComponent<pa::Cs_SendLight>() : nullptr;
-  const std::int32_t a = M::Get().SendLight_N[static_cast<std::size_t>(s_inx)];
-  const std::int32_t target = M::SendLightTarget(M::Get().R_LightNum, a);
-  M::Get().TotalWinScore = AddCredits(M::Get().TotalWinScore, M::Get_SendWin(MyBetCoin, target));
-  if (Cs_obj != nullptr) Cs_obj->SetGo(M::Get().R_LightNum, M::Get().R_LightNum + a);
+  const std::int32_t a = Round().SendLight_N[static_cast<std::size_t>(Round().s_inx)];
+  const std::int32_t target = M::SendLightTarget(Round().R_LightNum, a);
+  Round().TotalWinScore =
+      AddCredits(Round().TotalWinScore, Get_SendWin(Round(), Round().MyBetCoin, target));
+  if (Cs_obj != nullptr) Cs_obj->SetGo(Round().R_LightNum, Round().R_LightNum + a);
   // A light that could not be made still counts, so the round goes on without it.
   Go_Light.push_back(light);
-  SetPlayFlow_A(flow::kSendMode01);
+  SetPlayFlow_A(MaLiFlow::kSendMode01);
 }
 
 void Cs_PlayMaLi_UI::StepSendMode01() {
-  if (Cs_obj != nullptr && Cs_obj->Run_Pa != mali_send_light_flow::kArrived) return;
-  ShowWin(M::Get().TotalWinScore);
-  if (Go_Light.size() < M::Get().SendLight_N.size()) {
-    ++s_inx;
+  if (Cs_obj != nullptr && Cs_obj->Run_Pa != MaLiSendLightFlow::kArrived) return;
+  ShowWin(Round().TotalWinScore);
+  if (static_cast<std::size_t>(Round().s_inx) + 1 < Round().SendLight_N.size()) {
+    ++Round().s_inx;
     Now_Timer.Restart();
-    SetPlayFlow_A(flow::kSendMode);
-  } else if (M::Get().TotalWinScore > 0) {
+    SetPlayFlow_A(MaLiFlow::kSendMode);
+  } else if (Round().TotalWinScore > 0) {
     Ck_ShowBonusX2();
-    SetPlayFlow_A(flow::kCompare);
+    SetPlayFlow_A(MaLiFlow::kCompare);
   } else {
     CheckIsOnceMore();
   }
@@ -218,24 +225,24 @@ void Cs_PlayMaLi_UI::CheckIsOnceMore() {
   std::int32_t low = 0;
   std::int32_t high = 0;
   for (int slot = 0; slot < kBetSlots; ++slot)
-    (slot < kBetSlots / 2 ? low : high) += MyBetCoin[slot];
-  if (high >= 1 && M::Get().R_OnceMore == 1) {
+    (slot < kBetSlots / 2 ? low : high) += Round().MyBetCoin[slot];
+  if (high >= 1 && Round().R_OnceMore == 1) {
     ClearStakes(0, kBetSlots / 2);
-  } else if (low >= 1 && M::Get().R_OnceMore == 2) {
+  } else if (low >= 1 && Round().R_OnceMore == 2) {
     ClearStakes(kBetSlots / 2, kBetSlots);
   } else {
-    M::Get().R_OnceMore = 0;
+    Round().R_OnceMore = 0;
     EndRound();
     return;
   }
   Now_Timer.Restart();
-  SetPlayFlow_A(flow::kGoOnceMore);
+  SetPlayFlow_A(MaLiFlow::kGoOnceMore);
 }
 
 // A once-more lamp keeps the stakes on one half of the symbols; the bet memory keeps them all.
 void Cs_PlayMaLi_UI::ClearStakes(int first, int last) {
   for (int slot = first; slot < last; ++slot) {
-    MyBetCoin[slot] = 0;
+    Round().MyBetCoin[slot] = 0;
     if (Txt_Bet[slot] != nullptr) Txt_Bet[slot]->SetText("");
   }
 }
@@ -248,44 +255,44 @@ void Cs_PlayMaLi_UI::GoOnceMore() {
   Get_TotalMyBet();
   if (Shared().TotalBet <= 0) {
     Now_Timer.Restart();
-    SetPlayFlow_A(IsAutoPlay ? flow::kAutoPlayDelay : flow::kPlay);
+    SetPlayFlow_A(IsAutoPlay ? MaLiFlow::kAutoPlayDelay : MaLiFlow::kPlay);
     return;
   }
   ShowBalance();
   MaLiOpen->Start_RunLight(1);
-  SetPlayFlow_A(flow::kRunLight);
+  SetPlayFlow_A(MaLiFlow::kRunLight);
   DrawRun();
 }
 
 // A finished round: the pause of auto-play, then the spin-count task.
 void Cs_PlayMaLi_UI::EndRound() {
   Now_Timer.Restart();
-  SetPlayFlow_A(IsAutoPlay ? flow::kAutoPlayDelay : flow::kPlay);
+  SetPlayFlow_A(IsAutoPlay ? MaLiFlow::kAutoPlayDelay : MaLiFlow::kPlay);
   Ck_Ads_ShowCnt();
 }
 
 void Cs_PlayMaLi_UI::TakeWin() {
-  Need_AddWinScore = M::Get().TotalWinScore;
-  G_TotalWin += Need_AddWinScore;
+  Round().Need_AddWinScore = Round().TotalWinScore;
+  G_TotalWin += Round().Need_AddWinScore;
   MaLiOpen->Sound_Music->Stop();
-  SetPlayFlow_A(flow::kAddWinScore);
+  SetPlayFlow_A(MaLiFlow::kAddWinScore);
   HideBonusX2();
-  if (Need_AddWinScore > 0) PlayEffect(mali_res::kAddCoinClip);
+  if (Round().Need_AddWinScore > 0) PlayEffect(mali_res::kAddCoinClip);
 }
 
 bool Cs_PlayMaLi_UI::DoAddWinScore() {
-  ++WinToPointCount1;
+  ++Round().WinToPointCount1;
   const auto move = [this](std::int32_t amount) {
-    Need_AddWinScore -= amount;
+    Round().Need_AddWinScore -= amount;
     M::Get().MyCoins = AddCredits(M::Get().MyCoins, amount);
   };
-  if (WinToPointCount1 >= kFastCountFrame && Need_AddWinScore > 100) move(100);
-  if (WinToPointCount1 >= kFasterCountFrame && Need_AddWinScore > 1000) move(1000);
-  if (Need_AddWinScore > 0) move(1);
+  if (Round().WinToPointCount1 >= kFastCountFrame && Round().Need_AddWinScore > 100) move(100);
+  if (Round().WinToPointCount1 >= kFasterCountFrame && Round().Need_AddWinScore > 1000) move(1000);
+  if (Round().Need_AddWinScore > 0) move(1);
   ShowBalance();
-  ShowWin(Need_AddWinScore);
-  if (Need_AddWinScore > 0) return false;
-  WinToPointCount1 = 0;
+  ShowWin(Round().Need_AddWinScore);
+  if (Round().Need_AddWinScore > 0) return false;
+  Round().WinToPointCount1 = 0;
   return true;
 }
 
@@ -297,7 +304,7 @@ void Cs_PlayMaLi_UI::StepAddWinScore() {
 }
 
 void Cs_PlayMaLi_UI::StepAutoPlayDelay() {
-  if (Now_Timer.Passed(kRoundPause)) SetPlayFlow_A(flow::kPlay);
+  if (Now_Timer.Passed(kRoundPause)) SetPlayFlow_A(MaLiFlow::kPlay);
 }
 
 void Cs_PlayMaLi_UI::ShowBalance() {

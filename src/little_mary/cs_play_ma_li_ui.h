@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "little_mary/ma_li_flow.h"
 #include "platform/component.h"
 #include "platform/record_fields.h"
 #include "platform/sprite_library.h"
@@ -23,6 +24,7 @@ class Cs_SendLight;
 class GameObject;
 class Image;
 class Label;
+struct MaLiRound;
 
 // The Little Mary screen's controller: takes the stake, runs the light ring, pays the stopped
 // lamps and the send lights, hands a win to the big/small gamble, counts it into the balance,
@@ -35,7 +37,7 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
 
   // The play flow, shared by the whole game so the dialog and the round-over panel can move it.
 #define PA_CS_PLAY_MA_LI_UI_SHARED_FIELDS(X) \
-  X(std::string, Play_Pa, std::string{})     \
+  X(MaLiFlow, Play_Pa, MaLiFlow::kNone)      \
   X(std::int32_t, TotalBet, 0)
   // One set a game, shared by its screens; Shared() is the current game's.
   struct SharedFields {
@@ -43,7 +45,9 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   };
   static SharedFields& Shared() { return GameRecords().Get<SharedFields>(); }
 
-  static void SetPlayFlow_A(const std::string& togo);
+  static void SetPlayFlow_A(MaLiFlow togo);
+  // The round on the table: the stakes, the result, the win and the gamble the screen shows.
+  static MaLiRound& Round();
 
   std::string_view TypeName() const override { return "Cs_PlayMaLi_UI"; }
 
@@ -73,16 +77,11 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   std::int32_t Ads_NeedCnt = 25;
   std::int32_t Ads_mode = 0;
   bool IsAutoPlay = false;
-  std::array<std::int32_t, kBetSlots> MyBetCoin{};
-  std::array<std::int32_t, kBetSlots> MyBetCoin_Bk{};
   pa::Cs_SendLight* Cs_obj = nullptr;
   std::vector<GameObject*> Go_Light;  // this round's send lights
-  std::int32_t s_inx = 0;
   DelayTimer Now_Timer;
   std::int64_t G_TotalBet = 0;
   std::int64_t G_TotalWin = 0;
-  std::int32_t Need_AddWinScore = 0;
-  std::int32_t WinToPointCount1 = 0;
   float Compare_cnt = 0;
   std::int32_t Bonus_Mode = 1;
 

@@ -21,7 +21,6 @@ namespace pa {
 namespace {
 
 using M = MaLiData01;
-namespace flow = mali_flow;
 
 constexpr float kBonusWaitShown = 2.0f;  // the wait overlay before the bonus advert
 constexpr float kExitWaitShown = 2.0f;   // the wait overlay before the exit advert
@@ -57,7 +56,7 @@ void Cs_PlayMaLi_UI::Ck_Ads_ShowCnt() {
     ShowBalance();
     SetActive(WaitUI, true);
     Now_Timer.Restart();
-    SetPlayFlow_A(flow::kAdsCnt02);
+    SetPlayFlow_A(MaLiFlow::kAdsCnt02);
     SaveBalance();
   }
   SaveAdsCnt01();
@@ -86,9 +85,9 @@ void Cs_PlayMaLi_UI::StepAdsCnt02() {
   }
   if (secondary || primary) {
     Now_Timer.Restart();  // the wait's time-out
-    SetPlayFlow_A(flow::kWaitAD);
+    SetPlayFlow_A(MaLiFlow::kWaitAD);
   } else {
-    SetPlayFlow_A(flow::kPlay);
+    SetPlayFlow_A(MaLiFlow::kPlay);
     Now_Timer.Restart();
   }
   Ads_cnt01 = Ads_NeedCnt;
@@ -115,11 +114,11 @@ void Cs_PlayMaLi_UI::StepWaitAD() {
   const std::string count = std::to_string(Ads_NeedCnt);
   ShowDialog(mali_text::kBonusPrefix.Get() + count + mali_text::kBonusSuffix.Get(), "", "",
              mali_text::kBonusOk.Get(), mali_mode::kShowAD);
-  SetPlayFlow_A(flow::kAdsCnt);
+  SetPlayFlow_A(MaLiFlow::kAdsCnt);
 }
 
 void Cs_PlayMaLi_UI::StepAdsCnt01() {
-  SetPlayFlow_A(flow::kPlay);
+  SetPlayFlow_A(MaLiFlow::kPlay);
   Now_Timer.Restart();
 }
 
@@ -171,8 +170,8 @@ void Cs_PlayMaLi_UI::Check_AdsBonusX2() {
   } else {
     return;
   }
-  M::Get().TotalWinScore = MultiplyCredits(M::Get().TotalWinScore, 2);
-  ShowWin(M::Get().TotalWinScore);
+  Round().TotalWinScore = MultiplyCredits(Round().TotalWinScore, 2);
+  ShowWin(Round().TotalWinScore);
   Ads::Shared().Ads_mode = "";
 }
 
@@ -215,7 +214,7 @@ void Cs_PlayMaLi_UI::ShowOver_UI() {
 
 void Cs_PlayMaLi_UI::StepGoLobby() {
   ShowOver_UI();
-  SetPlayFlow_A(flow::kWaitShowAds);
+  SetPlayFlow_A(MaLiFlow::kWaitShowAds);
 }
 
 // Every other exit tries an advert.
@@ -228,7 +227,7 @@ void Cs_PlayMaLi_UI::StepGoLobby01() {
   Now_Timer.Restart();
   SetActive(LoadWaitUI, true);
   GsData::Get().IsNeedOutShowAD = false;
-  SetPlayFlow_A(flow::kGoLobby02);
+  SetPlayFlow_A(MaLiFlow::kGoLobby02);
 }
 
 void Cs_PlayMaLi_UI::StepGoLobby02() {
@@ -239,7 +238,7 @@ void Cs_PlayMaLi_UI::StepGoLobby02() {
     return;
   }
   Now_Timer.Restart();  // the wait's time-out
-  SetPlayFlow_A(flow::kExitGame);
+  SetPlayFlow_A(MaLiFlow::kExitGame);
 }
 
 void Cs_PlayMaLi_UI::StepExitGame() {

@@ -5,6 +5,7 @@
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_resources.h"
+#include "little_mary/ma_li_round_rules.h"
 #include "platform/audio_source.h"
 #include "platform/clock.h"
 #include "platform/image.h"
@@ -16,7 +17,6 @@ namespace pa {
 namespace {
 
 using M = MaLiData01;
-namespace flow = mali_flow;
 
 constexpr int kBigGuess = 1;
 constexpr int kSmallGuess = 2;
@@ -48,64 +48,64 @@ void Cs_PlayMaLi_UI::MyBTN_Big() { ChooseCompare(kBigGuess); }
 void Cs_PlayMaLi_UI::MyBTN_Small() { ChooseCompare(kSmallGuess); }
 
 void Cs_PlayMaLi_UI::ChooseCompare(int bigSmall) {
-  if (Shared().Play_Pa != flow::kCompare) return;
+  if (Shared().Play_Pa != MaLiFlow::kCompare) return;
   MaLiOpen->Sound_Music->Stop();
-  SetPlayFlow_A(flow::kCompare1);
-  M::Get().Run_Compare1 = kFastBlinks;
-  M::Get().MyCompare_sw = 0;
-  M::Get().MyCompare = bigSmall;
-  M::Get().Start_Compare_sw = M::Get().Light_Compare_sw;
-  M::GetSoloCompare(bigSmall);
+  SetPlayFlow_A(MaLiFlow::kCompare1);
+  Round().Run_Compare1 = kFastBlinks;
+  Round().MyCompare_sw = 0;
+  Round().MyCompare = bigSmall;
+  Round().Start_Compare_sw = Round().Light_Compare_sw;
+  GetSoloCompare(Round(), bigSmall, GameRandom());
 }
 
 void Cs_PlayMaLi_UI::CompareBlink() {
-  M::Get().Light_Compare_sw = !M::Get().Light_Compare_sw;
-  if (Light_Big != nullptr) Light_Big->SetEnabled(M::Get().Light_Compare_sw);
-  if (Light_Small != nullptr) Light_Small->SetEnabled(!M::Get().Light_Compare_sw);
+  Round().Light_Compare_sw = !Round().Light_Compare_sw;
+  if (Light_Big != nullptr) Light_Big->SetEnabled(Round().Light_Compare_sw);
+  if (Light_Small != nullptr) Light_Small->SetEnabled(!Round().Light_Compare_sw);
 }
 
 void Cs_PlayMaLi_UI::Compare_Light_Show() {
   if (!BlinkDue(Compare_cnt, kFastBlinkLength)) return;
   CompareBlink();
-  --M::Get().Run_Compare1;
+  --Round().Run_Compare1;
   if (Text_BigSmall != nullptr) Text_BigSmall->SetText(RandomDigit());
   MaLiOpen->PlaySound_Eft(kRunSound);
-  if (M::Get().Run_Compare1 <= 0) SetPlayFlow_A(flow::kCompare2);
+  if (Round().Run_Compare1 <= 0) SetPlayFlow_A(MaLiFlow::kCompare2);
 }
 
 void Cs_PlayMaLi_UI::Compare_Light_Show2() {
   if (!BlinkDue(Compare_cnt, kSlowBlinkLength)) return;
   if (Text_BigSmall != nullptr) Text_BigSmall->SetText(RandomDigit());
   CompareBlink();
-  const bool last_blink = M::Get().Run_Compare2 == 1;
-  --M::Get().Run_Compare2;
+  const bool last_blink = Round().Run_Compare2 == 1;
+  --Round().Run_Compare2;
   if (!last_blink) {
     MaLiOpen->PlaySound_Eft(kRunSound);
     return;
   }
-  SetPlayFlow_A(flow::kCompareOk);
+  SetPlayFlow_A(MaLiFlow::kCompareOk);
   MaLiOpen->PlaySound_Eft(kEndSound);
-  if (Text_BigSmall != nullptr) Text_BigSmall->SetText(std::to_string(M::Get().Compare_Num));
+  if (Text_BigSmall != nullptr) Text_BigSmall->SetText(std::to_string(Round().Compare_Num));
 }
 
 void Cs_PlayMaLi_UI::StepCompareOk() {
-  if (M::Get().TotalWinScore < 1) {
-    ShowWin(M::Get().TotalWinScore);
+  if (Round().TotalWinScore < 1) {
+    ShowWin(Round().TotalWinScore);
     HideBonusX2();
-    SetPlayFlow_A(flow::kPlay);
+    SetPlayFlow_A(MaLiFlow::kPlay);
     Ck_Ads_ShowCnt();
     PlayEffect(mali_res::kLoseClip);
     return;
   }
   PlayEffect(mali_res::kHaveWinClip);
-  ShowWin(M::Get().TotalWinScore);
-  SetPlayFlow_A(flow::kCompareOk1);
+  ShowWin(Round().TotalWinScore);
+  SetPlayFlow_A(MaLiFlow::kCompareOk1);
   Now_Timer.Restart();
-  if (M::Get().Compare_Lv < M::kCompareMaxLv) ++M::Get().Compare_Lv;
+  if (Round().Compare_Lv < M::kCompareMaxLv) ++Round().Compare_Lv;
 }
 
 void Cs_PlayMaLi_UI::StepCompareOk1() {
-  if (Now_Timer.Passed(kNextGuessDelay)) SetPlayFlow_A(flow::kCompare);
+  if (Now_Timer.Passed(kNextGuessDelay)) SetPlayFlow_A(MaLiFlow::kCompare);
 }
 
 }  // namespace pa

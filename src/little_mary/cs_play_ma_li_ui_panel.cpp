@@ -17,14 +17,13 @@ namespace pa {
 namespace {
 
 using M = MaLiData01;
-namespace flow = mali_flow;
 
 }  // namespace
 
 void Cs_PlayMaLi_UI::Do_Btn_MyBet(int i) {
-  if (Shared().Play_Pa != flow::kPlay || M::Get().R_OnceMore > 0 || IsAutoPlay) return;
+  if (Shared().Play_Pa != MaLiFlow::kPlay || Round().R_OnceMore > 0 || IsAutoPlay) return;
   if (i < 0 || i >= kBetSlots) return;
-  std::int32_t& stake = MyBetCoin[static_cast<std::size_t>(i)];
+  std::int32_t& stake = Round().MyBetCoin[static_cast<std::size_t>(i)];
   stake = stake < M::Get().OneBetMax ? stake + M::Get().OneBet : 0;
   ShowStake(i);
   PlayEffect(mali_res::PutClip(i));
@@ -36,10 +35,10 @@ void Cs_PlayMaLi_UI::Do_Btn_MyBet(int i) {
 void Cs_PlayMaLi_UI::MyBTN_BetAll() {
   // Resetting the ring while it runs a result would leave the round waiting for a stop that
   // never comes; the stakes still change, as everywhere else.
-  if (Shared().Play_Pa != flow::kRunLight) MaLiOpen->Open_GoEnd();
-  const std::int32_t total = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
+  if (Shared().Play_Pa != MaLiFlow::kRunLight) MaLiOpen->Open_GoEnd();
+  const std::int32_t total = std::accumulate(Round().MyBetCoin.begin(), Round().MyBetCoin.end(), 0);
   const std::int32_t stake = total == M::Get().OneBetMax ? 0 : M::Get().OneBetMax;
-  MyBetCoin.fill(stake);
+  Round().MyBetCoin.fill(stake);
   for (int slot = 0; slot < kBetSlots; ++slot) ShowStake(slot);
   PlayEffect(mali_res::kBetAllClip);
   Save_MyBet();
@@ -47,7 +46,7 @@ void Cs_PlayMaLi_UI::MyBTN_BetAll() {
 }
 
 void Cs_PlayMaLi_UI::Get_TotalMyBet() {
-  Shared().TotalBet = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
+  Shared().TotalBet = std::accumulate(Round().MyBetCoin.begin(), Round().MyBetCoin.end(), 0);
   if (Txt_TotalBet != nullptr) Txt_TotalBet->SetText(std::to_string(Shared().TotalBet));
   ShowBetAllStake();
 }
@@ -56,30 +55,30 @@ void Cs_PlayMaLi_UI::Get_TotalMyBet() {
 // board (every round takes it), or that it clears the board.
 void Cs_PlayMaLi_UI::ShowBetAllStake() {
   if (MyBtn_BetAll == nullptr || MyBtn_BetAll->FirstLabel() == nullptr) return;
-  const std::int32_t total = std::accumulate(MyBetCoin.begin(), MyBetCoin.end(), 0);
+  const std::int32_t total = std::accumulate(Round().MyBetCoin.begin(), Round().MyBetCoin.end(), 0);
   MyBtn_BetAll->FirstLabel()->SetText(total == M::Get().OneBetMax
                                           ? mali_text::kBetAllClears.Get()
                                           : mali_text::kBetAll.Get() + "\n" +
                                                 std::to_string(kBetSlots * M::Get().OneBetMax));
 }
 
-void Cs_PlayMaLi_UI::Save_MyBet() { MyBetCoin_Bk = MyBetCoin; }
+void Cs_PlayMaLi_UI::Save_MyBet() { Round().MyBetCoin_Bk = Round().MyBetCoin; }
 
 void Cs_PlayMaLi_UI::Back_MyBetData() {
-  if (M::Get().R_OnceMore != 0) return;
-  MyBetCoin = MyBetCoin_Bk;
+  if (Round().R_OnceMore != 0) return;
+  Round().MyBetCoin = Round().MyBetCoin_Bk;
   for (int slot = 0; slot < kBetSlots; ++slot) ShowStake(slot);
 }
 
 void Cs_PlayMaLi_UI::ShowStake(int slot) {
   Label* label = Txt_Bet[static_cast<std::size_t>(slot)];
   if (label == nullptr) return;
-  const std::int32_t stake = MyBetCoin[static_cast<std::size_t>(slot)];
+  const std::int32_t stake = Round().MyBetCoin[static_cast<std::size_t>(slot)];
   label->SetText(stake <= 0 ? "0" : std::to_string(stake));
 }
 
 void Cs_PlayMaLi_UI::MyBTN_Start() {
-  if (Shared().Play_Pa == flow::kPlay && Shared().TotalBet > 0) GoPlay();
+  if (Shared().Play_Pa == MaLiFlow::kPlay && Shared().TotalBet > 0) GoPlay();
 }
 
 void Cs_PlayMaLi_UI::MyBTN_AutoPlay() {
@@ -95,7 +94,7 @@ void Cs_PlayMaLi_UI::SetAutoPlay(bool on) {
 }
 
 void Cs_PlayMaLi_UI::MyBTN_WinScore() {
-  if (Shared().Play_Pa == flow::kCompare) TakeWin();
+  if (Shared().Play_Pa == MaLiFlow::kCompare) TakeWin();
 }
 
 void Cs_PlayMaLi_UI::MyBTN_SetSound() {

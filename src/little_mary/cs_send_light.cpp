@@ -9,8 +9,6 @@
 namespace pa {
 namespace {
 
-namespace flow = mali_send_light_flow;
-
 constexpr float kStepDelay = 0.02f;
 constexpr float kBlinkDelay = 0.06f;
 
@@ -31,11 +29,11 @@ void Cs_SendLight::OnCreated() {
 }
 
 void Cs_SendLight::OnFrame() {
-  static constexpr FlowStep<Cs_SendLight, std::string_view> kSteps[] = {
-      {flow::kGoing, &Cs_SendLight::StepGoing},
-      {flow::kArrived, &Cs_SendLight::StepArrived},
+  static constexpr FlowStep<Cs_SendLight, MaLiSendLightFlow> kSteps[] = {
+      {MaLiSendLightFlow::kGoing, &Cs_SendLight::StepGoing},
+      {MaLiSendLightFlow::kArrived, &Cs_SendLight::StepArrived},
   };
-  RunFlowStep(*this, std::string_view(Run_Pa), kSteps);
+  RunFlowStep(*this, Run_Pa, kSteps);
 }
 
 void Cs_SendLight::SetGo(int s, int e) {
@@ -47,7 +45,7 @@ void Cs_SendLight::SetGo(int s, int e) {
   E_inx = RingLamp(e);
   MoveLightTo(S_inx);
   if (const Image* start = Roll_Light[S_inx]) Object().SetParent(start->Object().Parent());
-  Run_Pa = flow::kGoing;
+  Run_Pa = MaLiSendLightFlow::kGoing;
   NowTimer.Restart();
   Object().SetActive(true);
   Sound_Eft->SetClip(RunLight);
@@ -67,7 +65,7 @@ void Cs_SendLight::StepGoing() {
   MoveLightTo(S_inx);
   NowTimer.Restart();
   if (S_inx != E_inx) return;
-  Run_Pa = flow::kArrived;
+  Run_Pa = MaLiSendLightFlow::kArrived;
   Sound_Eft->SetClip(RunLight_Ok);
   Sound_Eft->SetLoop(false);
   Sound_Eft->Play();

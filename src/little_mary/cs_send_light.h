@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
+#include "little_mary/ma_li_flow.h"
 #include "platform/audio_clip_library.h"
 #include "platform/component.h"
 #include "shell/delay_timer.h"
@@ -16,7 +16,7 @@ class Image;
 // One send light: runs forward round the ring from the result lamp to a further lamp and
 // blinks there until it is destroyed. The controller makes a fresh one per send light from
 // kTemplatePath, calls SetGo and waits for Run_Pa to read
-// mali_send_light_flow::kArrived.
+// MaLiSendLightFlow::kArrived.
 class Cs_SendLight final : public Component {
  public:
   static constexpr int kLampCount = 24;
@@ -24,7 +24,7 @@ class Cs_SendLight final : public Component {
 
   std::string_view TypeName() const override { return "Cs_SendLight"; }
 
-  std::string Run_Pa;                           // a mali_send_light_flow state
+  MaLiSendLightFlow Run_Pa = MaLiSendLightFlow::kNone;
   std::array<Image*, kLampCount> Roll_Light{};  // the screen's ring lamps, found in SetGo
   Image* Go_Light = nullptr;                    // template: the moving light
   int S_inx = 0;

@@ -22,7 +22,8 @@ nlohmann::ordered_json SendLights(Scene& scene) {
   for (const GameObject* object : scene.DrawOrder()) {
     const auto* light = object->GetComponent<Cs_SendLight>();
     if (light == nullptr) continue;
-    lights.push_back({{"S_inx", light->S_inx}, {"E_inx", light->E_inx}, {"Run_Pa", light->Run_Pa}});
+    lights.push_back(
+        {{"S_inx", light->S_inx}, {"E_inx", light->E_inx}, {"Run_Pa", StateName(light->Run_Pa)}});
   }
   return lights;
 }
@@ -31,7 +32,7 @@ nlohmann::ordered_json SendLights(Scene& scene) {
 
 nlohmann::ordered_json DumpLightRing(const Cs_MaLiOpen& ring) {
   return {
-      {"OpenFlow_PB", ring.OpenFlow_PB},
+      {"OpenFlow_PB", StateName(ring.OpenFlow_PB)},
       {"lit_lamps", ShownLamps(ring.Roll_Light)},
       {"lit_rate_lamps", ShownLamps(ring.Bet_Light)},
       {"send_lights", SendLights(ring.GetScene())},

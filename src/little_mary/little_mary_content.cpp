@@ -42,13 +42,13 @@ constexpr ClipInfo kClips[] = {
 struct ModeStep {
   const char* mode;
   ModeButton button;
-  const char* flow;
+  MaLiFlow flow;
   bool leaves_screen;
 };
 constexpr ModeStep kModeSteps[] = {
-    {mali_mode::kShowAD, ModeButton::Ok, mali_flow::kAdsCnt01, false},
-    {mali_mode::kGoLobby, ModeButton::Go, mali_flow::kGoLobby, true},
-    {mali_mode::kRoundOver, ModeButton::Next, mali_flow::kGoLobby01, false},
+    {mali_mode::kShowAD, ModeButton::Ok, MaLiFlow::kAdsCnt01, false},
+    {mali_mode::kGoLobby, ModeButton::Go, MaLiFlow::kGoLobby, true},
+    {mali_mode::kRoundOver, ModeButton::Next, MaLiFlow::kGoLobby01, false},
 };
 
 void RegisterLittleMaryModes() {

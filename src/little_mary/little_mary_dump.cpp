@@ -24,7 +24,8 @@ const Cs_PlayMaLi_UI* OpenScreen(const Scene& scene) {
 Json DumpLittleMary(Scene& scene) {
   const Cs_PlayMaLi_UI* ui = OpenScreen(scene);
   if (ui == nullptr) return Absent();
-  Json state = {{"MyBetCoin", ui->MyBetCoin}, {"TotalBet", Cs_PlayMaLi_UI::Shared().TotalBet}};
+  Json state = {{"MyBetCoin", M::Get().round.MyBetCoin},
+                {"TotalBet", Cs_PlayMaLi_UI::Shared().TotalBet}};
   AddDumpedFields<M>(state);
   state["Ads_cnt01"] = ui->Ads_cnt01;
   state["IsAutoPlay"] = ui->IsAutoPlay;
@@ -35,13 +36,14 @@ Json DumpLittleMary(Scene& scene) {
 }
 
 Json DumpLittleMaryFlow(Scene& scene) {
-  return OpenScreen(scene) != nullptr ? Json(Cs_PlayMaLi_UI::Shared().Play_Pa) : Absent();
+  return OpenScreen(scene) != nullptr ? Json(StateName(Cs_PlayMaLi_UI::Shared().Play_Pa))
+                                      : Absent();
 }
 
 Json DumpLightRingFlow(Scene& scene) {
   const Cs_PlayMaLi_UI* ui = OpenScreen(scene);
   if (ui == nullptr || ui->MaLiOpen == nullptr) return Absent();
-  return Json(ui->MaLiOpen->OpenFlow_PB);
+  return Json(StateName(ui->MaLiOpen->OpenFlow_PB));
 }
 
 Json DumpMaLiCredits(Scene&) { return Json{{"MyCoins", M::Get().MyCoins}}; }

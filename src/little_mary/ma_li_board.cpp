@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_round_rules.h"
 #include "platform/random.h"
-#include "platform/services.h"
 #include "shell/credits.h"
 #include "shell/odds_config.h"
 
@@ -36,16 +36,16 @@ std::int32_t MaLiData01::LampMultiplier(std::int32_t lamp, std::int32_t rate_a,
   return pays.big_bar_pay;
 }
 
-std::int32_t MaLiData01::LampPayout(MaLiBets bet, std::int32_t lamp) {
+std::int32_t LampPayout(const MaLiRound& round, MaLiBets bet, std::int32_t lamp) {
   if (!IsLamp(lamp)) return 0;
-  const std::int32_t multiplier = LampMultiplier(lamp, Get().R_Rate_a, Get().R_Rate_b);
+  const std::int32_t multiplier = MaLiData01::LampMultiplier(lamp, round.R_Rate_a, round.R_Rate_b);
   if (multiplier == 0) return 0;
   // Stakes are at most 99 in play (99 x 500 at most); the bet array itself is unchecked.
-  return MultiplyCredits(bet[static_cast<std::size_t>(F_Type_A[lamp] - 1)], multiplier);
+  return MultiplyCredits(bet[static_cast<std::size_t>(MaLiData01::F_Type_A[lamp] - 1)], multiplier);
 }
 
-std::int32_t MaLiData01::Get_SendWin(MaLiBets bet, std::int32_t r_num) {
-  return LampPayout(bet, r_num);
+std::int32_t Get_SendWin(const MaLiRound& round, MaLiBets bet, std::int32_t r_num) {
+  return LampPayout(round, bet, r_num);
 }
 
 std::int32_t MaLiData01::SendLightTarget(std::int32_t lamp, std::int32_t offset) {
@@ -54,11 +54,12 @@ std::int32_t MaLiData01::SendLightTarget(std::int32_t lamp, std::int32_t offset)
   return target >= kLampCount ? target - kLampCount : target;
 }
 
-std::int32_t MaLiData01::get_LightNum(std::int32_t type_a, std::int32_t type_b) {
-  std::int32_t lamp = GameRandom().Range(0, kLampCount);
-  for (int step = 0; step < kLampCount; ++step) {
-    if (F_Type_A[lamp] == type_a && F_Type_B[lamp] == type_b) return lamp;
-    lamp = lamp + 1 == kLampCount ? 0 : lamp + 1;
+std::int32_t get_LightNum(std::int32_t type_a, std::int32_t type_b, RandomSource& random) {
+  constexpr int kLamps = MaLiData01::kLampCount;
+  std::int32_t lamp = random.Range(0, kLamps);
+  for (int step = 0; step < kLamps; ++step) {
+    if (MaLiData01::F_Type_A[lamp] == type_a && MaLiData01::F_Type_B[lamp] == type_b) return lamp;
+    lamp = lamp + 1 == kLamps ? 0 : lamp + 1;
   }
   return kNoMatchLamp;
 }

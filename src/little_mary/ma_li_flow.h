@@ -1,58 +1,128 @@
 #pragma once
 
-// The states of the Little Mary play flow (Cs_PlayMaLi_UI::Shared().Play_Pa).
-namespace pa::mali_flow {
+#include <cstdint>
+#include <string>
 
-inline constexpr const char* kInit = "PA_Init";
-inline constexpr const char* kPlay = "PA_Play";
-inline constexpr const char* kRunLight = "PA_RunLight";
-inline constexpr const char* kSendMode = "PA_SendMode";
-inline constexpr const char* kSendMode01 = "PA_SendMode01";
-inline constexpr const char* kCompare = "PA_Compare";
-inline constexpr const char* kCompare1 = "PA_Compare_1";
-inline constexpr const char* kCompare2 = "PA_Compare_2";
-inline constexpr const char* kCompareOk = "PA_Compare_OK";
-inline constexpr const char* kCompareOk1 = "PA_Compare_OK1";
-inline constexpr const char* kAddWinScore = "Add_WinScore";
-inline constexpr const char* kAutoPlayDelay = "AutoPlayDelay";
-inline constexpr const char* kGoOnceMore = "GoOnceMore";
-inline constexpr const char* kAdsCnt02 = "PA_Ads_cnt02";
-inline constexpr const char* kWaitAD = "PA_WaitAD";
-inline constexpr const char* kAdsCnt = "PA_Ads_cnt";
-inline constexpr const char* kAdsCnt01 = "PA_Ads_cnt01";
-inline constexpr const char* kGoLobby = "PA_GoLobby";
-inline constexpr const char* kWaitShowAds = "PA_WaitShowAds";
-inline constexpr const char* kGoLobby01 = "Pa_GoLobby01";
-inline constexpr const char* kGoLobby02 = "Pa_GoLobby02";
-inline constexpr const char* kExitGame = "ExitGame";
+#include "platform/log.h"
+#include "shell/flow_steps.h"
 
-}  // namespace pa::mali_flow
+namespace pa {
 
-// The states of the light ring's flow (Cs_MaLiOpen::OpenFlow_PB).
-namespace pa::mali_ring_flow {
+// The Little Mary play flow (Cs_PlayMaLi_UI::Shared().Play_Pa). kNone: the screen has not
+// started it yet.
+enum class MaLiFlow : std::uint8_t {
+  kNone,
+  kInit,
+  kPlay,
+  kRunLight,
+  kSendMode,
+  kSendMode01,
+  kCompare,
+  kCompare1,
+  kCompare2,
+  kCompareOk,
+  kCompareOk1,
+  kAddWinScore,
+  kAutoPlayDelay,
+  kGoOnceMore,
+  kAdsCnt02,
+  kWaitAD,
+  kAdsCnt,
+  kAdsCnt01,
+  kGoLobby,
+  kWaitShowAds,
+  kGoLobby01,
+  kGoLobby02,
+  kExitGame,
+};
 
-inline constexpr const char* kInit = "PB_Init";
-inline constexpr const char* kAttract = "PB_S1";
-inline constexpr const char* kStartUp = "PB_RunLight_1";
-inline constexpr const char* kLaps = "PB_RunLight_1_1";
-inline constexpr const char* kApproach = "PB_RunLight_2";
-inline constexpr const char* kSlowFinish = "PB_RunLight_3";
-inline constexpr const char* kTrainApproach = "PB_Train_2";
-inline constexpr const char* kTrainFinish = "PB_Train_3";
-inline constexpr const char* kRunLightOk = "PB_RunLight_OK";
-inline constexpr const char* kEnd = "PB_End";
+template <>
+struct FlowNames<MaLiFlow> {
+  static constexpr FlowName<MaLiFlow> kRows[] = {
+      {MaLiFlow::kNone, ""},
+      {MaLiFlow::kInit, "PA_Init"},
+      {MaLiFlow::kPlay, "PA_Play"},
+      {MaLiFlow::kRunLight, "PA_RunLight"},
+      {MaLiFlow::kSendMode, "PA_SendMode"},
+      {MaLiFlow::kSendMode01, "PA_SendMode01"},
+      {MaLiFlow::kCompare, "PA_Compare"},
+      {MaLiFlow::kCompare1, "PA_Compare_1"},
+      {MaLiFlow::kCompare2, "PA_Compare_2"},
+      {MaLiFlow::kCompareOk, "PA_Compare_OK"},
+      {MaLiFlow::kCompareOk1, "PA_Compare_OK1"},
+      {MaLiFlow::kAddWinScore, "Add_WinScore"},
+      {MaLiFlow::kAutoPlayDelay, "AutoPlayDelay"},
+      {MaLiFlow::kGoOnceMore, "GoOnceMore"},
+      {MaLiFlow::kAdsCnt02, "PA_Ads_cnt02"},
+      {MaLiFlow::kWaitAD, "PA_WaitAD"},
+      {MaLiFlow::kAdsCnt, "PA_Ads_cnt"},
+      {MaLiFlow::kAdsCnt01, "PA_Ads_cnt01"},
+      {MaLiFlow::kGoLobby, "PA_GoLobby"},
+      {MaLiFlow::kWaitShowAds, "PA_WaitShowAds"},
+      {MaLiFlow::kGoLobby01, "Pa_GoLobby01"},
+      {MaLiFlow::kGoLobby02, "Pa_GoLobby02"},
+      {MaLiFlow::kExitGame, "ExitGame"},
+  };
+};
+static_assert(FlowNamesInOrder<MaLiFlow>());
 
-}  // namespace pa::mali_ring_flow
+// The light ring's flow (Cs_MaLiOpen::OpenFlow_PB). kNone: not started yet.
+enum class MaLiRingFlow : std::uint8_t {
+  kNone,
+  kInit,
+  kAttract,
+  kStartUp,
+  kLaps,
+  kApproach,
+  kSlowFinish,
+  kTrainApproach,
+  kTrainFinish,
+  kRunLightOk,
+  kEnd,
+};
 
-// The states of a send light (Cs_SendLight::Run_Pa).
-namespace pa::mali_send_light_flow {
+template <>
+struct FlowNames<MaLiRingFlow> {
+  static constexpr FlowName<MaLiRingFlow> kRows[] = {
+      {MaLiRingFlow::kNone, ""},
+      {MaLiRingFlow::kInit, "PB_Init"},
+      {MaLiRingFlow::kAttract, "PB_S1"},
+      {MaLiRingFlow::kStartUp, "PB_RunLight_1"},
+      {MaLiRingFlow::kLaps, "PB_RunLight_1_1"},
+      {MaLiRingFlow::kApproach, "PB_RunLight_2"},
+      {MaLiRingFlow::kSlowFinish, "PB_RunLight_3"},
+      {MaLiRingFlow::kTrainApproach, "PB_Train_2"},
+      {MaLiRingFlow::kTrainFinish, "PB_Train_3"},
+      {MaLiRingFlow::kRunLightOk, "PB_RunLight_OK"},
+      {MaLiRingFlow::kEnd, "PB_End"},
+  };
+};
+static_assert(FlowNamesInOrder<MaLiRingFlow>());
 
-inline constexpr const char* kGoing = "Go";
-inline constexpr const char* kArrived = "Go_Ok";
+// A send light's flow (Cs_SendLight::Run_Pa). kNone: not sent yet.
+enum class MaLiSendLightFlow : std::uint8_t { kNone, kGoing, kArrived };
 
-}  // namespace pa::mali_send_light_flow
+template <>
+struct FlowNames<MaLiSendLightFlow> {
+  static constexpr FlowName<MaLiSendLightFlow> kRows[] = {
+      {MaLiSendLightFlow::kNone, ""},
+      {MaLiSendLightFlow::kGoing, "Go"},
+      {MaLiSendLightFlow::kArrived, "Go_Ok"},
+  };
+};
+static_assert(FlowNamesInOrder<MaLiSendLightFlow>());
 
-// The modes the Little Mary screen opens its dialog and its round-over panel with.
+// Logs "old-->new" by the states' names and changes the flow.
+template <class State>
+void ChangeMaLiFlowLogged(State& flow, State to) {
+  Log::Info(std::string(StateName(flow)) + "-->" + std::string(StateName(to)));
+  flow = to;
+}
+
+}  // namespace pa
+
+// The modes the Little Mary screen opens the shared dialog and round-over panel with: the
+// shell's button-mode table is keyed by these words.
 namespace pa::mali_mode {
 
 inline constexpr const char* kGoLobby = "GoLobby";

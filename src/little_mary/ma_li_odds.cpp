@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/services.h"
+
 namespace pa {
 namespace {
 
@@ -18,13 +20,15 @@ ResultDrawCounts TallyResultDraws(std::int64_t draws) {
   std::int64_t since_big_bar = 0;
   std::int64_t since_small_bar = 0;
   std::int64_t ordinary_since_train = 0;
+  MaLiRound& round = MaLiData01::Get().round;
   for (std::int64_t i = 0; i < draws; ++i) {
-    if (!MaLiData01::GetSoloGameResult(0)) break;  // only with a negative balance
-    const std::int32_t lamp = MaLiData01::Get().R_LightNum;
+    // Only a negative balance refuses a draw.
+    if (!GetSoloGameResult(round, MaLiData01::Get().MyCoins, 0, GameRandom())) break;
+    const std::int32_t lamp = round.R_LightNum;
     ++counts.draws;
     ++counts.lamps_all[static_cast<std::size_t>(lamp)];
     ++since_big_bar;
-    const MaLiResultKind kind = MaLiData01::ResultKind();
+    const MaLiResultKind kind = ResultKind(round);
     if (kind == MaLiResultKind::BigBar) {
       ++counts.big_bars;
       EndRun(since_big_bar, counts.longest_between_big_bars);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_round_rules.h"
 
 namespace pa {
 

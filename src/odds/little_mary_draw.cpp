@@ -24,7 +24,7 @@ constexpr double kCertain = 1 - 1e-12;
 using Countdowns = std::array<std::int32_t, kCountdowns>;
 
 std::array<std::int32_t*, kCountdowns> CountdownRecords() {
-  return {&M::Get().Bar500_Cnt, &M::Get().Bar100_Cnt, &M::Get().TrainLight_Cnt};
+  return {&M::Get().round.Bar500_Cnt, &M::Get().round.Bar100_Cnt, &M::Get().round.TrainLight_Cnt};
 }
 
 // The installed random source: it answers from whichever walk is running.
@@ -38,8 +38,8 @@ class WalkSource final : public RandomSource {
 ResultKind Draw(const Countdowns& before) {
   const auto records = CountdownRecords();
   for (std::size_t c = 0; c < kCountdowns; ++c) *records[c] = before[c];
-  M::Get().R_OnceMore = 0;
-  M::GetSoloGameResult(0);
+  M::Get().round.R_OnceMore = 0;
+  GetSoloGameResult(MaLiData01::Get().round, MaLiData01::Get().MyCoins, 0, GameRandom());
   return KindOfDrawnResult();
 }
 
@@ -141,15 +141,15 @@ void AddKindPass(Walk& walk, LittleMaryDraw& draw) {
   for (std::size_t symbol = 0; symbol < kSymbols; ++symbol) {
     LittleMaryStakes bet{};
     bet[symbol] = 1;
-    M::Get().R_OnceMore = 0;
+    M::Get().round.R_OnceMore = 0;
     pay[symbol] += probability * static_cast<double>(WinOfDrawnResult(bet));
   }
-  M::Get().R_OnceMore = 0;
+  M::Get().round.R_OnceMore = 0;
   LittleMaryStakes every{};
   every.fill(1);
   if (WinOfDrawnResult(every) > 0) draw.pays_all_staked[kind] += probability;
-  if (M::Get().R_OnceMore == kOnceMoreKeepsLow) draw.once_more_low[kind] += probability;
-  if (M::Get().R_OnceMore == kOnceMoreKeepsHigh) draw.once_more_high[kind] += probability;
+  if (M::Get().round.R_OnceMore == kOnceMoreKeepsLow) draw.once_more_low[kind] += probability;
+  if (M::Get().round.R_OnceMore == kOnceMoreKeepsHigh) draw.once_more_high[kind] += probability;
 }
 
 // Runs of the rule code a step: a few milliseconds where one costs most (a train's whole

@@ -28,10 +28,10 @@ Outcome Guess(int level, std::int32_t guess) {
   Outcome outcome;
   do {
     tree.StartPass();
-    M::Get().Compare_Lv = level;
-    M::Get().TotalWinScore = kStake;
-    M::GetSoloCompare(guess);
-    const double after = static_cast<double>(M::Get().TotalWinScore) / kStake;
+    M::Get().round.Compare_Lv = level;
+    M::Get().round.TotalWinScore = kStake;
+    GetSoloCompare(MaLiData01::Get().round, guess, GameRandom());
+    const double after = static_cast<double>(M::Get().round.TotalWinScore) / kStake;
     outcome.value += tree.Probability() * after;
     if (after > 1) outcome.win_chance += tree.Probability();
   } while (tree.Next());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_round_rules.h"
 
 namespace pa::odds {
 

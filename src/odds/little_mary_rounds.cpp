@@ -18,7 +18,7 @@ constexpr int kBatches = 100;
 
 // One run on the stakes as they stand: the stop lamp or train and the send lights.
 std::int64_t Run(const LittleMaryStakes& bet, std::int32_t stake, LittleMaryRounds& tally) {
-  M::GetSoloGameResult(stake);
+  GetSoloGameResult(MaLiData01::Get().round, MaLiData01::Get().MyCoins, stake, GameRandom());
   const std::int64_t win = WinOfDrawnResult(bet);
   const ResultKind kind = KindOfDrawnResult();
   ++tally.draws;
@@ -34,8 +34,8 @@ std::int64_t Round(const LittleMaryStakes& stakes, LittleMaryRounds& tally) {
   const std::int32_t total = std::accumulate(stakes.begin(), stakes.end(), 0);
   std::int64_t won = Run(bet, total, tally);
   while (won <= 0) {
-    const bool keep_low = M::Get().R_OnceMore == kOnceMoreKeepsLow;
-    if (!keep_low && M::Get().R_OnceMore != kOnceMoreKeepsHigh) break;
+    const bool keep_low = M::Get().round.R_OnceMore == kOnceMoreKeepsLow;
+    if (!keep_low && M::Get().round.R_OnceMore != kOnceMoreKeepsHigh) break;
     const std::size_t clear_from = keep_low ? kSymbols / 2 : 0;
     for (std::size_t s = clear_from; s < clear_from + kSymbols / 2; ++s) bet[s] = 0;
     const std::int32_t left = std::accumulate(bet.begin(), bet.end(), 0);
@@ -43,7 +43,7 @@ std::int64_t Round(const LittleMaryStakes& stakes, LittleMaryRounds& tally) {
     ++tally.free_runs;
     won += Run(bet, left, tally);
   }
-  M::Get().R_OnceMore = 0;
+  M::Get().round.R_OnceMore = 0;
   return won;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // One Little Mary run as the screen settles it, read through the machine's own records after
-// MaLiData01::GetSoloGameResult: what kind of result it drew and what it pays on the stakes.
+// GetSoloGameResult: what kind of result it drew and what it pays on the stakes.
 #include <array>
 #include <cstdint>
 
+#include "little_mary/ma_li_round_rules.h"
 #include "odds/little_mary_draw.h"
 
 namespace pa::odds {
@@ -17,7 +18,7 @@ inline constexpr std::int32_t kOnceMoreKeepsHigh = 1;
 
 ResultKind KindOfDrawnResult();
 
-// The stop lamp or the five train lamps (MaLiData01::GetWinScore, which also notes a
+// The stop lamp or the five train lamps (GetWinScore, which also notes a
 // once-more), then every send light's lamp, on the stakes.
 std::int64_t WinOfDrawnResult(const LittleMaryStakes& stakes);
 

@@ -59,10 +59,10 @@ TEST(OddsLittleMary, LeavesTheMachineAndTheInstalledServicesAlone) {
   SettingsStore store;
   ScopedServices services({nullptr, &random, &store});
   const ScopedRecords game;
-  MaLiData01::Get().Bar500_Cnt = 3;
+  MaLiData01::Get().round.Bar500_Cnt = 3;
   ASSERT_EQ(OddsLittleMary({"--draws", "1000", "--seed", "1"}).status, 0);
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 3);  // the simulation plays on records of its own
-  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 5);
+  EXPECT_EQ(MaLiData01::Get().round.Bar500_Cnt, 3);  // the simulation plays on records of its own
+  EXPECT_EQ(MaLiData01::Get().round.TrainLight_Cnt, 5);
   EXPECT_FALSE(store.HasKey(keys::kTrainLightCnt));
 }
 

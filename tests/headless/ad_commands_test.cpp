@@ -168,7 +168,7 @@ TEST_F(AdCommands, TheDumpShowsTheScreensDialogWithTheCaptionsOfItsShownButtons)
                                               {"mode", "GoLobby"}}));
   EXPECT_EQ(outcome.dumps[2]["buttons"]["MyBTN_GO"], true);
   EXPECT_EQ(outcome.dumps[3]["dialog"]["active"], false);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_GoLobby");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kGoLobby);
   EXPECT_THAT(Run("press MyBTN_Ask\npress MyBTN_Ask\n").err,
               HasSubstr("line 2: button MyBTN_Ask is covered by the modal MsgTip"));
 }

@@ -51,30 +51,30 @@ TEST_F(MaLiRules, GetLightNumFindsTheFirstMatchingLampForwardFromEveryStart) {
   for (const auto& c : cases) {
     for (std::int32_t start = 0; start < 24; ++start) {
       random_.Push(start);
-      EXPECT_EQ(MaLiData01::get_LightNum(c.type_a, c.type_b),
+      EXPECT_EQ(get_LightNum(c.type_a, c.type_b, GameRandom()),
                 c.lamp_by_start[static_cast<std::size_t>(start)])
           << "get_LightNum(" << c.type_a << ", " << c.type_b << ") from " << start;
     }
   }
   EXPECT_EQ(random_.Remaining(), 0u);
-  EXPECT_THROW(MaLiData01::get_LightNum(1, 1), std::logic_error);  // it always draws a start
+  EXPECT_THROW(get_LightNum(1, 1, GameRandom()), std::logic_error);  // it always draws a start
   random_.Push(24);
-  EXPECT_THROW(MaLiData01::get_LightNum(1, 1), std::logic_error);  // starts are 0 to 23
+  EXPECT_THROW(get_LightNum(1, 1, GameRandom()), std::logic_error);  // starts are 0 to 23
 }
 
 TEST_F(MaLiRules, EveryLampPaysTheStakeOnItsSymbolTimesItsMultiplier) {
   // Distinct stakes per symbol and distinct multipliers, so a wrong symbol or table shows.
   const Bets bet = {11, 12, 13, 14, 15, 16, 17, 18};
-  MaLiData01::Get().R_Rate_a = 0;  // first multiplier 10
-  MaLiData01::Get().R_Rate_b = 2;  // second multiplier 40
+  LiveRound().R_Rate_a = 0;  // first multiplier 10
+  LiveRound().R_Rate_b = 2;  // second multiplier 40
   const std::array<std::int32_t, 24> pays = {18 * 500, 11 * 5, 11 * 2, 13 * 10, 15 * 40, 15 * 2,
                                              0,        11 * 5, 12 * 2, 12 * 10, 14 * 10, 17 * 2,
                                              17 * 40,  11 * 5, 13 * 2, 13 * 10, 16 * 40, 16 * 2,
                                              0,        11 * 5, 14 * 2, 12 * 10, 14 * 10, 18 * 100};
   for (std::int32_t lamp = 0; lamp < 24; ++lamp) {
-    EXPECT_EQ(MaLiData01::LampPayout(bet, lamp), pays[static_cast<std::size_t>(lamp)])
+    EXPECT_EQ(LampPayout(LiveRound(), bet, lamp), pays[static_cast<std::size_t>(lamp)])
         << "lamp " << lamp;
-    EXPECT_EQ(MaLiData01::Get_SendWin(bet, lamp), pays[static_cast<std::size_t>(lamp)]);
+    EXPECT_EQ(Get_SendWin(LiveRound(), bet, lamp), pays[static_cast<std::size_t>(lamp)]);
   }
 }
 
@@ -83,36 +83,36 @@ TEST_F(MaLiRules, TheRoundsMultipliersComeFromRate1AndRate2) {
   const std::int32_t first[] = {100, 150, 200};
   const std::int32_t second[] = {200, 300, 400};
   for (std::int32_t i = 0; i < 3; ++i) {
-    MaLiData01::Get().R_Rate_a = i;
-    MaLiData01::Get().R_Rate_b = i;
-    EXPECT_EQ(MaLiData01::LampPayout(bet, 3), first[i]);    // big 3
-    EXPECT_EQ(MaLiData01::LampPayout(bet, 12), second[i]);  // big 7
-    EXPECT_EQ(MaLiData01::LampPayout(bet, 14), 20);         // small 3 stays x2
+    LiveRound().R_Rate_a = i;
+    LiveRound().R_Rate_b = i;
+    EXPECT_EQ(LampPayout(LiveRound(), bet, 3), first[i]);    // big 3
+    EXPECT_EQ(LampPayout(LiveRound(), bet, 12), second[i]);  // big 7
+    EXPECT_EQ(LampPayout(LiveRound(), bet, 14), 20);         // small 3 stays x2
   }
 }
 
 TEST_F(MaLiRules, PayoutEdges) {
   Bets bar = {};
   bar[7] = 10;
-  EXPECT_EQ(MaLiData01::LampPayout(bar, 0), 5000);
-  EXPECT_EQ(MaLiData01::LampPayout(bar, 23), 1000);
+  EXPECT_EQ(LampPayout(LiveRound(), bar, 0), 5000);
+  EXPECT_EQ(LampPayout(LiveRound(), bar, 23), 1000);
 
   Bets all_max;
   all_max.fill(99);
-  EXPECT_EQ(MaLiData01::LampPayout(all_max, 0), 49500);  // the largest single-lamp win
-  EXPECT_EQ(MaLiData01::LampPayout(all_max, 6), 0);      // once-more lamps pay nothing
-  EXPECT_EQ(MaLiData01::LampPayout(all_max, 18), 0);
-  EXPECT_EQ(MaLiData01::LampPayout(all_max, -1), 0);  // not a lamp
-  EXPECT_EQ(MaLiData01::LampPayout(all_max, 24), 0);
+  EXPECT_EQ(LampPayout(LiveRound(), all_max, 0), 49500);  // the largest single-lamp win
+  EXPECT_EQ(LampPayout(LiveRound(), all_max, 6), 0);      // once-more lamps pay nothing
+  EXPECT_EQ(LampPayout(LiveRound(), all_max, 18), 0);
+  EXPECT_EQ(LampPayout(LiveRound(), all_max, -1), 0);  // not a lamp
+  EXPECT_EQ(LampPayout(LiveRound(), all_max, 24), 0);
 
   Bets no_symbol_1 = all_max;
   no_symbol_1[0] = 0;
   for (std::int32_t lamp : {1, 2, 7, 13, 19})
-    EXPECT_EQ(MaLiData01::LampPayout(no_symbol_1, lamp), 0);
+    EXPECT_EQ(LampPayout(LiveRound(), no_symbol_1, lamp), 0);
 
   Bets huge = {};
   huge[7] = std::numeric_limits<std::int32_t>::max();
-  EXPECT_EQ(MaLiData01::LampPayout(huge, 0), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(LampPayout(LiveRound(), huge, 0), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(MaLiSendLight, TargetIsTheOffsetForwardRoundTheRing) {
@@ -134,57 +134,57 @@ TEST(MaLiData01Record, ANewGameStartsFromEveryStartValue) {
     MaLiData01::Get().MyCoins = 7;
     MaLiData01::Get().OneBet = 5;
     MaLiData01::Get().OneBetMax = 1;
-    MaLiData01::Get().TotalWinScore = 9;
-    MaLiData01::Get().R_Start_Ok = 1;
-    MaLiData01::Get().R_WinScore = 9;
-    MaLiData01::Get().R_LightNum = 9;
-    MaLiData01::Get().R_LightNum5 = {1, 2, 3, 4, 5};
-    MaLiData01::Get().R_Rate_a = 2;
-    MaLiData01::Get().R_Rate_b = 0;
-    MaLiData01::Get().R_OnceMore = 2;
-    MaLiData01::Get().Start_Compare_sw = true;
-    MaLiData01::Get().Light_Compare_sw = true;
-    MaLiData01::Get().MyCompare_sw = 1;
-    MaLiData01::Get().MyCompare = 2;
-    MaLiData01::Get().R_Compare = 2;
-    MaLiData01::Get().Run_Compare1 = 3;
-    MaLiData01::Get().Run_Compare2 = 4;
-    MaLiData01::Get().Compare_Lv = 5;
-    MaLiData01::Get().Compare_Num = 6;
-    MaLiData01::Get().TrainLight_Cnt = 0;
+    LiveRound().TotalWinScore = 9;
+    LiveRound().R_Start_Ok = 1;
+    LiveRound().R_WinScore = 9;
+    LiveRound().R_LightNum = 9;
+    LiveRound().R_LightNum5 = {1, 2, 3, 4, 5};
+    LiveRound().R_Rate_a = 2;
+    LiveRound().R_Rate_b = 0;
+    LiveRound().R_OnceMore = 2;
+    LiveRound().Start_Compare_sw = true;
+    LiveRound().Light_Compare_sw = true;
+    LiveRound().MyCompare_sw = 1;
+    LiveRound().MyCompare = 2;
+    LiveRound().R_Compare = 2;
+    LiveRound().Run_Compare1 = 3;
+    LiveRound().Run_Compare2 = 4;
+    LiveRound().Compare_Lv = 5;
+    LiveRound().Compare_Num = 6;
+    LiveRound().TrainLight_Cnt = 0;
     MaLiData01::Get().IsSoundOff = true;
-    MaLiData01::Get().SendLight_N = {1, 2};
-    MaLiData01::Get().IsTrainLight = true;
-    MaLiData01::Get().Bar500_Cnt = 1;
-    MaLiData01::Get().Bar100_Cnt = 1;
+    LiveRound().SendLight_N = {1, 2};
+    LiveRound().IsTrainLight = true;
+    LiveRound().Bar500_Cnt = 1;
+    LiveRound().Bar100_Cnt = 1;
   }
   const ScopedRecords fresh;
   EXPECT_EQ(MaLiData01::Get().MyCoins, 1000);
   EXPECT_EQ(MaLiData01::Get().OneBet, 1);
   EXPECT_EQ(MaLiData01::Get().OneBetMax, 99);
-  EXPECT_EQ(MaLiData01::Get().TotalWinScore, 0);
-  EXPECT_EQ(MaLiData01::Get().R_Start_Ok, 0);
-  EXPECT_EQ(MaLiData01::Get().R_WinScore, 0);
-  EXPECT_EQ(MaLiData01::Get().R_LightNum, 0);
-  EXPECT_EQ(MaLiData01::Get().R_LightNum5, (std::array<std::int32_t, 5>{}));
-  EXPECT_EQ(MaLiData01::Get().R_Rate_a, 1);
-  EXPECT_EQ(MaLiData01::Get().R_Rate_b, 1);
-  EXPECT_EQ(MaLiData01::Get().R_OnceMore, 0);
-  EXPECT_FALSE(MaLiData01::Get().Start_Compare_sw);
-  EXPECT_FALSE(MaLiData01::Get().Light_Compare_sw);
-  EXPECT_EQ(MaLiData01::Get().MyCompare_sw, 0);
-  EXPECT_EQ(MaLiData01::Get().MyCompare, 0);
-  EXPECT_EQ(MaLiData01::Get().R_Compare, 0);
-  EXPECT_EQ(MaLiData01::Get().Run_Compare1, 0);
-  EXPECT_EQ(MaLiData01::Get().Run_Compare2, 0);
-  EXPECT_EQ(MaLiData01::Get().Compare_Lv, 0);
-  EXPECT_EQ(MaLiData01::Get().Compare_Num, 0);
-  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 5);
+  EXPECT_EQ(LiveRound().TotalWinScore, 0);
+  EXPECT_EQ(LiveRound().R_Start_Ok, 0);
+  EXPECT_EQ(LiveRound().R_WinScore, 0);
+  EXPECT_EQ(LiveRound().R_LightNum, 0);
+  EXPECT_EQ(LiveRound().R_LightNum5, (std::array<std::int32_t, 5>{}));
+  EXPECT_EQ(LiveRound().R_Rate_a, 1);
+  EXPECT_EQ(LiveRound().R_Rate_b, 1);
+  EXPECT_EQ(LiveRound().R_OnceMore, 0);
+  EXPECT_FALSE(LiveRound().Start_Compare_sw);
+  EXPECT_FALSE(LiveRound().Light_Compare_sw);
+  EXPECT_EQ(LiveRound().MyCompare_sw, 0);
+  EXPECT_EQ(LiveRound().MyCompare, 0);
+  EXPECT_EQ(LiveRound().R_Compare, 0);
+  EXPECT_EQ(LiveRound().Run_Compare1, 0);
+  EXPECT_EQ(LiveRound().Run_Compare2, 0);
+  EXPECT_EQ(LiveRound().Compare_Lv, 0);
+  EXPECT_EQ(LiveRound().Compare_Num, 0);
+  EXPECT_EQ(LiveRound().TrainLight_Cnt, 5);
   EXPECT_FALSE(MaLiData01::Get().IsSoundOff);
-  EXPECT_TRUE(MaLiData01::Get().SendLight_N.empty());
-  EXPECT_FALSE(MaLiData01::Get().IsTrainLight);
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 25);
-  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 15);
+  EXPECT_TRUE(LiveRound().SendLight_N.empty());
+  EXPECT_FALSE(LiveRound().IsTrainLight);
+  EXPECT_EQ(LiveRound().Bar500_Cnt, 25);
+  EXPECT_EQ(LiveRound().Bar100_Cnt, 15);
 }
 
 }  // namespace

@@ -24,27 +24,28 @@ TEST_F(MaLiRules, CompareGuessIsRightBelowTheChanceOfItsStreakLevel) {
   };
   for (const auto& c : cases) {
     const ScopedRecords game;
-    M::Get().TotalWinScore = 10;
-    M::Get().Compare_Lv = c.level;
+    M::Get().round.TotalWinScore = 10;
+    M::Get().round.Compare_Lv = c.level;
     random_.Push({c.r, c.right ? 7 : 2});  // the number: big when right, small when wrong
-    M::GetSoloCompare(1);
-    EXPECT_EQ(M::Get().TotalWinScore, c.right ? 20 : 0) << "level " << c.level << ", r " << c.r;
-    EXPECT_EQ(M::Get().Compare_Num, c.right ? 7 : 2);
-    EXPECT_EQ(M::Get().Run_Compare1, 12);
-    EXPECT_EQ(M::Get().MyCompare_sw, 1);
-    EXPECT_EQ(M::Get().MyCompare, 1);
+    GetSoloCompare(LiveRound(), 1, GameRandom());
+    EXPECT_EQ(M::Get().round.TotalWinScore, c.right ? 20 : 0)
+        << "level " << c.level << ", r " << c.r;
+    EXPECT_EQ(M::Get().round.Compare_Num, c.right ? 7 : 2);
+    EXPECT_EQ(M::Get().round.Run_Compare1, 12);
+    EXPECT_EQ(M::Get().round.MyCompare_sw, 1);
+    EXPECT_EQ(M::Get().round.MyCompare, 1);
   }
 }
 
 TEST_F(MaLiRules, ThreeRightGuessesFromTenGiveEighty) {
-  M::Get().TotalWinScore = 10;
+  M::Get().round.TotalWinScore = 10;
   for (int guess = 0; guess < 3; ++guess) {
     random_.Push({0, 0});  // right, number 0 on a small guess
-    M::GetSoloCompare(2);
-    ++M::Get().Compare_Lv;  // the controller raises the streak once the outcome is shown
+    GetSoloCompare(LiveRound(), 2, GameRandom());
+    ++M::Get().round.Compare_Lv;  // the controller raises the streak once the outcome is shown
   }
-  EXPECT_EQ(M::Get().TotalWinScore, 80);
-  EXPECT_EQ(M::CompareWinChance[static_cast<std::size_t>(M::Get().Compare_Lv)], 45);
+  EXPECT_EQ(M::Get().round.TotalWinScore, 80);
+  EXPECT_EQ(M::CompareWinChance[static_cast<std::size_t>(M::Get().round.Compare_Lv)], 45);
 }
 
 // ScriptedRandom checks each draw's range, so the scripted numbers also show which side
@@ -52,16 +53,16 @@ TEST_F(MaLiRules, ThreeRightGuessesFromTenGiveEighty) {
 TEST_F(MaLiRules, WrongGuessDrawsTheOtherSideAndLogsTheCodes) {
   Log::StartCapture();
   Log::ClearCaptured();
-  M::Get().TotalWinScore = 50;
+  M::Get().round.TotalWinScore = 50;
   random_.Push({99, 4});  // a big guess loses to 0 to 4
-  M::GetSoloCompare(1);
-  EXPECT_EQ(M::Get().TotalWinScore, 0);
-  EXPECT_EQ(M::Get().Compare_Num, 4);
-  M::Get().TotalWinScore = 50;
+  GetSoloCompare(LiveRound(), 1, GameRandom());
+  EXPECT_EQ(M::Get().round.TotalWinScore, 0);
+  EXPECT_EQ(M::Get().round.Compare_Num, 4);
+  M::Get().round.TotalWinScore = 50;
   random_.Push({99, 5});  // a small guess loses to 5 to 9
-  M::GetSoloCompare(2);
-  EXPECT_EQ(M::Get().TotalWinScore, 0);
-  EXPECT_EQ(M::Get().Compare_Num, 5);
+  GetSoloCompare(LiveRound(), 2, GameRandom());
+  EXPECT_EQ(M::Get().round.TotalWinScore, 0);
+  EXPECT_EQ(M::Get().round.Compare_Num, 5);
   EXPECT_THAT(Log::CapturedTexts(),
               ::testing::IsSupersetOf({"MyCompare=1,R_Compare=2", "MyCompare=2,R_Compare=1"}));
   Log::StopCapture();
@@ -74,16 +75,16 @@ TEST_F(MaLiRules, BlinkCountLeavesTheLampOfTheNumbersSideLit) {
     for (const int guess : {1, 2}) {
       for (const bool right : {true, false}) {
         const ScopedRecords game;
-        M::Get().TotalWinScore = 10;
-        M::Get().Start_Compare_sw = big_lit;
+        M::Get().round.TotalWinScore = 10;
+        M::Get().round.Start_Compare_sw = big_lit;
         const bool big_number = (guess == 1) == right;
         random_.Push({right ? 0 : 99, big_number ? 9 : 0});
-        M::GetSoloCompare(guess);
+        GetSoloCompare(LiveRound(), guess, GameRandom());
         bool lit_big = big_lit;
-        for (int blink = 0; blink < 12 + M::Get().Run_Compare2; ++blink) lit_big = !lit_big;
-        EXPECT_EQ(lit_big, M::Get().Compare_Num >= 5)
+        for (int blink = 0; blink < 12 + M::Get().round.Run_Compare2; ++blink) lit_big = !lit_big;
+        EXPECT_EQ(lit_big, M::Get().round.Compare_Num >= 5)
             << "big lit " << big_lit << ", guess " << guess << ", right " << right;
-        EXPECT_EQ(M::Get().Run_Compare2, big_lit == big_number ? 6 : 5);
+        EXPECT_EQ(M::Get().round.Run_Compare2, big_lit == big_number ? 6 : 5);
       }
     }
   }
@@ -101,13 +102,13 @@ TEST(MaLiCompareOdds, RightGuessesFollowTheStreakTable) {
     int right = 0;
     for (int i = 0; i < kGuesses; ++i) {
       const ScopedRecords game;
-      M::Get().Compare_Lv = level;
-      M::Get().TotalWinScore = 1;
-      M::GetSoloCompare(1 + i % 2);
-      right += M::Get().TotalWinScore > 0 ? 1 : 0;
+      M::Get().round.Compare_Lv = level;
+      M::Get().round.TotalWinScore = 1;
+      GetSoloCompare(LiveRound(), 1 + i % 2, GameRandom());
+      right += M::Get().round.TotalWinScore > 0 ? 1 : 0;
       // The number always falls on the side the outcome says.
-      ASSERT_EQ(M::Get().Compare_Num >= 5,
-                (M::Get().MyCompare == 1) == (M::Get().TotalWinScore > 0));
+      ASSERT_EQ(M::Get().round.Compare_Num >= 5,
+                (M::Get().round.MyCompare == 1) == (M::Get().round.TotalWinScore > 0));
     }
     const double p = M::CompareWinChance[static_cast<std::size_t>(level)] / 100.0;
     const double expected_right = kGuesses * p;

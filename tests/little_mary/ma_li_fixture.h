@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_round_rules.h"
 #include "platform/random.h"
 #include "platform/record_set.h"
 #include "platform/services.h"
@@ -25,5 +26,8 @@ class MaLiRules : public ::testing::Test {
 };
 
 using Bets = std::array<std::int32_t, 8>;
+
+// The round of the current game, which the rules under test change.
+inline MaLiRound& LiveRound() { return MaLiData01::Get().round; }
 
 }  // namespace pa

@@ -69,18 +69,20 @@ TEST_F(MaLiSeeded, GoldenRounds) {
   std::array<std::int64_t, 3> rate_a{};
   std::array<std::int64_t, 3> rate_b{};
   for (int round = 0; round < 200'000; ++round) {
-    ASSERT_TRUE(MaLiData01::GetSoloGameResult(total_bet));
-    if (MaLiData01::GetWinScore(bet) > 0) ++once_more;
-    total_win += MaLiData01::Get().R_WinScore;
-    for (std::int32_t offset : MaLiData01::Get().SendLight_N) {
-      total_win += MaLiData01::Get_SendWin(
-          bet, MaLiData01::SendLightTarget(MaLiData01::Get().R_LightNum, offset));
+    ASSERT_TRUE(GetSoloGameResult(MaLiData01::Get().round, MaLiData01::Get().MyCoins, total_bet,
+                                  GameRandom()));
+    if (GetWinScore(MaLiData01::Get().round, bet) > 0) ++once_more;
+    total_win += MaLiData01::Get().round.R_WinScore;
+    for (std::int32_t offset : MaLiData01::Get().round.SendLight_N) {
+      total_win +=
+          Get_SendWin(MaLiData01::Get().round, bet,
+                      MaLiData01::SendLightTarget(MaLiData01::Get().round.R_LightNum, offset));
       ++send_lights;
     }
-    ++lamps[static_cast<std::size_t>(MaLiData01::Get().R_LightNum)];
-    if (MaLiData01::Get().IsTrainLight) ++trains;
-    ++rate_a[static_cast<std::size_t>(MaLiData01::Get().R_Rate_a)];
-    ++rate_b[static_cast<std::size_t>(MaLiData01::Get().R_Rate_b)];
+    ++lamps[static_cast<std::size_t>(MaLiData01::Get().round.R_LightNum)];
+    if (MaLiData01::Get().round.IsTrainLight) ++trains;
+    ++rate_a[static_cast<std::size_t>(MaLiData01::Get().round.R_Rate_a)];
+    ++rate_b[static_cast<std::size_t>(MaLiData01::Get().round.R_Rate_b)];
   }
   EXPECT_EQ(total_win, 90'728'913);
   EXPECT_EQ(send_lights, 84'597);
@@ -91,9 +93,9 @@ TEST_F(MaLiSeeded, GoldenRounds) {
                        3093, 3508, 19935, 5460, 4485, 19660, 1619, 3504, 20009, 5520, 5527, 7709}));
   EXPECT_EQ(rate_a, (std::array<std::int64_t, 3>{66'415, 66'492, 67'093}));
   EXPECT_EQ(rate_b, (std::array<std::int64_t, 3>{66'663, 66'471, 66'866}));
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 15);
-  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 28);
-  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 18);
+  EXPECT_EQ(MaLiData01::Get().round.Bar500_Cnt, 15);
+  EXPECT_EQ(MaLiData01::Get().round.Bar100_Cnt, 28);
+  EXPECT_EQ(MaLiData01::Get().round.TrainLight_Cnt, 18);
   EXPECT_EQ(store_.GetInt(keys::kTrainLightCnt), 18);
 }
 

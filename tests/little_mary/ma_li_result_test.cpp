@@ -57,8 +57,8 @@ TEST_F(MaLiDraw, LampDrawFollowsTheThresholdsOfAAndB) {
   for (const auto& c : cases) {
     const ScopedRecords game;
     Script(c.draws);
-    EXPECT_EQ(MaLiData01::Get_OpenData(), c.lamp) << c.what;
-    EXPECT_EQ(MaLiData01::Get().IsTrainLight, c.train) << c.what;
+    EXPECT_EQ(Get_OpenData(LiveRound(), GameRandom()), c.lamp) << c.what;
+    EXPECT_EQ(LiveRound().IsTrainLight, c.train) << c.what;
     EXPECT_EQ(random_.Remaining(), 0u) << c.what;
   }
 }
@@ -102,44 +102,45 @@ TEST_F(MaLiDraw, EachPathDrawsItsStatedRangesInOrder) {
     const ScopedRecords game;
     RangeRecorder recorder(c.draws);
     ScopedServices with_recorder({nullptr, &recorder, &store_});
-    ASSERT_TRUE(MaLiData01::GetSoloGameResult(10)) << c.what;
+    ASSERT_TRUE(GetSoloGameResult(LiveRound(), MaLiData01::Get().MyCoins, 10, GameRandom()))
+        << c.what;
     EXPECT_EQ(recorder.asked, c.ranges) << c.what;
   }
 }
 
 TEST_F(MaLiDraw, CountdownsForceTheBarsAndTheTrain) {
-  MaLiData01::Get().Bar500_Cnt = 1;
+  LiveRound().Bar500_Cnt = 1;
   Script({199, 40, 0});
-  EXPECT_EQ(MaLiData01::Get_OpenData(), 0);
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 40);
-  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 15);  // a big bar does not count the small bar down
+  EXPECT_EQ(Get_OpenData(LiveRound(), GameRandom()), 0);
+  EXPECT_EQ(LiveRound().Bar500_Cnt, 40);
+  EXPECT_EQ(LiveRound().Bar100_Cnt, 15);  // a big bar does not count the small bar down
 
   const ScopedRecords second_game;
-  MaLiData01::Get().Bar100_Cnt = 1;
+  LiveRound().Bar100_Cnt = 1;
   Script({199, 35, 0});
-  EXPECT_EQ(MaLiData01::Get_OpenData(), 23);
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 24);
-  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 35);
+  EXPECT_EQ(Get_OpenData(LiveRound(), GameRandom()), 23);
+  EXPECT_EQ(LiveRound().Bar500_Cnt, 24);
+  EXPECT_EQ(LiveRound().Bar100_Cnt, 35);
 
   const ScopedRecords third_game;
-  MaLiData01::Get().Bar500_Cnt = 1;
-  MaLiData01::Get().Bar100_Cnt = 1;
+  LiveRound().Bar500_Cnt = 1;
+  LiveRound().Bar100_Cnt = 1;
   Script({199, 50, 0, 199, 40, 0});
-  EXPECT_EQ(MaLiData01::Get_OpenData(), 0);
-  EXPECT_EQ(MaLiData01::Get_OpenData(), 23);
+  EXPECT_EQ(Get_OpenData(LiveRound(), GameRandom()), 0);
+  EXPECT_EQ(Get_OpenData(LiveRound(), GameRandom()), 23);
 
   for (std::int32_t train_cnt : {0, -3, std::numeric_limits<std::int32_t>::min()}) {
     const ScopedRecords game;
-    MaLiData01::Get().TrainLight_Cnt = train_cnt;  // as a settings file may hold it
+    LiveRound().TrainLight_Cnt = train_cnt;  // as a settings file may hold it
     Script({199, 4, 0, 30});
-    EXPECT_EQ(MaLiData01::Get_OpenData(), 20) << train_cnt;
-    EXPECT_TRUE(MaLiData01::Get().IsTrainLight);
-    EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 30);
+    EXPECT_EQ(Get_OpenData(LiveRound(), GameRandom()), 20) << train_cnt;
+    EXPECT_TRUE(LiveRound().IsTrainLight);
+    EXPECT_EQ(LiveRound().TrainLight_Cnt, 30);
   }
 }
 
 TEST_F(MaLiDraw, WithoutBarsSinceLaunchThe15thIsTheSmallAndThe25thTheBigBar) {
-  MaLiData01::Get().TrainLight_Cnt = 1000;  // keep trains out of the way
+  LiveRound().TrainLight_Cnt = 1000;  // keep trains out of the way
   std::vector<std::int32_t> lamps;
   for (int draw = 1; draw <= 25; ++draw) {
     if (draw == 15)
@@ -148,13 +149,13 @@ TEST_F(MaLiDraw, WithoutBarsSinceLaunchThe15thIsTheSmallAndThe25thTheBigBar) {
       Script({199, 40, 0});
     else
       Script({199, 16, 1});
-    lamps.push_back(MaLiData01::Get_OpenData());
+    lamps.push_back(Get_OpenData(LiveRound(), GameRandom()));
   }
   std::vector<std::int32_t> expected(25, 1);
   expected[14] = 23;
   expected[24] = 0;
   EXPECT_EQ(lamps, expected);
-  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 1000 - 23);
+  EXPECT_EQ(LiveRound().TrainLight_Cnt, 1000 - 23);
 }
 
 TEST_F(MaLiDraw, TrainIsTheHeadAndTheFourLampsBehindIt) {
@@ -166,16 +167,16 @@ TEST_F(MaLiDraw, TrainIsTheHeadAndTheFourLampsBehindIt) {
   for (const auto& c : cases) {
     const ScopedRecords game;
     Script({12, c.symbol, 0, 15 + c.symbol});
-    EXPECT_EQ(MaLiData01::Get_OpenData(), c.lamps[0]);
-    EXPECT_TRUE(MaLiData01::Get().IsTrainLight);
-    EXPECT_EQ(MaLiData01::Get().R_LightNum5, c.lamps);
-    EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 15 + c.symbol);
+    EXPECT_EQ(Get_OpenData(LiveRound(), GameRandom()), c.lamps[0]);
+    EXPECT_TRUE(LiveRound().IsTrainLight);
+    EXPECT_EQ(LiveRound().R_LightNum5, c.lamps);
+    EXPECT_EQ(LiveRound().TrainLight_Cnt, 15 + c.symbol);
     EXPECT_EQ(store_.GetInt(keys::kTrainLightCnt), 15 + c.symbol);
   }
   Script({199, 16, 3});  // the next result clears the train
-  EXPECT_EQ(MaLiData01::Get_OpenData(), 3);
-  EXPECT_FALSE(MaLiData01::Get().IsTrainLight);
-  EXPECT_EQ(MaLiData01::Get().R_LightNum5, Lamps{});
+  EXPECT_EQ(Get_OpenData(LiveRound(), GameRandom()), 3);
+  EXPECT_FALSE(LiveRound().IsTrainLight);
+  EXPECT_EQ(LiveRound().R_LightNum5, Lamps{});
 }
 
 TEST_F(MaLiDraw, TrainCountdownIsWrittenAndSavedAfterOrdinaryDrawsAndTrains) {
@@ -191,14 +192,14 @@ TEST_F(MaLiDraw, TrainCountdownIsWrittenAndSavedAfterOrdinaryDrawsAndTrains) {
   };
 
   Script({199, 16, 1});  // ordinary: 5 -> 4
-  MaLiData01::Get_OpenData();
+  Get_OpenData(LiveRound(), GameRandom());
   EXPECT_EQ(saved(), 4);
   Script({0, 40, 0, 6, 35, 0});  // bars leave it alone
-  MaLiData01::Get_OpenData();
-  MaLiData01::Get_OpenData();
+  Get_OpenData(LiveRound(), GameRandom());
+  Get_OpenData(LiveRound(), GameRandom());
   EXPECT_EQ(saved(), 4);
   Script({12, 1, 0, 33});  // train: reloaded
-  MaLiData01::Get_OpenData();
+  Get_OpenData(LiveRound(), GameRandom());
   EXPECT_EQ(saved(), 33);
   std::filesystem::remove_all(folder);
 }
@@ -226,64 +227,66 @@ TEST_F(MaLiDraw, SendLightsByStopLampWrappingFromEntry13To0) {
   };
   for (const auto& c : cases) {
     const ScopedRecords game;
-    MaLiData01::Get().SendLight_N = {99};  // left from the last result
+    LiveRound().SendLight_N = {99};  // left from the last result
     Script(c.draws);
-    ASSERT_TRUE(MaLiData01::GetSoloGameResult(10)) << c.what;
-    EXPECT_EQ(MaLiData01::Get().R_LightNum, c.lamp) << c.what;
-    EXPECT_EQ(MaLiData01::Get().SendLight_N, c.offsets) << c.what;
-    EXPECT_EQ(MaLiData01::Get().R_Rate_a, c.draws[c.draws.size() - 2]) << c.what;
-    EXPECT_EQ(MaLiData01::Get().R_Rate_b, c.draws.back()) << c.what;
+    ASSERT_TRUE(GetSoloGameResult(LiveRound(), MaLiData01::Get().MyCoins, 10, GameRandom()))
+        << c.what;
+    EXPECT_EQ(LiveRound().R_LightNum, c.lamp) << c.what;
+    EXPECT_EQ(LiveRound().SendLight_N, c.offsets) << c.what;
+    EXPECT_EQ(LiveRound().R_Rate_a, c.draws[c.draws.size() - 2]) << c.what;
+    EXPECT_EQ(LiveRound().R_Rate_b, c.draws.back()) << c.what;
     EXPECT_EQ(random_.Remaining(), 0u) << c.what;
   }
   const ScopedRecords last_game;
   random_ = ScriptedRandom();
   Script({0, 40, 0, 13, 1, 1});  // the last entry never starts
-  EXPECT_THROW(MaLiData01::GetSoloGameResult(10), std::logic_error);
+  EXPECT_THROW(GetSoloGameResult(LiveRound(), MaLiData01::Get().MyCoins, 10, GameRandom()),
+               std::logic_error);
 }
 
 TEST_F(MaLiDraw, ResultDrawStartsTheRunAndEndsTheCompareStreak) {
-  MaLiData01::Get().Compare_Lv = 4;
-  MaLiData01::Get().R_WinScore = 77;
+  LiveRound().Compare_Lv = 4;
+  LiveRound().R_WinScore = 77;
   MaLiData01::Get().MyCoins = 0;  // the whole balance of 100 was just staked
   Script({199, 16, 1, 2, 0});
-  EXPECT_TRUE(MaLiData01::GetSoloGameResult(100));
-  EXPECT_EQ(MaLiData01::Get().Compare_Lv, 0);
-  EXPECT_EQ(MaLiData01::Get().R_Start_Ok, 1);
-  EXPECT_EQ(MaLiData01::Get().R_WinScore, 0);
-  EXPECT_EQ(MaLiData01::Get().R_Rate_a, 2);
-  EXPECT_EQ(MaLiData01::Get().R_Rate_b, 0);
+  EXPECT_TRUE(GetSoloGameResult(LiveRound(), MaLiData01::Get().MyCoins, 100, GameRandom()));
+  EXPECT_EQ(LiveRound().Compare_Lv, 0);
+  EXPECT_EQ(LiveRound().R_Start_Ok, 1);
+  EXPECT_EQ(LiveRound().R_WinScore, 0);
+  EXPECT_EQ(LiveRound().R_Rate_a, 2);
+  EXPECT_EQ(LiveRound().R_Rate_b, 0);
 }
 
 TEST_F(MaLiDraw, AStakeTheBalanceCannotHaveCoveredDrawsNothing) {
-  MaLiData01::Get().Compare_Lv = 4;
+  LiveRound().Compare_Lv = 4;
   MaLiData01::Get().MyCoins = -1;  // nothing is scripted: any draw would throw
-  EXPECT_FALSE(MaLiData01::GetSoloGameResult(100));
-  EXPECT_EQ(MaLiData01::Get().Compare_Lv, 0);
-  EXPECT_EQ(MaLiData01::Get().R_Start_Ok, 0);
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 25);
+  EXPECT_FALSE(GetSoloGameResult(LiveRound(), MaLiData01::Get().MyCoins, 100, GameRandom()));
+  EXPECT_EQ(LiveRound().Compare_Lv, 0);
+  EXPECT_EQ(LiveRound().R_Start_Ok, 0);
+  EXPECT_EQ(LiveRound().Bar500_Cnt, 25);
 }
 
 TEST_F(MaLiDraw, FreeRunClearsTheOnceMoreAndCountsDownLikeAnyOther) {
-  MaLiData01::Get().R_OnceMore = 2;
+  LiveRound().R_OnceMore = 2;
   MaLiData01::Get().MyCoins = 0;
   Script({199, 16, 1, 1, 1});
-  EXPECT_TRUE(MaLiData01::GetSoloGameResult(40));
-  EXPECT_EQ(MaLiData01::Get().R_OnceMore, 0);
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 24);
-  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 14);
-  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 4);
+  EXPECT_TRUE(GetSoloGameResult(LiveRound(), MaLiData01::Get().MyCoins, 40, GameRandom()));
+  EXPECT_EQ(LiveRound().R_OnceMore, 0);
+  EXPECT_EQ(LiveRound().Bar500_Cnt, 24);
+  EXPECT_EQ(LiveRound().Bar100_Cnt, 14);
+  EXPECT_EQ(LiveRound().TrainLight_Cnt, 4);
 }
 
 TEST_F(MaLiDraw, TrainWinAddsTheFiveLampsAndLogsEachStep) {
   Bets ones;
   ones.fill(1);
   Script({12, 1, 0, 15, 2, 1});  // train headed at lamp 2, first multiplier 20
-  ASSERT_TRUE(MaLiData01::GetSoloGameResult(8));
+  ASSERT_TRUE(GetSoloGameResult(LiveRound(), MaLiData01::Get().MyCoins, 8, GameRandom()));
   Log::StartCapture();
-  EXPECT_EQ(MaLiData01::GetWinScore(ones), 0);
+  EXPECT_EQ(GetWinScore(LiveRound(), ones), 0);
   const auto lines = Log::CapturedTexts();
   Log::StopCapture();
-  EXPECT_EQ(MaLiData01::Get().R_WinScore, 2 + 5 + 500 + 100 + 20);
+  EXPECT_EQ(LiveRound().R_WinScore, 2 + 5 + 500 + 100 + 20);
   EXPECT_EQ(lines, (std::vector<std::string>{"R_WinScore_0:2", "R_WinScore_1:7", "R_WinScore_2:507",
                                              "R_WinScore_3:607", "R_WinScore_4:627"}));
 }
@@ -330,12 +333,12 @@ TEST_F(MaLiDraw, StoppedLampWinAndOnceMoreMarks) {
   };
   for (const auto& c : cases) {
     const ScopedRecords game;
-    MaLiData01::Get().R_LightNum = c.lamp;
-    MaLiData01::Get().IsTrainLight = c.train;
-    MaLiData01::Get().R_LightNum5 = c.train_lamps;
-    EXPECT_EQ(MaLiData01::GetWinScore(c.bet), c.once_more) << c.what;
-    EXPECT_EQ(MaLiData01::Get().R_WinScore, c.win) << c.what;
-    EXPECT_EQ(MaLiData01::Get().R_OnceMore, c.once_more) << c.what;
+    LiveRound().R_LightNum = c.lamp;
+    LiveRound().IsTrainLight = c.train;
+    LiveRound().R_LightNum5 = c.train_lamps;
+    EXPECT_EQ(GetWinScore(LiveRound(), c.bet), c.once_more) << c.what;
+    EXPECT_EQ(LiveRound().R_WinScore, c.win) << c.what;
+    EXPECT_EQ(LiveRound().R_OnceMore, c.once_more) << c.what;
   }
 }
 

@@ -27,7 +27,7 @@ class PlayMaLiAds : public PlayMaLiScreen {
     Stake({{0, 1}});
     QueueLamp(8);
     ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntilAny({"PA_Play", "PA_Ads_cnt02"}));
+    ASSERT_TRUE(RunUntilAny({MaLiFlow::kPlay, MaLiFlow::kAdsCnt02}));
   }
   // A round that ends in the bonus; the flow then waits 2 s before the advert.
   void BonusRound() {
@@ -35,15 +35,15 @@ class PlayMaLiAds : public PlayMaLiScreen {
     Stake({{0, 1}});
     QueueLamp(8);
     ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntil("PA_Ads_cnt02"));
+    ASSERT_TRUE(RunUntil(MaLiFlow::kAdsCnt02));
   }
   // A winning round that stops at the gamble: a train headed at lamp 2 pays 2 + 5 on symbol 1.
   void TrainWin() {
     Stake({{0, 1}});
     QueueTrain(1);
     ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntil("PA_Compare"));
-    ASSERT_EQ(M::Get().TotalWinScore, 7);
+    ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
+    ASSERT_EQ(M::Get().round.TotalWinScore, 7);
   }
   void Leave() {
     ASSERT_TRUE(Press("MyBTN_QuitGame"));
@@ -62,7 +62,7 @@ TEST_F(PlayMaLiAds, LastRoundOfTheCountPaysThreeHundredAndWaitsBeforeTheAdvert) 
   store_.SetInt(keys::kAdsCnt01, 1);
   Cs_PlayMaLi_UI& ui = Open();
   LosingRound();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt02");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kAdsCnt02);
   EXPECT_EQ(M::Get().MyCoins, 1299);
   EXPECT_EQ(Text(ui.Txt_MyCoins), "1299");
   EXPECT_EQ(store_.GetInt(keys::kCredit), 1299);
@@ -74,7 +74,7 @@ TEST_F(PlayMaLiAds, LastRoundOfTheCountPaysThreeHundredAndWaitsBeforeTheAdvert) 
   Seconds(0.1);
   EXPECT_FALSE(Shown(ui.WaitUI));
   // No advert ready: play goes on, without a message.
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kPlay);
   EXPECT_FALSE(Shown(ui.MsgTip));
   EXPECT_EQ(ui.Ads_cnt01, 25);
   EXPECT_EQ(store_.GetInt(keys::kAdsCnt01), 25);
@@ -85,7 +85,7 @@ TEST_F(PlayMaLiAds, StoredZeroGivesTheBonusAfterTheNextRound) {
   store_.SetInt(keys::kAdsCnt01, 0);
   Open();
   LosingRound();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt02");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kAdsCnt02);
   EXPECT_EQ(M::Get().MyCoins, 1299);
 }
 
@@ -103,7 +103,7 @@ TEST_F(PlayMaLiAds, CountCarriesOverToTheNextVisit) {
   EXPECT_THAT(Log::CapturedTexts(), ::testing::Contains("Ads_cnt01:1"));
   Log::StopCapture();
   LosingRound();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt02");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kAdsCnt02);
 }
 
 // With both networks ready the bonus adverts alternate, the primary first; the dialog's OK
@@ -114,16 +114,16 @@ TEST_F(PlayMaLiAds, BonusAdvertsAlternateBetweenTheNetworks) {
   AdNetInfo::Get().IsAdInterstitial = "Yes";
   GsData::Get().LanguageMode = 1;
   BonusRound();
-  ASSERT_TRUE(RunUntil("PA_WaitAD"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kWaitAD));
   EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "Show");
   EXPECT_TRUE(SecondaryShows().empty());
   Seconds(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_WaitAD");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kWaitAD);
   AdNetInfo::Get().IsAdInterstitial =
       "Yes";  // what the primary controller does: taken, shown, closed
   AdNetInfo::Get().IsAdInterstitial_Close = "Closed";
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kAdsCnt);
   EXPECT_EQ(Dialog().Tx_Note->Text(), "Spin25 Complete!\n\n+ 300 ");
   EXPECT_EQ(Caption(Dialog().Btn_OK, Dialog().Tx_OK), "GO");
   EXPECT_EQ(Caption(Dialog().Btn_GO, Dialog().Tx_GO), "-");
@@ -131,18 +131,18 @@ TEST_F(PlayMaLiAds, BonusAdvertsAlternateBetweenTheNetworks) {
   EXPECT_EQ(Dialog().Go_Mode, "ShowAD");
   ASSERT_TRUE(Press("MyBTN_OK"));
   Frames(2);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kPlay);
 
   AdNetInfo::Get().IsAdInterstitial_Close =
       "";  // the primary controller clears it when it takes a show
   BonusRound();
-  ASSERT_TRUE(RunUntil("PA_WaitAD"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kWaitAD));
   EXPECT_THAT(SecondaryShows(), ElementsAre(config_.secondary.interstitial_android));
   EXPECT_EQ(AdNetInfo::Get().IsAdInterstitial.Get(), "Yes");
   EXPECT_EQ(ui.Ads_mode, 0);
   networks_.secondary.EndShow(SecondaryShowCompletion::Completed);
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kAdsCnt);
 }
 
 TEST_F(PlayMaLiAds, ExitAdvertComesFromTheSecondaryNetworkUnlessABonusAdvertCameFirst) {
@@ -170,11 +170,11 @@ TEST_F(PlayMaLiAds, EveryOtherExitShowsAnAdvertAfterTheWaitOverlay) {
   Cs_PlayMaLi_UI& ui = Open();
   LoadSecondary(true, true);
   Leave();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "Pa_GoLobby01");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kGoLobby01);
   Frames(1);
   EXPECT_TRUE(Shown(ui.LoadWaitUI));
   EXPECT_FALSE(GsData::Get().IsNeedOutShowAD);
-  ASSERT_TRUE(RunUntil("ExitGame", 2.1));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kExitGame, 2.1));
   EXPECT_FALSE(Shown(ui.LoadWaitUI));
   EXPECT_THAT(SecondaryShows(), ElementsAre(config_.secondary.interstitial_android));
   networks_.secondary.EndShow(SecondaryShowCompletion::Skipped);
@@ -197,16 +197,16 @@ TEST_F(PlayMaLiAds, AdvertWaitsEndAfterTheirLimitWhenNoEndIsReported) {
   Open();
   LoadSecondary(false, true);
   BonusRound();
-  ASSERT_TRUE(RunUntil("PA_WaitAD"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kWaitAD));
   Seconds(Cs_PlayMaLi_UI::kAdvertWaitLimit - 1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_WaitAD");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kWaitAD);
   Seconds(1.1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Ads_cnt");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kAdsCnt);
   EXPECT_EQ(Dialog().Go_Mode, "ShowAD");
   ASSERT_TRUE(Press("MyBTN_OK"));
   Frames(2);
   Leave();
-  ASSERT_TRUE(RunUntil("ExitGame", 3));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kExitGame, 3));
   Seconds(Cs_PlayMaLi_UI::kAdvertWaitLimit - 1);
   EXPECT_FALSE(OnLobby(scene_));
   Seconds(1.1);
@@ -248,7 +248,7 @@ TEST_F(PlayMaLiAds, LowCreditTipOffersAVideoOnlyWhenOneIsReady) {
     EXPECT_EQ(M::Get().MyCoins, 5);
     ASSERT_TRUE(Press(c.ready ? "MyBTN_GO" : "MyBTN_OK"));  // only closes
     EXPECT_FALSE(Shown(ui.MsgTip));
-    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
+    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kPlay);
     scene_.Destroy(&ui.Object());
     Frames(1);
   }
@@ -259,17 +259,17 @@ TEST_F(PlayMaLiAds, DoubleWinIsOfferedAfterATrainWhenAVideoIsReady) {
   TrainWin();
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));  // nothing ready
   ASSERT_TRUE(Press("MyBTN_WinScore"));
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
   AdNetInfo::Get().IsVideoLoaded = "Yes";
   TrainWin();
   EXPECT_TRUE(Shown(&ui.BTN_BonusX2->Object()));
   ASSERT_TRUE(Press("MyBTN_WinScore"));
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));  // taking the win hides it
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
   // A plain win (no train, no send lights) never offers it.
   QueueLamp(1);
   ASSERT_TRUE(Press("MyBTN_Start"));
-  ASSERT_TRUE(RunUntil("PA_Compare"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
 }
 
@@ -281,18 +281,18 @@ TEST_F(PlayMaLiAds, DoubleWinOfferEndsWithALostGuessAndNeverShowsWhileTheLightRu
   ASSERT_TRUE(Shown(&ui.BTN_BonusX2->Object()));
   random_.Push({99, 3});  // a wrong big guess
   ASSERT_TRUE(Press("MyBTN_Big"));
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
 
   // The next run: nothing on offer while its light runs.
   Stake({{0, 1}});
   QueueTrain(1);
   ASSERT_TRUE(Press("MyBTN_Start"));
-  while (Cs_PlayMaLi_UI::Shared().Play_Pa == "PA_RunLight") {
+  while (Cs_PlayMaLi_UI::Shared().Play_Pa == MaLiFlow::kRunLight) {
     ASSERT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
     Frames(1);
   }
-  ASSERT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare");
+  ASSERT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kCompare);
   EXPECT_TRUE(Shown(&ui.BTN_BonusX2->Object()));  // offered again with the new train's win
 }
 
@@ -307,10 +307,10 @@ TEST_F(PlayMaLiAds, WatchedVideoDoublesTheWinThatIsBeingPlayed) {
   EXPECT_EQ(Ads::Shared().Ads_mode.Get(), "Coins");
   EXPECT_EQ(ui.Bonus_Mode, 0);
   Frames(3);
-  EXPECT_EQ(M::Get().TotalWinScore, 7);  // waiting for the reward
+  EXPECT_EQ(M::Get().round.TotalWinScore, 7);  // waiting for the reward
   AdNetInfo::Get().IsVideoShowed = "Show_Ok";
   Frames(1);
-  EXPECT_EQ(M::Get().TotalWinScore, 14);
+  EXPECT_EQ(M::Get().round.TotalWinScore, 14);
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "14");
   EXPECT_EQ(AdNetInfo::Get().IsVideoShowed.Get(), "");
   EXPECT_EQ(Ads::Shared().Ads_mode.Get(), "");
@@ -326,12 +326,12 @@ TEST_F(PlayMaLiAds, WatchedVideoDoublesTheWinThatIsBeingPlayed) {
   ASSERT_TRUE(Press("MyBTN_Big"));
   networks_.secondary.EndShow(SecondaryShowCompletion::Completed);
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare_1");
-  EXPECT_EQ(M::Get().TotalWinScore, 56);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kCompare1);
+  EXPECT_EQ(M::Get().round.TotalWinScore, 56);
   EXPECT_EQ(VideoAdsInfo::Get().Ads_Flow.Get(), "");
-  ASSERT_TRUE(RunUntil("PA_Compare"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
   ASSERT_TRUE(Press("MyBTN_WinScore"));
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
   EXPECT_EQ(M::Get().MyCoins, 1000 - 1 + 56);
 }
 
@@ -341,10 +341,10 @@ TEST_F(PlayMaLiAds, RewardAfterTheWinWasTakenDoesNotReachTheBalance) {
   TrainWin();
   ASSERT_TRUE(Press("Fun_BTN_BonusX2"));
   ASSERT_TRUE(Press("MyBTN_WinScore"));
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
   AdNetInfo::Get().IsVideoShowed = "Show_Ok";
   Frames(1);
-  EXPECT_EQ(M::Get().TotalWinScore, 14);
+  EXPECT_EQ(M::Get().round.TotalWinScore, 14);
   EXPECT_EQ(M::Get().MyCoins, 1000 - 1 + 7);
   EXPECT_EQ(ui.G_TotalWin, 7);
 }

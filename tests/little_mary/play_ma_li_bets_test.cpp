@@ -22,10 +22,10 @@ TEST_F(PlayMaLiScreen, BetButtonAddsOneUpToNinetyNineThenClears) {
   Stake({{3, 98}});
   scene_.Audio().TakeStartedClips();
   ASSERT_TRUE(Press("MyBTN_Bet_3"));
-  EXPECT_EQ(ui.MyBetCoin[3], 99);
+  EXPECT_EQ(MaLiData01::Get().round.MyBetCoin[3], 99);
   EXPECT_EQ(Text(ui.Txt_Bet[3]), "99");
   ASSERT_TRUE(Press("MyBTN_Bet_3"));
-  EXPECT_EQ(ui.MyBetCoin[3], 0);
+  EXPECT_EQ(MaLiData01::Get().round.MyBetCoin[3], 0);
   EXPECT_EQ(Text(ui.Txt_Bet[3]), "0");
   ASSERT_TRUE(Press("MyBTN_Bet_0"));
   ASSERT_TRUE(Press("MyBTN_Bet_7"));
@@ -33,28 +33,29 @@ TEST_F(PlayMaLiScreen, BetButtonAddsOneUpToNinetyNineThenClears) {
               ElementsAre("Audio/Put04", "Audio/Put04", "Audio/Put01", "Audio/Put08"));
   EXPECT_EQ(Cs_PlayMaLi_UI::Shared().TotalBet, 2);
   EXPECT_EQ(Text(ui.Txt_TotalBet), "2");
-  EXPECT_EQ(ui.MyBetCoin_Bk, ui.MyBetCoin);  // the bet memory follows every change
+  EXPECT_EQ(MaLiData01::Get().round.MyBetCoin_Bk,
+            MaLiData01::Get().round.MyBetCoin);  // the bet memory follows every change
 }
 
 TEST_F(PlayMaLiScreen, BetButtonsChangeNothingOutsideAFreeBoard) {
   Cs_PlayMaLi_UI& ui = Open();
   const struct {
     const char* what;
-    const char* flow;
+    MaLiFlow flow;
     std::int32_t once_more;
     bool auto_play;
   } cases[] = {
-      {"during a run", "PA_RunLight", 0, false},
-      {"during the gamble", "PA_Compare", 0, false},
-      {"with a once-more pending", "PA_Play", 1, false},
-      {"with auto-play on", "PA_Play", 0, true},
+      {"during a run", MaLiFlow::kRunLight, 0, false},
+      {"during the gamble", MaLiFlow::kCompare, 0, false},
+      {"with a once-more pending", MaLiFlow::kPlay, 1, false},
+      {"with auto-play on", MaLiFlow::kPlay, 0, true},
   };
   for (const auto& c : cases) {
     Cs_PlayMaLi_UI::Shared().Play_Pa = c.flow;
-    M::Get().R_OnceMore = c.once_more;
+    M::Get().round.R_OnceMore = c.once_more;
     ui.IsAutoPlay = c.auto_play;
     ui.MyBTN_Bet_2();
-    EXPECT_EQ(ui.MyBetCoin[2], 0) << c.what;
+    EXPECT_EQ(MaLiData01::Get().round.MyBetCoin[2], 0) << c.what;
   }
 }
 
@@ -71,12 +72,12 @@ TEST_F(PlayMaLiScreen, BetAllFillsEveryStakeAndClearsOnlyATotalOfNinetyNine) {
       {{50, 50, 0, 0, 0, 0, 0, 0}, 99},
   };
   for (const auto& c : cases) {
-    ui.MyBetCoin = c.before;
+    MaLiData01::Get().round.MyBetCoin = c.before;
     ASSERT_TRUE(Press("MyBTN_BetAll"));
-    EXPECT_THAT(ui.MyBetCoin, Each(c.after));
+    EXPECT_THAT(MaLiData01::Get().round.MyBetCoin, Each(c.after));
     EXPECT_EQ(Cs_PlayMaLi_UI::Shared().TotalBet, 8 * c.after);
     EXPECT_EQ(Text(ui.Txt_Bet[5]), std::to_string(c.after));
-    EXPECT_EQ(ui.MyBetCoin_Bk, ui.MyBetCoin);
+    EXPECT_EQ(MaLiData01::Get().round.MyBetCoin_Bk, MaLiData01::Get().round.MyBetCoin);
   }
 }
 
@@ -89,7 +90,7 @@ TEST_F(PlayMaLiScreen, BetAllCaptionNamesTheStakeAPressPutsOnTheBoard) {
   EXPECT_EQ(caption.Text(), "BET ALL\n792");
   ASSERT_TRUE(Press("MyBTN_BetAll"));
   EXPECT_EQ(caption.Text(), "BET ALL\n792");  // pressed again it stays full
-  ui.MyBetCoin.fill(0);
+  MaLiData01::Get().round.MyBetCoin.fill(0);
   for (int press = 0; press < 99; ++press) ASSERT_TRUE(Press("MyBTN_Bet_2"));
   EXPECT_EQ(caption.Text(), "CLEAR ALL");
   ASSERT_TRUE(Press("MyBTN_Bet_3"));
@@ -97,14 +98,14 @@ TEST_F(PlayMaLiScreen, BetAllCaptionNamesTheStakeAPressPutsOnTheBoard) {
 }
 
 TEST_F(PlayMaLiScreen, BetAllDuringARunLeavesTheRingToStop) {
-  Cs_PlayMaLi_UI& ui = Open();
+  Open();
   Stake({{0, 1}});
   QueueLamp(1);
   ASSERT_TRUE(Press("MyBTN_Start"));
   Frames(5);
   ASSERT_TRUE(Press("MyBTN_BetAll"));
-  EXPECT_THAT(ui.MyBetCoin, Each(99));
-  EXPECT_TRUE(RunUntil("PA_Compare"));
+  EXPECT_THAT(MaLiData01::Get().round.MyBetCoin, Each(99));
+  EXPECT_TRUE(RunUntil(MaLiFlow::kCompare));
 }
 
 TEST_F(PlayMaLiScreen, StartAndAutoPlayDoNothingWithoutStakes) {
@@ -112,7 +113,7 @@ TEST_F(PlayMaLiScreen, StartAndAutoPlayDoNothingWithoutStakes) {
   ASSERT_TRUE(Press("MyBTN_Start"));
   ASSERT_TRUE(Press("MyBTN_AutoPlay"));
   Frames(2);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kPlay);
   EXPECT_FALSE(ui.IsAutoPlay);
   EXPECT_EQ(M::Get().MyCoins, 1000);
 }
@@ -147,14 +148,14 @@ TEST_F(PlayMaLiScreen, HoldingABetButtonRepeatsFasterAndFaster) {
     pointer_.Down(bet->Object().WorldPosition());
     std::vector<double> repeats{clock_.Elapsed()};  // from the moment it went down
     for (int i = 0; i < 2 * c.fps; ++i) {
-      const std::int32_t before = ui.MyBetCoin[1];
+      const std::int32_t before = MaLiData01::Get().round.MyBetCoin[1];
       clock_.Advance(frame);
       scene_.RunFrame();
-      if (ui.MyBetCoin[1] != before) repeats.push_back(clock_.Elapsed());
+      if (MaLiData01::Get().round.MyBetCoin[1] != before) repeats.push_back(clock_.Elapsed());
     }
     const std::size_t count = repeats.size() - 1;
     EXPECT_EQ(count, c.most) << c.fps << " fps";
-    EXPECT_EQ(ui.MyBetCoin[1], static_cast<std::int32_t>(count));
+    EXPECT_EQ(MaLiData01::Get().round.MyBetCoin[1], static_cast<std::int32_t>(count));
     for (std::size_t n = 1; n <= count; ++n) {
       const double interval = n <= 6 ? 0.2 : n <= 11 ? 0.1 : 0.05;
       EXPECT_GT(repeats[n] - repeats[n - 1], interval - 1e-6) << "repeat " << n << " at " << c.fps;
@@ -162,7 +163,8 @@ TEST_F(PlayMaLiScreen, HoldingABetButtonRepeatsFasterAndFaster) {
     }
     pointer_.Up(bet->Object().WorldPosition());
     Frames(30);
-    EXPECT_EQ(ui.MyBetCoin[1], static_cast<std::int32_t>(count) + 1) << "the tap's own step";
+    EXPECT_EQ(MaLiData01::Get().round.MyBetCoin[1], static_cast<std::int32_t>(count) + 1)
+        << "the tap's own step";
     scene_.Destroy(&ui.Object());
     Frames(1);
   }
@@ -176,8 +178,8 @@ TEST_F(PlayMaLiScreen, RoundKeepsTheStakesAndTheNextStartTakesThemAgain) {
     ASSERT_TRUE(Press("MyBTN_Start"));
     EXPECT_EQ(M::Get().MyCoins, 1000 - 5 * round);
     EXPECT_EQ(store_.GetInt(keys::kCredit), 1000 - 5 * round);
-    ASSERT_TRUE(RunUntil("PA_Play"));
-    EXPECT_THAT(ui.MyBetCoin, ElementsAre(0, 2, 0, 0, 3, 0, 0, 0));
+    ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
+    EXPECT_THAT(MaLiData01::Get().round.MyBetCoin, ElementsAre(0, 2, 0, 0, 3, 0, 0, 0));
   }
   EXPECT_EQ(ui.G_TotalBet, 10);
 }

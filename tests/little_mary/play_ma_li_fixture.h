@@ -10,6 +10,7 @@
 #include "little_mary/cs_ma_li_open.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_flow_print.h"
 #include "platform/label.h"
 #include "platform/random.h"
 #include "support/screen_harness.h"
@@ -51,28 +52,28 @@ class PlayMaLiScreen : protected SteeredDraws, public test::ScreenHarness {
 
   PlayMaLiScreen() : ScreenHarness({.random = &random_}) {}
 
-  // Instantiates the screen and runs it into "PA_Play". The bar and train countdowns are
+  // Instantiates the screen and runs it into PA_Play. The bar and train countdowns are
   // moved out of the way, so only the steered draws decide a result.
   Cs_PlayMaLi_UI& Open() {
     GameObject* root = scene_.Instantiate(Cs_PlayMaLi_UI::kTemplatePath);
     ui_ = root->GetComponent<Cs_PlayMaLi_UI>();
     Frames(2);
-    MaLiData01::Get().Bar500_Cnt = kFarAway;
-    MaLiData01::Get().Bar100_Cnt = kFarAway;
-    MaLiData01::Get().TrainLight_Cnt = kFarAway;
+    MaLiData01::Get().round.Bar500_Cnt = kFarAway;
+    MaLiData01::Get().round.Bar100_Cnt = kFarAway;
+    MaLiData01::Get().round.TrainLight_Cnt = kFarAway;
     return *ui_;
   }
 
   using ScreenHarness::RunUntil;
   // Runs frames until the play flow reads flow; false when it does not within seconds.
-  bool RunUntil(const std::string& flow, double seconds = 30) {
+  bool RunUntil(MaLiFlow flow, double seconds = 30) {
     return RunUntil([&] { return Cs_PlayMaLi_UI::Shared().Play_Pa == flow; }, seconds);
   }
   // Runs frames until the play flow reads one of flows; false when it does not within seconds.
-  bool RunUntilAny(std::initializer_list<const char*> flows, double seconds = 30) {
+  bool RunUntilAny(std::initializer_list<MaLiFlow> flows, double seconds = 30) {
     return RunUntil(
         [&] {
-          for (const char* flow : flows) {
+          for (MaLiFlow flow : flows) {
             if (Cs_PlayMaLi_UI::Shared().Play_Pa == flow) return true;
           }
           return false;
@@ -83,7 +84,7 @@ class PlayMaLiScreen : protected SteeredDraws, public test::ScreenHarness {
   // Stakes set as a player leaves them on the board.
   void Stake(std::initializer_list<std::pair<int, int>> slots) {
     for (const auto& [slot, stake] : slots) {
-      ui_->MyBetCoin[static_cast<std::size_t>(slot)] = stake;
+      MaLiData01::Get().round.MyBetCoin[static_cast<std::size_t>(slot)] = stake;
     }
     ui_->Save_MyBet();
     ui_->Get_TotalMyBet();

@@ -19,7 +19,7 @@ TEST_F(PlayMaLiScreen, ScreenStartsAtRestWithTheStoredCountdowns) {
   store_.SetInt(keys::kAdsCnt01, 11);
   GsData::Get().MyCoins = 1234;
   Cs_PlayMaLi_UI& ui = Open();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kPlay);
   EXPECT_EQ(ui.Ads_cnt01, 11);
   EXPECT_EQ(M::Get().MyCoins, 1234);
   EXPECT_EQ(Text(ui.Txt_MyCoins), "1234");
@@ -27,7 +27,7 @@ TEST_F(PlayMaLiScreen, ScreenStartsAtRestWithTheStoredCountdowns) {
   EXPECT_FALSE(ui.Light_Big->Enabled());
   EXPECT_FALSE(ui.Light_Small->Enabled());
   EXPECT_FALSE(Shown(&ui.BTN_BonusX2->Object()));
-  EXPECT_EQ(ui.MaLiOpen->OpenFlow_PB, "PB_S1");
+  EXPECT_EQ(ui.MaLiOpen->OpenFlow_PB, MaLiRingFlow::kAttract);
 }
 
 TEST_F(PlayMaLiScreen, FirstVisitStoresItsCountdowns) {
@@ -45,9 +45,9 @@ TEST_F(PlayMaLiScreen, WholeBalanceCanBeStaked) {
   ASSERT_TRUE(Press("MyBTN_Start"));
   EXPECT_EQ(Text(ui.Txt_MyCoins), "0");
   EXPECT_EQ(store_.GetInt(keys::kCredit), 0);
-  ASSERT_TRUE(RunUntil("PA_Compare"));
-  EXPECT_EQ(ui.MaLiOpen->OpenFlow_PB, "PB_RunLight_OK");
-  EXPECT_EQ(M::Get().TotalWinScore, 2);
+  ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
+  EXPECT_EQ(ui.MaLiOpen->OpenFlow_PB, MaLiRingFlow::kRunLightOk);
+  EXPECT_EQ(M::Get().round.TotalWinScore, 2);
 }
 
 TEST_F(PlayMaLiScreen, ShortBalanceShowsTheTipTakesNothingAndStopsAutoPlay) {
@@ -57,7 +57,7 @@ TEST_F(PlayMaLiScreen, ShortBalanceShowsTheTipTakesNothingAndStopsAutoPlay) {
   ASSERT_TRUE(Press("MyBTN_AutoPlay"));
   Frames(1);
   EXPECT_EQ(M::Get().MyCoins, 99);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kPlay);
   EXPECT_FALSE(ui.IsAutoPlay);
   EXPECT_TRUE(Shown(&ui.MyBtn_Auto->Object()));
   EXPECT_FALSE(Shown(&ui.MyBtn_AutoIng->Object()));
@@ -72,11 +72,11 @@ TEST_F(PlayMaLiScreen, BigBarSendsFiveLightsThatPayOneAfterAnother) {
   Stake({{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
   QueueBigBar(0);
   ASSERT_TRUE(Press("MyBTN_Start"));
-  ASSERT_TRUE(RunUntil("PA_SendMode"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kSendMode));
   EXPECT_THAT(scene_.Audio().StartedClips(), ::testing::Contains("Audio/BAR_Win01"));
   std::vector<std::string> shown_wins{Text(ui.Txt_MyWinScore)};
   std::vector<double> arrivals;
-  while (Cs_PlayMaLi_UI::Shared().Play_Pa != "PA_Compare" && clock_.Elapsed() < 60) {
+  while (Cs_PlayMaLi_UI::Shared().Play_Pa != MaLiFlow::kCompare && clock_.Elapsed() < 60) {
     Frames(1);
     if (Text(ui.Txt_MyWinScore) != shown_wins.back()) {
       shown_wins.push_back(Text(ui.Txt_MyWinScore));
@@ -89,10 +89,11 @@ TEST_F(PlayMaLiScreen, BigBarSendsFiveLightsThatPayOneAfterAnother) {
   }
   ASSERT_EQ(ui.Go_Light.size(), 5u);
   for (GameObject* light : ui.Go_Light) {
-    EXPECT_EQ(light->GetComponent<Cs_SendLight>()->Run_Pa, "Go_Ok");  // still blinking
+    EXPECT_EQ(light->GetComponent<Cs_SendLight>()->Run_Pa,
+              MaLiSendLightFlow::kArrived);  // still blinking
   }
   ASSERT_TRUE(Press("MyBTN_WinScore"));
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
   EXPECT_EQ(scene_.FindById(ui.Go_Light[0]->Id()), ui.Go_Light[0]);  // kept until the next start
   const std::uint64_t first = ui.Go_Light[0]->Id();
   QueueLamp(2);
@@ -109,27 +110,27 @@ TEST_F(PlayMaLiScreen, OnceMoreClearsHalfTheStakesForAFreeRunAndTheNextStartRest
   QueueLamp(18);
   ASSERT_TRUE(Press("MyBTN_Start"));
   EXPECT_EQ(M::Get().MyCoins, 993);
-  ASSERT_TRUE(RunUntil("GoOnceMore"));
-  EXPECT_EQ(M::Get().R_OnceMore, 1);
+  ASSERT_TRUE(RunUntil(MaLiFlow::kGoOnceMore));
+  EXPECT_EQ(M::Get().round.R_OnceMore, 1);
   EXPECT_EQ(Text(ui.Txt_Bet[1]), "");
   EXPECT_EQ(Text(ui.Txt_Bet[5]), "4");
-  EXPECT_THAT(ui.MyBetCoin, ElementsAre(0, 0, 0, 0, 0, 4, 0, 0));
+  EXPECT_THAT(MaLiData01::Get().round.MyBetCoin, ElementsAre(0, 0, 0, 0, 0, 4, 0, 0));
   const double cleared_at = clock_.Elapsed();
   QueueLamp(17);  // small 6 pays 2 x 4
-  ASSERT_TRUE(RunUntil("PA_RunLight"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kRunLight));
   EXPECT_NEAR(clock_.Elapsed() - cleared_at, 1.0, 0.05);
   EXPECT_EQ(ui.MaLiOpen->Light_mode, 1);
   EXPECT_EQ(Cs_PlayMaLi_UI::Shared().TotalBet, 4);
-  EXPECT_EQ(M::Get().R_OnceMore, 0);
-  ASSERT_TRUE(RunUntil("PA_Compare"));
+  EXPECT_EQ(M::Get().round.R_OnceMore, 0);
+  ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
   EXPECT_EQ(M::Get().MyCoins, 993);  // the free run took nothing
-  EXPECT_EQ(M::Get().TotalWinScore, 8);
+  EXPECT_EQ(M::Get().round.TotalWinScore, 8);
   ASSERT_TRUE(Press("MyBTN_WinScore"));
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
   EXPECT_EQ(M::Get().MyCoins, 1001);
   QueueLamp(2);
   ASSERT_TRUE(Press("MyBTN_Start"));
-  EXPECT_THAT(ui.MyBetCoin, ElementsAre(0, 3, 0, 0, 0, 4, 0, 0));
+  EXPECT_THAT(MaLiData01::Get().round.MyBetCoin, ElementsAre(0, 3, 0, 0, 0, 4, 0, 0));
   EXPECT_EQ(M::Get().MyCoins, 994);
 }
 
@@ -139,10 +140,10 @@ TEST_F(PlayMaLiScreen, OnceMoreWithoutStakesOnTheKeptHalfEndsTheRound) {
   Stake({{6, 2}});
   QueueLamp(6);  // keeps 1 to 4, which hold nothing
   ASSERT_TRUE(Press("MyBTN_Start"));
-  ASSERT_TRUE(RunUntil("PA_Play"));
-  EXPECT_EQ(M::Get().R_OnceMore, 0);
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
+  EXPECT_EQ(M::Get().round.R_OnceMore, 0);
   EXPECT_EQ(ui.Ads_cnt01, 9);  // the round counted
-  EXPECT_THAT(ui.MyBetCoin, ElementsAre(0, 0, 0, 0, 0, 0, 2, 0));
+  EXPECT_THAT(MaLiData01::Get().round.MyBetCoin, ElementsAre(0, 0, 0, 0, 0, 0, 2, 0));
 }
 
 // A win counts in at 1 a frame for 50 frames, then 101, then 1101 while more than 1000 is left.
@@ -155,14 +156,14 @@ TEST_F(PlayMaLiScreen, WinCountsInAtItsPaceAndIsStored) {
   for (const auto& c : cases) {
     Cs_PlayMaLi_UI& ui = Open();
     const std::int32_t start = M::Get().MyCoins;
-    Cs_PlayMaLi_UI::Shared().Play_Pa = "PA_Compare";
-    M::Get().TotalWinScore = c.win;
+    Cs_PlayMaLi_UI::Shared().Play_Pa = MaLiFlow::kCompare;
+    M::Get().round.TotalWinScore = c.win;
     ASSERT_TRUE(Press("MyBTN_WinScore"));
-    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "Add_WinScore");
+    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kAddWinScore);
     std::vector<std::int32_t> per_frame;
     std::int32_t before = M::Get().MyCoins;
     int frames = 0;
-    while (Cs_PlayMaLi_UI::Shared().Play_Pa == "Add_WinScore" && frames < 1000) {
+    while (Cs_PlayMaLi_UI::Shared().Play_Pa == MaLiFlow::kAddWinScore && frames < 1000) {
       Frames(1);
       ++frames;
       per_frame.push_back(M::Get().MyCoins - before);
@@ -189,14 +190,14 @@ TEST_F(PlayMaLiScreen, AutoPlayTakesTheWinAndPausesBetweenRounds) {
   Stake({{0, 1}});
   QueueLamp(2);  // small 1 pays 2
   ASSERT_TRUE(Press("MyBTN_AutoPlay"));
-  ASSERT_TRUE(RunUntil("PA_Compare"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
   const double compare_at = clock_.Elapsed();
-  ASSERT_TRUE(RunUntil("Add_WinScore"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kAddWinScore));
   EXPECT_NEAR(clock_.Elapsed() - compare_at, 1.5, 0.05);
-  ASSERT_TRUE(RunUntil("AutoPlayDelay"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kAutoPlayDelay));
   const double paused_at = clock_.Elapsed();
   QueueLamp(2);
-  ASSERT_TRUE(RunUntil("PA_RunLight"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kRunLight));
   EXPECT_NEAR(clock_.Elapsed() - paused_at, 1.0, 0.05);
   EXPECT_EQ(M::Get().MyCoins, 1000 - 1 + 2 - 1);
   EXPECT_EQ(ui.G_TotalBet, 2);
@@ -208,12 +209,12 @@ class PlayMaLiCompare : public PlayMaLiScreen {
   // Counts the lamp toggles until the outcome is shown.
   int BlinkUntilShown() {
     int toggles = 0;
-    bool big = M::Get().Light_Compare_sw;
-    while (Cs_PlayMaLi_UI::Shared().Play_Pa != "PA_Compare_OK" && toggles < 100) {
+    bool big = M::Get().round.Light_Compare_sw;
+    while (Cs_PlayMaLi_UI::Shared().Play_Pa != MaLiFlow::kCompareOk && toggles < 100) {
       Frames(1);
-      if (M::Get().Light_Compare_sw != big) {
+      if (M::Get().round.Light_Compare_sw != big) {
         ++toggles;
-        big = M::Get().Light_Compare_sw;
+        big = M::Get().round.Light_Compare_sw;
       }
     }
     return toggles;
@@ -223,8 +224,8 @@ class PlayMaLiCompare : public PlayMaLiScreen {
     Stake({{0, 2}});
     QueueLamp(1);  // big 1 pays 2 x 5
     ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntil("PA_Compare"));
-    ASSERT_EQ(M::Get().TotalWinScore, 10);
+    ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
+    ASSERT_EQ(M::Get().round.TotalWinScore, 10);
   }
 };
 
@@ -233,21 +234,21 @@ TEST_F(PlayMaLiCompare, RightGuessDoublesAfterTheBlinksAndOffersTheNextGuess) {
   WinTen();
   random_.Push({0, 8});  // right, number 8
   ASSERT_TRUE(Press("MyBTN_Big"));
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare_1");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kCompare1);
   EXPECT_FALSE(ui.MaLiOpen->Sound_Music->IsPlaying());
   ui.MyBTN_Big();  // a second press while it blinks changes nothing
-  EXPECT_EQ(M::Get().TotalWinScore, 20);
+  EXPECT_EQ(M::Get().round.TotalWinScore, 20);
   EXPECT_EQ(BlinkUntilShown(), 12 + 5);  // small lamp lit at the choice, big number
   EXPECT_TRUE(ui.Light_Big->Enabled());
   EXPECT_FALSE(ui.Light_Small->Enabled());
   EXPECT_EQ(Text(ui.Text_BigSmall), "8");
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare_OK1");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kCompareOk1);
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "20");
-  EXPECT_EQ(M::Get().Compare_Lv, 1);
+  EXPECT_EQ(M::Get().round.Compare_Lv, 1);
   EXPECT_THAT(scene_.Audio().StartedClips(), ::testing::Contains("Audio/HaveWin1"));
   const double won_at = clock_.Elapsed();
-  ASSERT_TRUE(RunUntil("PA_Compare"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
   EXPECT_NEAR(clock_.Elapsed() - won_at, 1.5, 0.05);
 }
 
@@ -255,15 +256,15 @@ TEST_F(PlayMaLiCompare, LostGuessEndsTheRoundAndLeavesTheLosingLampLit) {
   Cs_PlayMaLi_UI& ui = Open();
   ui.Ads_cnt01 = 10;
   WinTen();
-  M::Get().Light_Compare_sw = true;  // big lit at the choice
-  random_.Push({99, 3});             // wrong, number 3
+  M::Get().round.Light_Compare_sw = true;  // big lit at the choice
+  random_.Push({99, 3});                   // wrong, number 3
   ASSERT_TRUE(Press("MyBTN_Big"));
   EXPECT_EQ(BlinkUntilShown(), 12 + 5);
   EXPECT_FALSE(ui.Light_Big->Enabled());
   EXPECT_TRUE(ui.Light_Small->Enabled());
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Play");
-  EXPECT_EQ(M::Get().TotalWinScore, 0);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kPlay);
+  EXPECT_EQ(M::Get().round.TotalWinScore, 0);
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "0");
   EXPECT_EQ(ui.Ads_cnt01, 9);
   EXPECT_EQ(M::Get().MyCoins, 998);
@@ -272,17 +273,17 @@ TEST_F(PlayMaLiCompare, LostGuessEndsTheRoundAndLeavesTheLosingLampLit) {
   QueueLamp(2);
   ASSERT_TRUE(Press("MyBTN_Start"));
   EXPECT_TRUE(ui.Light_Small->Enabled());
-  EXPECT_EQ(M::Get().Compare_Lv, 0);
+  EXPECT_EQ(M::Get().round.Compare_Lv, 0);
 }
 
 TEST_F(PlayMaLiCompare, StreakStopsAtTheLastLevel) {
   Cs_PlayMaLi_UI& ui = Open();
   WinTen();
-  M::Get().Compare_Lv = 10;
+  M::Get().round.Compare_Lv = 10;
   random_.Push({0, 0});
   ASSERT_TRUE(Press("MyBTN_Small"));
-  ASSERT_TRUE(RunUntil("PA_Compare_OK1"));
-  EXPECT_EQ(M::Get().Compare_Lv, 10);
+  ASSERT_TRUE(RunUntil(MaLiFlow::kCompareOk1));
+  EXPECT_EQ(M::Get().round.Compare_Lv, 10);
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "20");
 }
 
@@ -299,11 +300,11 @@ TEST_F(PlayMaLiScreen, QuitAsksFirstAndConfirmingAbandonsTheRound) {
   EXPECT_EQ(ui.Cs_MsgTip->Go_Mode, "GoLobby");
   EXPECT_EQ(Pressable("MyBTN_Start"), nullptr);  // the dialog covers the screen
   ASSERT_TRUE(Press("MyBTN_NO"));
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_RunLight");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kRunLight);
   ASSERT_TRUE(Press("MyBTN_QuitGame"));
   ASSERT_TRUE(Press("MyBTN_GO"));
   Frames(1);
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_WaitShowAds");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kWaitShowAds);
   EXPECT_TRUE(Shown(ui.GameOverUI));
   EXPECT_EQ(store_.GetInt(keys::kCredit), 995);  // the abandoned stake is gone
 }

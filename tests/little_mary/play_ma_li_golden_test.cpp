@@ -24,9 +24,9 @@ TEST(LittleMaryGolden, SeededAutoPlayKeepsItsTotals) {
   EXPECT_EQ(ui->G_TotalBet, 904);  // 113 rounds
   EXPECT_EQ(ui->G_TotalWin, 7345);
   EXPECT_EQ(MaLiData01::Get().MyCoins, 1000 - 904 + 7345 + 4 * 300);  // four spin-count bonuses
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 46);
-  EXPECT_EQ(MaLiData01::Get().Bar100_Cnt, 44);
-  EXPECT_EQ(MaLiData01::Get().TrainLight_Cnt, 17);
+  EXPECT_EQ(MaLiData01::Get().round.Bar500_Cnt, 46);
+  EXPECT_EQ(MaLiData01::Get().round.Bar100_Cnt, 44);
+  EXPECT_EQ(MaLiData01::Get().round.TrainLight_Cnt, 17);
   EXPECT_EQ(ui->Ads_cnt01, 13);
   EXPECT_TRUE(ui->IsAutoPlay);
 }

@@ -29,7 +29,7 @@ class LeavingLittleMary : public PlayMaLiScreen {
 TEST_F(LeavingLittleMary, WhileTheRingRunsTheStakeIsGone) {
   StartBigBar();
   Frames(10);
-  ASSERT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_RunLight");
+  ASSERT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kRunLight);
   QuitAndConfirm();
   EXPECT_EQ(MaLiData01::Get().MyCoins, start_ - 8);
   EXPECT_EQ(store_.GetInt("DuVi01_Credit"), start_ - 8);
@@ -37,11 +37,11 @@ TEST_F(LeavingLittleMary, WhileTheRingRunsTheStakeIsGone) {
 
 TEST_F(LeavingLittleMary, BetweenSendLightsTheWholeDrawnWinIsCountedIn) {
   StartBigBar();
-  ASSERT_TRUE(RunUntil("PA_SendMode"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kSendMode));
   while (Text(ui_->Txt_MyWinScore) != "507" && clock_.Elapsed() < 60) Frames(1);
   ASSERT_EQ(ui_->Go_Light.size(), 2u);
   QuitAndConfirm();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_GoLobby");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kGoLobby);
   EXPECT_EQ(MaLiData01::Get().MyCoins, start_ - 8 + 532);
   EXPECT_EQ(Text(ui_->Txt_MyCoins), std::to_string(start_ - 8 + 532));
   EXPECT_EQ(store_.GetInt("DuVi01_Credit"), start_ - 8 + 532);

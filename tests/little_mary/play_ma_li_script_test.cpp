@@ -8,6 +8,7 @@
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
 #include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_round_rules.h"
 #include "support/test_paths.h"
 
 namespace pa {
@@ -57,18 +58,18 @@ ScriptRun RunScriptFile(HeadlessApp& app, const std::string& name) {
 // five train lamps, then each send light's lamp.
 std::int32_t WinByTheRules(Json& mary) {
   const auto bets = mary["MyBetCoin"].get<std::array<std::int32_t, 8>>();
-  MaLiData01::Get().R_Rate_a = mary["R_Rate_a"];
-  MaLiData01::Get().R_Rate_b = mary["R_Rate_b"];
+  MaLiData01::Get().round.R_Rate_a = mary["R_Rate_a"];
+  MaLiData01::Get().round.R_Rate_b = mary["R_Rate_b"];
   const auto train = mary["R_LightNum5"].get<std::vector<std::int32_t>>();
   const std::int32_t head = mary["R_LightNum"];
   std::int32_t win = 0;
   if (train[4] != 0) {
-    for (std::int32_t lamp : train) win += MaLiData01::LampPayout(bets, lamp);
+    for (std::int32_t lamp : train) win += LampPayout(MaLiData01::Get().round, bets, lamp);
   } else {
-    win += MaLiData01::LampPayout(bets, head);
+    win += LampPayout(MaLiData01::Get().round, bets, head);
   }
   for (std::int32_t offset : mary["SendLight_N"]) {
-    win += MaLiData01::LampPayout(bets, MaLiData01::SendLightTarget(head, offset));
+    win += LampPayout(MaLiData01::Get().round, bets, MaLiData01::SendLightTarget(head, offset));
   }
   return win;
 }

@@ -28,7 +28,7 @@ class PlayMaLiWinShow : public PlayMaLiScreen {
     Stake({{0, 2}});
     QueueLamp(1);  // big 1 pays 2 x 5
     ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntil("PA_Compare"));
+    ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
     Frames(1);
   }
   bool BannerShown() const { return Shown(banner_->WinBanner); }
@@ -36,13 +36,13 @@ class PlayMaLiWinShow : public PlayMaLiScreen {
   bool ChoiceShown() const { return Shown(&choice_->Txt_WinChoice->Object()); }
   // Runs frames until the flow is in state; on every frame the banner, when shown, names
   // the figure the WIN box names. Returns the figures the banner showed, each once.
-  std::vector<std::int64_t> BannerAgreesUntil(const char* state, int most_frames = 2000) {
+  std::vector<std::int64_t> BannerAgreesUntil(MaLiFlow state, int most_frames = 2000) {
     std::vector<std::int64_t> shown;
     for (int frame = 0; frame < most_frames && Cs_PlayMaLi_UI::Shared().Play_Pa != state; ++frame) {
       Frames(1);
       if (!BannerShown()) continue;
       EXPECT_EQ(std::to_string(banner_->ShownWin()), Text(ui_->Txt_MyWinScore))
-          << Cs_PlayMaLi_UI::Shared().Play_Pa;
+          << StateName(Cs_PlayMaLi_UI::Shared().Play_Pa);
       if (shown.empty() || shown.back() != banner_->ShownWin())
         shown.push_back(banner_->ShownWin());
     }
@@ -59,14 +59,14 @@ TEST_F(PlayMaLiWinShow, BannerReadsTheWinBoxFromTheStopToTheLastCreditCountedIn)
   QueueLamp(10, {}, 2);  // big 4 at x20: 400
   ASSERT_TRUE(Press("MyBTN_Start"));
   // The whole win from the frame the lamps stop, as the WIN box shows it: no count-up.
-  EXPECT_EQ(BannerAgreesUntil("PA_Compare"), std::vector<std::int64_t>{400});
-  EXPECT_EQ(BannerAgreesUntil("none", 30), std::vector<std::int64_t>{400});
+  EXPECT_EQ(BannerAgreesUntil(MaLiFlow::kCompare), std::vector<std::int64_t>{400});
+  EXPECT_EQ(BannerAgreesUntil(MaLiFlow::kNone, 30), std::vector<std::int64_t>{400});
   EXPECT_EQ(banner_->Txt_WinBanner->Text(), "WIN 400");
   EXPECT_FALSE(banner_->IsBigWin());
   EXPECT_EQ(Text(ui.Txt_MyWinScore), "400");
 
   ASSERT_TRUE(Press("MyBTN_WinScore"));
-  const std::vector<std::int64_t> counted = BannerAgreesUntil("PA_Play");
+  const std::vector<std::int64_t> counted = BannerAgreesUntil(MaLiFlow::kPlay);
   ASSERT_FALSE(counted.empty());
   EXPECT_TRUE(std::is_sorted(counted.rbegin(), counted.rend()));  // down as it is counted in
   Frames(1);
@@ -80,10 +80,10 @@ TEST_F(PlayMaLiWinShow, BannerGrowsWithEachSendLightAsTheWinBoxDoes) {
   Stake({{7, 10}, {0, 1}, {1, 1}});
   QueueBigBar(0);  // the bar's 5000, then send lights to lamps 2, 7, 10, 1 and 22
   ASSERT_TRUE(Press("MyBTN_Start"));
-  const std::vector<std::int64_t> shown = BannerAgreesUntil("PA_Compare");
+  const std::vector<std::int64_t> shown = BannerAgreesUntil(MaLiFlow::kCompare);
   EXPECT_GT(shown.size(), 1u);
   EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-  EXPECT_EQ(shown.back(), M::Get().TotalWinScore);
+  EXPECT_EQ(shown.back(), M::Get().round.TotalWinScore);
 }
 
 // The big bar pays 500 a credit on the bar; stakes elsewhere that no send light reaches
@@ -100,9 +100,9 @@ TEST_F(PlayMaLiWinShow, BigWinIsFiftyTimesTheStakeOrMore) {
     Stake({{7, 10}, {4, c.melon_stake}, {5, c.star_stake}});
     QueueBigBar(0);  // send lights to lamps 2, 7, 10, 1 and 22: nothing staked there
     ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntil("PA_Compare"));
+    ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
     Seconds(1);
-    EXPECT_EQ(M::Get().TotalWinScore, 5000);
+    EXPECT_EQ(M::Get().round.TotalWinScore, 5000);
     EXPECT_EQ(banner_->IsBigWin(), c.big);
     EXPECT_EQ(banner_->Txt_WinBanner->Text(), c.big ? "BIG WIN! 5000" : "WIN 5000");
     EXPECT_EQ(banner_->WinBanner->Size() == banner_->BigWinSize, c.big);
@@ -121,8 +121,9 @@ TEST_F(PlayMaLiWinShow, ChoiceLineWaitsWithTheWinAndStartPointsAtIt) {
   EXPECT_FALSE(choice_->Pointing());
 
   ASSERT_TRUE(Press("MyBTN_Start"));
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_Compare");  // START still starts nothing here
-  EXPECT_EQ(M::Get().TotalWinScore, 10);
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa,
+            MaLiFlow::kCompare);  // START still starts nothing here
+  EXPECT_EQ(M::Get().round.TotalWinScore, 10);
   EXPECT_EQ(M::Get().MyCoins, 998);
   EXPECT_TRUE(choice_->Pointing());
   std::vector<float> alphas;
@@ -147,7 +148,7 @@ TEST_F(PlayMaLiWinShow, LostGambleIsStatedUntilTheNextRun) {
   WinTen();
   random_.Push({99, 3});  // wrong
   ASSERT_TRUE(Press("MyBTN_Big"));
-  ASSERT_TRUE(RunUntil("PA_Play"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kPlay));
   Frames(1);
   EXPECT_TRUE(LostShown());
   EXPECT_FALSE(BannerShown());
@@ -163,7 +164,7 @@ TEST_F(PlayMaLiWinShow, WonGambleCountsTheBannerOnWithoutLost) {
   WinTen();
   random_.Push({0, 8});  // right
   ASSERT_TRUE(Press("MyBTN_Big"));
-  ASSERT_TRUE(RunUntil("PA_Compare_OK1"));
+  ASSERT_TRUE(RunUntil(MaLiFlow::kCompareOk1));
   Seconds(1);
   EXPECT_FALSE(LostShown());
   EXPECT_EQ(banner_->ShownWin(), 20);
@@ -178,12 +179,12 @@ TEST_F(PlayMaLiWinShow, AGuessKeepsTheStakeOnBannerAndWinBoxUntilTheLampsSettle)
     Stake({{3, 20}});
     QueueLamp(10, {}, 2);  // big 4 at x20: 400
     ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntil("PA_Compare"));
+    ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
     Frames(1);
     random_.Push({right ? 0 : 99, right ? 8 : 3});
     ASSERT_TRUE(Press("MyBTN_Big"));
-    EXPECT_EQ(BannerAgreesUntil("PA_Compare_OK"), std::vector<std::int64_t>{400});
-    BannerAgreesUntil(right ? "PA_Compare" : "PA_Play");
+    EXPECT_EQ(BannerAgreesUntil(MaLiFlow::kCompareOk), std::vector<std::int64_t>{400});
+    BannerAgreesUntil(right ? MaLiFlow::kCompare : MaLiFlow::kPlay);
     EXPECT_EQ(BannerShown(), right);
     EXPECT_EQ(LostShown(), !right);
     scene_.Destroy(&ui_->Object());

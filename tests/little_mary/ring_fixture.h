@@ -9,6 +9,7 @@
 #include "little_mary/light_ring_template.h"
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_flow.h"
+#include "little_mary/ma_li_flow_print.h"
 #include "platform/clock.h"
 #include "platform/image.h"
 #include "platform/random.h"
@@ -38,7 +39,7 @@ class LightRingScene : public ::testing::Test {
     while (clock_.Elapsed() < end) Frame();
   }
   // Frames until the ring's flow reads state; false when max_seconds pass first.
-  bool RunUntilFlow(std::string_view state, double max_seconds) {
+  bool RunUntilFlow(MaLiRingFlow state, double max_seconds) {
     const double end = clock_.Elapsed() + max_seconds;
     while (ring_->OpenFlow_PB != state) {
       if (clock_.Elapsed() >= end) return false;
@@ -54,17 +55,17 @@ class LightRingScene : public ::testing::Test {
   }
   // The rules' result, drawn in the frame the run starts.
   static void SetResult(int lamp) {
-    MaLiData01::Get().R_LightNum = lamp;
-    MaLiData01::Get().R_LightNum5.fill(0);
-    MaLiData01::Get().R_Start_Ok = 1;
+    MaLiData01::Get().round.R_LightNum = lamp;
+    MaLiData01::Get().round.R_LightNum5.fill(0);
+    MaLiData01::Get().round.R_Start_Ok = 1;
   }
   static void SetTrain(int head) {
-    MaLiData01::Get().R_LightNum = head;
+    MaLiData01::Get().round.R_LightNum = head;
     for (int k = 0; k < MaLiData01::kTrainLength; ++k) {
-      MaLiData01::Get().R_LightNum5[k] =
+      MaLiData01::Get().round.R_LightNum5[k] =
           head - k < 0 ? head - k + MaLiData01::kLampCount : head - k;
     }
-    MaLiData01::Get().R_Start_Ok = 1;
+    MaLiData01::Get().round.R_Start_Ok = 1;
   }
 
   template <class Lamps>

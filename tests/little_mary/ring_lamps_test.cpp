@@ -19,7 +19,7 @@ using Ring = Cs_MaLiOpen;
 class RingLamps : public LightRingScene {
  protected:
   void Attract(double seconds) {
-    ring_->OpenFlow_PB = mali_ring_flow::kInit;
+    ring_->OpenFlow_PB = MaLiRingFlow::kInit;
     RunFor(seconds);
   }
   // One lamp lit in each multiplier group.
@@ -33,7 +33,7 @@ class RingLamps : public LightRingScene {
 
 TEST_F(RingLamps, AttractChaseRunsTwoLampsTwelveApartWithShortTailsAndNoSound) {
   Log::StartCapture();
-  ring_->OpenFlow_PB = mali_ring_flow::kInit;
+  ring_->OpenFlow_PB = MaLiRingFlow::kInit;
   Frame();
   EXPECT_THAT(Log::CapturedTexts(), ElementsAre("PB_Init-->PB_S1"));
   Log::StopCapture();
@@ -96,10 +96,10 @@ TEST_F(RingLamps, MultiplierLampsCycleWhileRunningAndShowTheRoundsMultipliersAtT
       RestOn(a * 3 + b);
       ring_->Start_RunLight(0);
       SetResult(20);
-      MaLiData01::Get().R_Rate_a = a;
-      MaLiData01::Get().R_Rate_b = b;
+      MaLiData01::Get().round.R_Rate_a = a;
+      MaLiData01::Get().round.R_Rate_b = b;
       std::set<std::vector<int>> seen;
-      while (ring_->OpenFlow_PB != mali_ring_flow::kRunLightOk && clock_.Elapsed() < 600) {
+      while (ring_->OpenFlow_PB != MaLiRingFlow::kRunLightOk && clock_.Elapsed() < 600) {
         Frame();
         ExpectOneRateLampPerGroup();
         seen.insert(LitRateLamps());
@@ -123,7 +123,7 @@ TEST_F(RingLamps, GoEndStopsTheMusicAndRestsOnTheHeadOnce) {
   EXPECT_TRUE(ring_->Open_GoEnd());
   EXPECT_THAT(Log::CapturedTexts(), IsEmpty());
   Log::StopCapture();
-  EXPECT_EQ(ring_->OpenFlow_PB, mali_ring_flow::kEnd);
+  EXPECT_EQ(ring_->OpenFlow_PB, MaLiRingFlow::kEnd);
   EXPECT_FALSE(ring_->Sound_Music->IsPlaying());
   EXPECT_THAT(LitLamps(), ElementsAre(head));
   EXPECT_EQ(ring_->Roll_Light[head]->Alpha(), 1);
@@ -141,7 +141,7 @@ TEST_F(RingLamps, GoEndDuringTheBlinkShowsTheResultLampFully) {
   RestOn(0);
   ring_->Start_RunLight(0);
   SetResult(4);
-  ASSERT_TRUE(RunUntilFlow(mali_ring_flow::kRunLightOk, 12));
+  ASSERT_TRUE(RunUntilFlow(MaLiRingFlow::kRunLightOk, 12));
   while (ring_->Roll_Light[4]->Alpha() != 0) Frame();
   EXPECT_TRUE(ring_->Open_GoEnd());
   EXPECT_THAT(LitLamps(), ElementsAre(4));
@@ -152,14 +152,14 @@ TEST_F(RingLamps, OnceMoreRunStartsOnThePreviousResultWithTheOnceMorePicture) {
   RestOn(0);
   ring_->Start_RunLight(0);
   SetResult(6);
-  ASSERT_TRUE(RunUntilFlow(mali_ring_flow::kRunLightOk, 12));
+  ASSERT_TRUE(RunUntilFlow(MaLiRingFlow::kRunLightOk, 12));
   RunFor(0.35);
   ring_->Start_RunLight(1);
   EXPECT_EQ(ring_->Light24_sw[6], 1);
   SetResult(15);
   while (ring_->Start_a == 6) Frame();
   EXPECT_EQ(ring_->Roll_Light[7]->GetSprite(), ring_->Light_Tx[1]);
-  ASSERT_TRUE(RunUntilFlow(mali_ring_flow::kRunLightOk, 12));
+  ASSERT_TRUE(RunUntilFlow(MaLiRingFlow::kRunLightOk, 12));
   EXPECT_THAT(LitLamps(), ElementsAre(15));
   Image* lamp = ring_->Roll_Light[15];
   while (lamp->Alpha() != 0) Frame();

@@ -32,9 +32,9 @@ struct RunTrace {
   std::vector<std::string> logged;
 };
 
-bool IsLandingState(const std::string& state) {
-  return state == mali_ring_flow::kApproach || state == mali_ring_flow::kSlowFinish ||
-         state == mali_ring_flow::kTrainApproach || state == mali_ring_flow::kTrainFinish;
+bool IsLandingState(MaLiRingFlow state) {
+  return state == MaLiRingFlow::kApproach || state == MaLiRingFlow::kSlowFinish ||
+         state == MaLiRingFlow::kTrainApproach || state == MaLiRingFlow::kTrainFinish;
 }
 
 class RingRun : public LightRingScene, public ::testing::WithParamInterface<double> {
@@ -47,21 +47,21 @@ class RingRun : public LightRingScene, public ::testing::WithParamInterface<doub
     Log::ClearCaptured();
     scene_.Audio().TakeStartedClips();
     const double end = clock_.Elapsed() + kRunBound;
-    while (ring_->OpenFlow_PB != mali_ring_flow::kRunLightOk && clock_.Elapsed() < end) {
-      const std::string before = ring_->OpenFlow_PB;
+    while (ring_->OpenFlow_PB != MaLiRingFlow::kRunLightOk && clock_.Elapsed() < end) {
+      const MaLiRingFlow before = ring_->OpenFlow_PB;
       const int head = ring_->Start_a;
       Frame();
       const bool stepped = ring_->Start_a != head;
       trace.steps += stepped;
-      if (before == mali_ring_flow::kLaps && ring_->OpenFlow_PB != before) {
+      if (before == MaLiRingFlow::kLaps && ring_->OpenFlow_PB != before) {
         trace.landing_head = ring_->Start_a;
       }
       if (IsLandingState(before)) trace.landing_steps += stepped;
-      if (before == mali_ring_flow::kTrainApproach || before == mali_ring_flow::kTrainFinish) {
+      if (before == MaLiRingFlow::kTrainApproach || before == MaLiRingFlow::kTrainFinish) {
         trace.most_lamps_in_train = std::max(trace.most_lamps_in_train, LitLamps().size());
       }
     }
-    trace.stopped = ring_->OpenFlow_PB == mali_ring_flow::kRunLightOk;
+    trace.stopped = ring_->OpenFlow_PB == MaLiRingFlow::kRunLightOk;
     for (const std::string& clip : scene_.Audio().TakeStartedClips()) {
       if (clip == kTick) ++trace.ticks;
       if (clip == kTick || clip == Ring::kStopClip) trace.last_clip = clip;
@@ -94,8 +94,8 @@ TEST_P(RingRun, LandsOnEveryResultLampFromEveryStartWithOneLampLeftLit) {
       RestOn(start);
       ring_->Start_RunLight(0);
       SetResult(result);
-      MaLiData01::Get().R_Rate_a = result % 3;
-      MaLiData01::Get().R_Rate_b = start % 3;
+      MaLiData01::Get().round.R_Rate_a = result % 3;
+      MaLiData01::Get().round.R_Rate_b = start % 3;
       const RunTrace trace = RunToStop();
       ASSERT_TRUE(trace.stopped);
       EXPECT_EQ(ring_->Start_a, result);
@@ -130,9 +130,9 @@ TEST_P(RingRun, KeepsLappingUntilTheResultIsReadyThenLandsFromALapEnd) {
     SCOPED_TRACE(wait);
     RestOn(3);
     ring_->Start_RunLight(0);
-    ASSERT_TRUE(RunUntilFlow(mali_ring_flow::kLaps, kRunBound));
+    ASSERT_TRUE(RunUntilFlow(MaLiRingFlow::kLaps, kRunBound));
     RunFor(wait);
-    EXPECT_EQ(ring_->OpenFlow_PB, mali_ring_flow::kLaps);
+    EXPECT_EQ(ring_->OpenFlow_PB, MaLiRingFlow::kLaps);
     SetResult(11);
     const RunTrace trace = RunToStop();
     ASSERT_TRUE(trace.stopped);
@@ -166,8 +166,8 @@ TEST_P(RingRun, TrainCoversExactlyItsFiveLampsAndTheyBlinkTogether) {
       EXPECT_EQ(ring_->Start_a, head);
       EXPECT_TRUE(ring_->IsTrainLightMode);
       EXPECT_EQ(ring_->Sound_Music->Clip().path, Ring::kTrainClip);
-      std::vector<int> train(MaLiData01::Get().R_LightNum5.begin(),
-                             MaLiData01::Get().R_LightNum5.end());
+      std::vector<int> train(MaLiData01::Get().round.R_LightNum5.begin(),
+                             MaLiData01::Get().round.R_LightNum5.end());
       std::sort(train.begin(), train.end());
       EXPECT_THAT(LitLamps(), ElementsAreArray(train));
       EXPECT_LE(trace.most_lamps_in_train, 5u);

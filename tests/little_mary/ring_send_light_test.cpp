@@ -18,7 +18,7 @@ using ::testing::ElementsAreArray;
 class SendLight : public LightRingScene {
  protected:
   SendLight() {
-    ring_->OpenFlow_PB = mali_ring_flow::kInit;
+    ring_->OpenFlow_PB = MaLiRingFlow::kInit;
     Frame();
   }
   Cs_SendLight* Make() {
@@ -30,7 +30,7 @@ class SendLight : public LightRingScene {
   // The lamps the light steps onto until it arrives, checking it sits on each one.
   std::vector<int> Path(Cs_SendLight& light) {
     std::vector<int> path;
-    for (int frame = 0; frame < 200 && light.Run_Pa == mali_send_light_flow::kGoing; ++frame) {
+    for (int frame = 0; frame < 200 && light.Run_Pa == MaLiSendLightFlow::kGoing; ++frame) {
       const int before = light.S_inx;
       Frame();
       if (light.S_inx == before) continue;
@@ -62,9 +62,9 @@ TEST_F(SendLight, RunsForwardRoundTheRingToItsTargetLamp) {
     EXPECT_TRUE(light->Object().ActiveSelf());
     EXPECT_EQ(light->Object().Parent(), &ring_->Object());
     EXPECT_EQ(LightAt(*light), LampAt(c.s));
-    EXPECT_EQ(light->Run_Pa, mali_send_light_flow::kGoing);
+    EXPECT_EQ(light->Run_Pa, MaLiSendLightFlow::kGoing);
     EXPECT_EQ(Path(*light), c.path);
-    EXPECT_EQ(light->Run_Pa, mali_send_light_flow::kArrived);
+    EXPECT_EQ(light->Run_Pa, MaLiSendLightFlow::kArrived);
   }
 }
 
@@ -96,7 +96,7 @@ TEST_F(SendLight, PlaysItsSoundsAndBlinksOnTheTargetUntilDestroyed) {
     EXPECT_EQ(light->S_inx, 7);
   }
   EXPECT_THAT(alphas, ElementsAre(1, 0, 1, 0, 1, 0, 1, 0));  // a change every 4th frame
-  EXPECT_EQ(light->Run_Pa, mali_send_light_flow::kArrived);
+  EXPECT_EQ(light->Run_Pa, MaLiSendLightFlow::kArrived);
 }
 
 // Targets beyond the documented range still name a lamp, so the light always arrives.
@@ -111,9 +111,9 @@ TEST_F(SendLight, DumpShowsTheLitLampsAndWhereEachSendLightIs) {
   RestOn(0);
   ring_->Start_RunLight(0);
   SetResult(0);
-  MaLiData01::Get().R_Rate_a = 2;
-  MaLiData01::Get().R_Rate_b = 0;
-  ASSERT_TRUE(RunUntilFlow(mali_ring_flow::kRunLightOk, 12));
+  MaLiData01::Get().round.R_Rate_a = 2;
+  MaLiData01::Get().round.R_Rate_b = 0;
+  ASSERT_TRUE(RunUntilFlow(MaLiRingFlow::kRunLightOk, 12));
   Make()->SetGo(0, 2);
   RunFor(0.1);
   Make()->SetGo(0, 7);

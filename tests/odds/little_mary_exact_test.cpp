@@ -59,14 +59,14 @@ TEST(LittleMaryDraw, EveryDrawPaysWithEverySymbolStakedButOnAOnceMoreLamp) {
 TEST(LittleMaryDraw, ReadingTheRulesLeavesTheMachinesRecordsAsTheyWere) {
   const ScopedRecords game;
   MaLiData01::Get().MyCoins = 4321;
-  MaLiData01::Get().Bar500_Cnt = 3;
-  MaLiData01::Get().R_LightNum = 17;
-  MaLiData01::Get().SendLight_N = {2, 5};
+  MaLiData01::Get().round.Bar500_Cnt = 3;
+  MaLiData01::Get().round.R_LightNum = 17;
+  MaLiData01::Get().round.SendLight_N = {2, 5};
   EXPECT_FALSE(ReadLittleMaryDraw().error);
   EXPECT_EQ(MaLiData01::Get().MyCoins, 4321);
-  EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, 3);
-  EXPECT_EQ(MaLiData01::Get().R_LightNum, 17);
-  EXPECT_EQ(MaLiData01::Get().SendLight_N, (std::vector<std::int32_t>{2, 5}));
+  EXPECT_EQ(MaLiData01::Get().round.Bar500_Cnt, 3);
+  EXPECT_EQ(MaLiData01::Get().round.R_LightNum, 17);
+  EXPECT_EQ(MaLiData01::Get().round.SendLight_N, (std::vector<std::int32_t>{2, 5}));
 }
 
 TEST(LittleMaryExact, SharesAndPartsAddUpAndTheLawSettled) {
@@ -139,13 +139,13 @@ TEST_F(TunedLittleMary, TheReadingInStepsLeavesTheGamesRecordsAndReadsWhatOneGoD
   LittleMaryDrawReading reading;
   int steps = 0;
   for (bool more = true; more; ++steps) {
-    MaLiData01::Get().Bar500_Cnt = steps;
-    MaLiData01::Get().R_OnceMore = 2;
-    MaLiData01::Get().SendLight_N = {steps, 3};
+    MaLiData01::Get().round.Bar500_Cnt = steps;
+    MaLiData01::Get().round.R_OnceMore = 2;
+    MaLiData01::Get().round.SendLight_N = {steps, 3};
     more = reading.Step();
-    EXPECT_EQ(MaLiData01::Get().Bar500_Cnt, steps);
-    EXPECT_EQ(MaLiData01::Get().R_OnceMore, 2);
-    EXPECT_EQ(MaLiData01::Get().SendLight_N, (std::vector<std::int32_t>{steps, 3}));
+    EXPECT_EQ(MaLiData01::Get().round.Bar500_Cnt, steps);
+    EXPECT_EQ(MaLiData01::Get().round.R_OnceMore, 2);
+    EXPECT_EQ(MaLiData01::Get().round.SendLight_N, (std::vector<std::int32_t>{steps, 3}));
   }
   EXPECT_GE(steps, 2);
   EXPECT_FALSE(reading.Step());  // done stays done

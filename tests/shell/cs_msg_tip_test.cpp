@@ -25,12 +25,18 @@ constexpr const char* kUntouched = "PA_Untouched";
 // The dialog never moves the poker flow back to its first state.
 constexpr Pk5Flow kPokerUntouched = Pk5Flow::kNothing;
 
+// The Little Mary flow by name; kUntouched while no mode has moved it.
+std::string LittleMaryFlow() {
+  const MaLiFlow flow = Cs_PlayMaLi_UI::Shared().Play_Pa;
+  return flow == MaLiFlow::kNone ? kUntouched : std::string(StateName(flow));
+}
+
 // A screen with one button of its own under the dialog, both as the templates build them.
 class MessageDialog : public ::testing::Test {
  protected:
   ScopedRecords records_;  // the test's own game
   void SetUp() override {
-    Cs_PlayMaLi_UI::Shared().Play_Pa = kUntouched;
+    Cs_PlayMaLi_UI::Shared().Play_Pa = MaLiFlow::kNone;
     Play5PK::Shared().Play_PA = kPokerUntouched;
     RegisterGameResources(scene_.GetResources());  // the machines' panel modes
     screen_ = MakeObject(scene_, nullptr, "Screen", {{240, 427}, kPortraitDesign});
@@ -159,11 +165,11 @@ TEST_F(MessageDialog, EachPressActsOnTheModeThenCloses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " button " + std::to_string(c.button));
-    Cs_PlayMaLi_UI::Shared().Play_Pa = kUntouched;
+    Cs_PlayMaLi_UI::Shared().Play_Pa = MaLiFlow::kNone;
     Play5PK::Shared().Play_PA = kPokerUntouched;
     Open("No", "Yes", "OK", c.mode);
     Tap(std::array{tip_->Btn_GO, tip_->Btn_OK, tip_->Btn_NO}[c.button]);
-    EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, c.little_mary);
+    EXPECT_EQ(LittleMaryFlow(), c.little_mary);
     EXPECT_EQ(Play5PK::Shared().Play_PA, c.poker);
     EXPECT_FALSE(Shown());
   }

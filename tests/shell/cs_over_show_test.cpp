@@ -21,7 +21,7 @@ class RoundOverPanel : public ::testing::Test {
  protected:
   ScopedRecords records_;  // the test's own game
   void SetUp() override {
-    Cs_PlayMaLi_UI::Shared().Play_Pa = "PA_GoLobby";
+    Cs_PlayMaLi_UI::Shared().Play_Pa = MaLiFlow::kGoLobby;
     RegisterGameResources(scene_.GetResources());  // the machines' panel modes
     GameObject* screen = MakeObject(scene_, nullptr, "Screen", {{240, 427}, kPortraitDesign});
     panel_ = BuildRoundOverPanel(scene_, screen, kPortraitDesign);
@@ -64,13 +64,13 @@ TEST_F(RoundOverPanel, NextGoesOnToTheLobbyOnlyInItsModeAndLeavesThePanelShown) 
   ASSERT_EQ(next_->Handler(), "Fun_Btn_Next");
   panel_->Object().SetActive(true);
   next_->Click();  // the initial mode "" does nothing
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_GoLobby");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kGoLobby);
   panel_->Set_Show(10, 20, "GoLobby");
   next_->Click();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "PA_GoLobby");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kGoLobby);
   panel_->Set_Show(10, 20, "GoLobby_DuVi01");
   next_->Click();
-  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, "Pa_GoLobby01");
+  EXPECT_EQ(Cs_PlayMaLi_UI::Shared().Play_Pa, MaLiFlow::kGoLobby01);
   EXPECT_TRUE(panel_->Object().ActiveSelf());
 }
 
