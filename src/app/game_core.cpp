@@ -1,6 +1,7 @@
 #include "app/game_core.h"
 
 #include "app/core_dump.h"
+#include "app/gamble_figures_cache.h"
 #include "app/game_content.h"
 #include "app/hold_advice_cache.h"
 #include "app/odds_figures_cache.h"
@@ -31,6 +32,7 @@ GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
       ad_networks_(options.ads.value_or(AdSimulation::Manual)) {
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
   hold_advice_ = std::make_unique<HoldAdviceCache>(options.advice_waits);
+  gamble_figures_ = std::make_unique<GambleFiguresCache>();
   store_.Load(StoredSettingTypes(machines_));
   scene_ = std::make_unique<Scene>();
   scene_->Audio().SetVolume(PlayerSettings::Load().MixVolume());

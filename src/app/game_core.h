@@ -20,6 +20,7 @@ class Clock;
 class GameObject;
 class OddsFiguresCache;
 class HoldAdviceCache;
+class GambleFiguresCache;
 
 // The whole game without its front end: the services (a game clock over the front end's
 // clock, and the front end's application services), the configuration, the game's records (every
@@ -80,6 +81,7 @@ class GameCore {
   DumpSections sections_;
   std::unique_ptr<OddsFiguresCache> odds_figures_;  // the help pages' odds, worked out on demand
   std::unique_ptr<HoldAdviceCache> hold_advice_;    // the poker coach's tables
+  std::unique_ptr<GambleFiguresCache> gamble_figures_;  // the trainer's gamble figures
 };
 
 }  // namespace pa
