@@ -24,12 +24,6 @@ const odds::HoldAdvisor* KnownAdvisor(const AdvicePaytable& paytable) {
   return nullptr;
 }
 
-odds::PokerRule RuleOf(const AdvicePaytable& paytable) {
-  odds::PokerRule rule;
-  rule.rates = paytable;
-  return rule;
-}
-
 HoldAdvice AdviceOf(const odds::HoldValues& values) {
   HoldAdvice advice;
   advice.state = FiguresState::kReady;
@@ -67,7 +61,7 @@ const odds::HoldAdvisor* HoldAdviceCache::AdvisorOf(const AdvicePaytable& paytab
     if (*building_for_ == paytable) return KnownAdvisor(paytable);
   }
   building_for_ = paytable;
-  build_ = std::make_unique<odds::HoldAdvisorBuild>(RuleOf(paytable));
+  build_ = std::make_unique<odds::HoldAdvisorBuild>(odds::PokerRule{paytable});
   runner_->Wake();
   if (!waits_) return nullptr;
   runner_->Drain();

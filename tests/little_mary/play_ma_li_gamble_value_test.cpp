@@ -25,13 +25,6 @@ class PlayMaLiGambleValue : public PlayMaLiScreen {
     value_ = ui.Object().GetComponentInChildren<MaLiGambleValue>();
     ASSERT_NE(value_, nullptr);
   }
-  void WinTen() {
-    Stake({{0, 2}});
-    QueueLamp(1);  // big 1 pays 2 x 5
-    ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntil("PA_Compare"));
-    Frames(1);
-  }
   bool LineShown() const { return Shown(&value_->Txt_GambleValue->Object()); }
 
   MaLiGambleValue* value_ = nullptr;
