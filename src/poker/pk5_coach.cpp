@@ -93,11 +93,12 @@ const char* StateName(FiguresState state) {
 
 void Pk5Coach::OnFirstEnabled() {
   StartCoachVisit();
-  if (PlayUI != nullptr) PrepareHoldAdvice(PlayUI->BaseRate);
   HideAll();
 }
 
 void Pk5Coach::OnFrame() {
+  // The table is built ahead, while the player bets: without threads a step a frame.
+  if (PlayUI != nullptr) PrepareHoldAdvice(PlayUI->BaseRate);
   if (!HoldsCanBeChosen()) {
     if (hint_shown_ || Shown(TrainerPanel)) HideAll();
     return;

@@ -37,7 +37,8 @@ using AdviceCards = std::array<int, 5>;              // 0..51: (rank - 1) * 4 + 
 class HoldAdviceSource {
  public:
   virtual ~HoldAdviceSource() = default;
-  // Starts building the paytable's table if it is not there yet; returns at once.
+  // Starts building the paytable's table if it is not there yet (without threads, does its
+  // next step); returns at once. The screen calls it each frame to have the table early.
   virtual void Prepare(const AdvicePaytable& paytable) = 0;
   // The holds of the cards under the paytable: working while the table is being built,
   // unavailable for cards that are not five different cards.
