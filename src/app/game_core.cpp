@@ -1,7 +1,9 @@
 #include "app/game_core.h"
 
 #include "app/core_dump.h"
+#include "app/gamble_figures_cache.h"
 #include "app/game_content.h"
+#include "app/hold_advice_cache.h"
 #include "app/odds_figures_cache.h"
 #include "app/start_screen.h"
 #include "shell/odds_config.h"
@@ -29,6 +31,8 @@ GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
       records_(ActiveOddsRecord{config_.config.odds}),
       ad_networks_(options.ads.value_or(AdSimulation::Manual)) {
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
+  hold_advice_ = std::make_unique<HoldAdviceCache>(options.advice_waits);
+  gamble_figures_ = std::make_unique<GambleFiguresCache>();
   store_.Load(StoredSettingTypes(machines_));
   scene_ = std::make_unique<Scene>();
   scene_->Audio().SetVolume(PlayerSettings::Load().MixVolume());

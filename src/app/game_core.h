@@ -19,6 +19,8 @@ class AppServices;
 class Clock;
 class GameObject;
 class OddsFiguresCache;
+class HoldAdviceCache;
+class GambleFiguresCache;
 
 // The whole game without its front end: the services (a game clock over the front end's
 // clock, and the front end's application services), the configuration, the game's records (every
@@ -78,6 +80,8 @@ class GameCore {
   std::unique_ptr<PointerInput> pointer_;
   DumpSections sections_;
   std::unique_ptr<OddsFiguresCache> odds_figures_;  // the help pages' odds, worked out on demand
+  std::unique_ptr<HoldAdviceCache> hold_advice_;    // the poker coach's tables
+  std::unique_ptr<GambleFiguresCache> gamble_figures_;  // the trainer's gamble figures
 };
 
 }  // namespace pa

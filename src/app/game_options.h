@@ -39,6 +39,9 @@ struct GameOptions {
   bool open_start_screen = false;
   // The game's machines, in the lobby's order; empty: those the build lists.
   Machines machines{};
+  // The poker coach's table is built at its first ask instead of in the background (the
+  // headless driver's and tests': the advice is there the same frame every run).
+  bool advice_waits = false;
 };
 
 }  // namespace pa

@@ -11,9 +11,9 @@ struct ScreenKeys {
   std::vector<KeyBinding> bindings;
 };
 
-constexpr std::array<std::string_view, 20> kKeyNames = {
-    "space", "enter", "escape", "1", "2", "3", "4",  "5",    "6",    "7",
-    "8",     "plus",  "minus",  "b", "t", "m", "up", "down", "left", "right"};
+constexpr std::array<std::string_view, 21> kKeyNames = {
+    "space", "enter", "escape", "1", "2", "3", "4",  "5",    "6",    "7",    "8",
+    "plus",  "minus", "b",      "t", "m", "h", "up", "down", "left", "right"};
 
 // Any screen's message dialog and help panel, while they are open. Space and Enter answer a
 // yes/no question with NO: they are also the keys that deal and draw, and a press meant for

@@ -9,10 +9,16 @@ namespace {
 
 constexpr const char* kDriverLanguage = "en";
 
+// A script's dump shows the same advice every run, however fast the machine builds its table.
+GameOptions WithWaitingAdvice(GameOptions options) {
+  options.advice_waits = true;
+  return options;
+}
+
 }  // namespace
 
 HeadlessApp::HeadlessApp(GameOptions options)
-    : options_(std::move(options)),
+    : options_(WithWaitingAdvice(std::move(options))),
       app_(options_.language.empty() ? kDriverLanguage : options_.language),
       core_(options_, clock_, app_) {
   app_.SetReducedMotion(options_.reduced_motion);

@@ -8,6 +8,7 @@
 #include "little_mary/cs_ma_li_win_choice.h"
 #include "little_mary/cs_play_ma_li_ui.h"
 #include "little_mary/light_ring_template.h"
+#include "little_mary/ma_li_gamble_value.h"
 #include "little_mary/ma_li_help.h"
 #include "little_mary/ma_li_resources.h"
 #include "little_mary/ma_li_texts.h"
@@ -50,6 +51,7 @@ constexpr Rect kBonusX2Button{{0, -100}, {240, 48}};
 constexpr Rect kWinBanner{{0, -50}, {300, 44}};
 constexpr Vec2 kBigWinBannerSize{330, 50};
 constexpr Rect kWinChoice{{0, -146}, {320, 22}};
+constexpr Rect kGambleValue{{0, -100}, {300, 22}};  // in trainer mode, where no doubling is
 
 constexpr float kStakeRow = -136;
 constexpr float kBetRow = -188;
@@ -236,6 +238,7 @@ void BuildWinShow(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice*& cho
   choice->Txt_WinChoice->Object().SetPortraitGrowth(kChoiceGrowth);
   choice->Txt_WinChoice->SetNarrowestShare(kChoiceNarrowest);
   choice->Txt_WinChoice->Object().SetActive(false);
+  BuildMaLiGambleValue(scene, show, ui, InPanel(kGambleValue), kChoiceFont);
 }
 
 void BuildCompare(Scene& scene, GameObject* root, Ui* ui) {

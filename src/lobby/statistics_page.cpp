@@ -6,6 +6,7 @@
 #include "platform/game_object.h"
 #include "platform/label.h"
 #include "platform/scene.h"
+#include "shell/coach_statistics.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/machine_descriptor.h"
 
@@ -38,6 +39,16 @@ void StatisticsPage::Show() {
       SetText(machine.kinds[k], std::to_string(figures.kinds[k]));
     }
   }
+  if (Coach) ShowCoach(*Coach);
+}
+
+void StatisticsPage::ShowCoach(const CoachLabels& labels) {
+  const auto [visit, overall] = LoadCoachStatistics();
+  const auto both = [](const auto& a, const auto& b) { return a + " / " + b; };
+  SetText(labels.decisions,
+          both(std::to_string(visit.decisions), std::to_string(overall.decisions)));
+  SetText(labels.not_best, both(std::to_string(visit.not_best), std::to_string(overall.not_best)));
+  SetText(labels.given_up, both(visit.GivenUpPer100Text(), overall.GivenUpPer100Text()));
 }
 
 void StatisticsPage::BTN_StatsBack() {

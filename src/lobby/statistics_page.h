@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,13 @@ class StatisticsPage final : public Component {
     std::vector<Label*> kinds;
   };
   std::vector<MachineLabels> Machines;  // in the order of the run's machines
+  // The poker coach's score, this visit / overall, where the poker machine is played.
+  struct CoachLabels {
+    Label* decisions = nullptr;
+    Label* not_best = nullptr;
+    Label* given_up = nullptr;
+  };
+  std::optional<CoachLabels> Coach;
   Cs_MsgTip* Cs_Tip = nullptr;
 
   // won / staked as a percentage with one decimal ("96.5 %"); "-" before any stake.
@@ -45,6 +53,7 @@ class StatisticsPage final : public Component {
 
  private:
   void Show();
+  static void ShowCoach(const CoachLabels& labels);
 };
 
 }  // namespace pa

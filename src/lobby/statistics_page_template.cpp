@@ -12,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "shell/button_modes.h"
+#include "shell/coach_statistics.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/machine_shelf.h"
 #include "shell/message_dialog_template.h"
@@ -78,6 +79,7 @@ class Rows {
 
 // The rows a machine takes below its header: five figures and its result kinds.
 constexpr std::size_t kFigureRows = 5;
+constexpr std::size_t kCoachRows = 3;
 
 StatisticsPage::MachineLabels AddMachine(Rows& rows, const MachineDescriptor& machine) {
   namespace text = statistics_text;
@@ -95,6 +97,14 @@ StatisticsPage::MachineLabels AddMachine(Rows& rows, const MachineDescriptor& ma
     labels.kinds.push_back(rows.Row(names[k], "Txt_" + prefix + "Kinds", static_cast<int>(k)));
   }
   return labels;
+}
+
+StatisticsPage::CoachLabels AddCoach(Rows& rows) {
+  namespace text = statistics_text;
+  rows.Header(text::kCoach.Get());
+  return {rows.Row(text::kDecisions.Get(), "Txt_CoachDecisions"),
+          rows.Row(text::kNotBest.Get(), "Txt_CoachNotBest"),
+          rows.Row(text::kGivenUp.Get(), "Txt_CoachGivenUp")};
 }
 
 Button* AddButton(Scene& scene, GameObject* root, const char* handler, float x,
@@ -117,15 +127,19 @@ GameObject* BuildStatisticsPage(Scene& scene) {
             kTitleFont);
   Machines counted;
   std::size_t rows_needed = 0;
+  bool coached = false;  // the poker machine is played, with its coach
   for (const MachineDescriptor* machine : MachineShelf::Of(scene)) {
     if (machine->statistics == nullptr) continue;
     counted.push_back(machine);
     rows_needed += kFigureRows + machine->statistics->kind_count;
+    coached = coached || machine->statistics == &kPokerStatistics;
   }
-  Rows rows(scene, root, counted.size(), rows_needed);
+  Rows rows(scene, root, counted.size() + (coached ? 1 : 0),
+            rows_needed + (coached ? kCoachRows : 0));
   for (const MachineDescriptor* machine : counted) {
     page->Machines.push_back(AddMachine(rows, *machine));
   }
+  if (coached) page->Coach = AddCoach(rows);
   AddButton(scene, root, "BTN_StatsBack", -90, statistics_text::kBack)
       ->Bind("BTN_StatsBack", [page] { page->BTN_StatsBack(); });
   AddButton(scene, root, "BTN_StatsReset", 90, statistics_text::kReset)
@@ -137,8 +151,10 @@ GameObject* BuildStatisticsPage(Scene& scene) {
 void RegisterStatisticsResources(Resources& resources,
                                  std::vector<const StatisticsKeys*> machines) {
   resources.templates.AddScreen(std::string(StatisticsPage::kTemplatePath), BuildStatisticsPage);
-  ButtonModes::Set(statistics_text::kModeReset, ModeButton::Go,
-                   [machines = std::move(machines)] { ResetStatistics(machines); });
+  ButtonModes::Set(statistics_text::kModeReset, ModeButton::Go, [machines = std::move(machines)] {
+    ResetStatistics(machines);
+    ResetCoachStatistics();
+  });
 }
 
 }  // namespace pa

@@ -4,6 +4,7 @@
 #include <bit>
 #include <functional>
 #include <numeric>
+#include <utility>
 
 #include "odds/draw_poker_exact.h"
 #include "odds/exact_decimal.h"
@@ -58,7 +59,10 @@ std::string CostText(const HoldValue& better, const HoldValue& worse, int decima
 }
 
 HoldAdvisor::HoldAdvisor(const PokerRule& rule, int threads)
-    : rule_(rule), subsets_(rule, threads) {
+    : HoldAdvisor(rule, SubsetTypeCounts(rule, threads)) {}
+
+HoldAdvisor::HoldAdvisor(const PokerRule& rule, SubsetTypeCounts subsets)
+    : rule_(rule), subsets_(std::move(subsets)) {
   for (int t = 0; t < kHandTypes; ++t) pays_[static_cast<std::size_t>(t)] = PayOf(rule, t);
 }
 

@@ -39,6 +39,8 @@ class HoldAdvisor {
  public:
   // Builds the table for the rule (threads 1 on a page without threads).
   explicit HoldAdvisor(const PokerRule& rule, int threads = 1);
+  // On a table built for the rule elsewhere (in steps: HoldAdvisorBuild).
+  HoldAdvisor(const PokerRule& rule, SubsetTypeCounts subsets);
 
   const PokerRule& Rule() const { return rule_; }
   // The 32 holds of five different cards 0..51 (odds/card_index.h numbers them; CardIndex

@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
 #include "poker/compare_content.h"
+#include "poker/compare_odds_panel.h"
 #include "poker/cs_compare_lost.h"
 #include "poker/cs_compare_marks.h"
 #include "poker/cs_compare_take.h"
@@ -210,6 +211,7 @@ GameObject* BuildCompareUI(Scene& scene, bool english) {
   SetClips(resources.clips, ui);
   BuildLabels(scene, root, ui, text);
   BuildCards(scene, root, ui, text);
+  BuildCompareOddsPanel(scene, root);
   BuildMarks(scene, root, ui, english);
   BuildButtons(scene, root, ui, text);
   BuildLostBanner(scene, root, ui, english);

@@ -73,10 +73,17 @@ HelpPage PlayPage() {
   return page;
 }
 
+HelpPage CoachPage() {
+  HelpPage page{text::kCoachTitle.Get(), {}};
+  for (const BilingualText& line : text::kCoachLines) page.rows.push_back(Line(line.Get()));
+  return page;
+}
+
 }  // namespace
 
 HelpPages Pk5HelpPages(const PayTable& rates) {
-  return {Pk5PaytablePage(rates), ChancesPage(), PlayPage(), KeysHelpPage(text::kKeyLines)};
+  return {Pk5PaytablePage(rates), ChancesPage(), PlayPage(), CoachPage(),
+          KeysHelpPage(text::kKeyLines)};
 }
 
 }  // namespace pa

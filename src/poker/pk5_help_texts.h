@@ -45,12 +45,24 @@ inline constexpr BilingualText kDoubleLines[] = {
 inline constexpr BilingualText kBonusPrefix{"過完全部關卡再加 ", "Clearing every level adds "};
 inline constexpr BilingualText kBonusSuffix{" 分。", "."};
 
+inline constexpr BilingualText kCoachTitle{"提示與教練", "HINT, TRAINER"};
+inline constexpr BilingualText kCoachLines[] = {
+    {"提示：標出最佳保留，並列出最好的三種", "HINT marks the best hold and lists the"},
+    {"保留及每押 1 分的期望回報。", "best three with their pay per unit bet."},
+    {"多手時每手的建議都一樣：每手都從", "With several hands the advice is the same"},
+    {"同樣沒見過的牌中平均補牌。", "for each: each draws from the unseen cards."},
+    {"設定頁可開啟教練：保留不是最佳時，", "Settings: the trainer asks before a DRAW"},
+    {"換牌前先說明少了多少；自動保留：", "with a hold worth less than the best;"},
+    {"發牌後先設好最佳保留，可再更改。", "auto-hold sets the best hold after a deal."},
+};
+
 // What the keyboard does on this machine (the window's key bindings for its screen).
-inline constexpr std::array<help_text::KeyLine, 4> kKeyLines = {{
+inline constexpr std::array<help_text::KeyLine, 5> kKeyLines = {{
     {{"空白鍵 / Enter", "Space / Enter"}, {"發牌 / 換牌 / 確定", "DEAL / DRAW / OK"}},
     {{"1 – 5", "1 – 5"}, {"保留該張牌", "hold a card"}},
     {{"方向鍵、+ / -", "Arrows, + / -"}, {"加注 / 減注", "bet more / less"}},
     {{"T", "T"}, {"得分；比倍：帶走押注", "SCORE; DOUBLE: take the stake"}},
+    {{"H", "H"}, {"提示最佳保留", "HINT: the best holds"}},
 }};
 
 }  // namespace pa::pk5_help_text

@@ -146,6 +146,7 @@ void Play5PK::Set_BtnText_a(Button* obj, bool sw) {
 void Play5PK::Set_Btn_Hold(int inx, bool sw) {
   if (inx == kAllHolds) {
     for (Button* hold : Btn_Hold) SetUsable(hold, sw);
+    SetUsable(Btn_Hint, sw);
   } else if (inx >= 0 && inx < 5 && Btn_Hold[static_cast<std::size_t>(inx)] != nullptr) {
     Btn_Hold[static_cast<std::size_t>(inx)]->SetInteractable(sw);
   }

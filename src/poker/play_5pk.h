@@ -27,6 +27,7 @@ class Cs_MsgTip;
 class GameObject;
 class Image;
 class Label;
+class Pk5Coach;
 
 // The poker screen's controller: up to five hands of draw poker dealt from one deck, the
 // holds of hand 0 copied into every other hand, a paytable per hand type, the count-up of
@@ -78,6 +79,8 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   Button* Btn_BetAdd = nullptr;
   Button* Btn_BetSub = nullptr;
   Button* Btn_ReBet = nullptr;
+  Button* Btn_Hint = nullptr;  // usable while holds can be chosen
+  Pk5Coach* Coach = nullptr;
   std::array<Button*, 4> Btn_CardAdd{};  // hands 1..4
   std::array<Button*, 4> Btn_CardSub{};  // hands 1..4
   Button* MyBTN_SoundOff = nullptr;
@@ -160,6 +163,7 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   // The hold mark and the HOLD button's look (lit plate, "HELD") of card inx of hand 0.
   void ShowHeld(int inx);
   void Fun_Btn_CHANGE_DEAL();
+  void Fun_Btn_Hint();
   void Fun_Btn_SCORE();
   void Fun_Btn_Compare();
   void Fun_Btn_OK();

@@ -14,6 +14,7 @@
 #include "platform/label.h"
 #include "platform/pointer_input.h"
 #include "platform/scene.h"
+#include "poker/pk5_coach.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
@@ -174,6 +175,7 @@ void Play5PK::SetOtherHold(int inx) {
 }
 
 void Play5PK::Fun_Btn_CHANGE_DEAL() {
+  if (Coach != nullptr && !Coach->ConfirmDraw()) return;
   Set_Btn_Hold(kAllHolds, false);
   ChangePlayFlow(Pk5Flow::kChange01);
   Round.Change_inx = 0;

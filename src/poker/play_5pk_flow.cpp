@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "poker/pk5_coach.h"
 #include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
 #include "poker/pk5_round_rules.h"
@@ -74,6 +75,7 @@ void Play5PK::StepSendCard() {
   SetShown(Btn_CHANGE_DEAL, true);
   SetUsable(Btn_CHANGE_DEAL, true);
   ChangePlayFlow(Pk5Flow::kSltHold);
+  if (Coach != nullptr) Coach->OnDealt();
 }
 
 void Play5PK::StepChange01() {

@@ -11,6 +11,7 @@
 #include "platform/label.h"
 #include "platform/scene.h"
 #include "platform/ui_factory.h"
+#include "poker/pk5_coach_template.h"
 #include "poker/pk5_help.h"
 #include "poker/pk5_paytable_lights.h"
 #include "poker/pk5_round_word.h"
@@ -344,6 +345,7 @@ GameObject* BuildPlay5PKScreen(Scene& scene, PokerLanguage language) {
   for (int hand = 0; hand < 5; ++hand) BuildHand(scene, root, ui, hand);
   BuildHandButtons(scene, root, ui, captions);
   BuildPlayButtons(scene, root, ui, captions);
+  BuildPk5Coach(scene, root, ui);
   Button* help = BuildTopBar(scene, root, ui, captions);
   LoadClips(scene, ui);
   BuildOverlays(scene, root, ui, captions, help);

@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/scene.h"
+#include "poker/pk5_coach.h"
 #include "poker/pk5_data.h"
 #include "poker/play_5pk.h"
 #include "poker/poker_paths.h"
@@ -58,6 +59,9 @@ Json DumpPoker(Scene& scene) {
   state["Send_inx"] = round.Send_inx;
   state["Change_inx"] = round.Change_inx;
   state["bk_inx"] = ui->bk_inx;
+  if (ui->Coach != nullptr) {
+    if (Json hint = ui->Coach->Dump(); !hint.is_null()) state["hint"] = std::move(hint);
+  }
   return state;
 }
 

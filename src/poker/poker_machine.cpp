@@ -42,6 +42,7 @@ const MachineDescriptor& Machine() {
               // Take: the round's win; in the double-up, leave with the stake (a won level
               // collected first).
               {"t", {"Fun_Btn_SCORE", "BTN_TakeStake", "Fun_BTN_Close"}},
+              {"h", {"Fun_Btn_Hint"}},
               {"escape", {"Fun_Btn_GameExit"}},
               {"m", {"Fun_Btn_SoundOff"}},
           },

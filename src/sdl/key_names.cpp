@@ -6,7 +6,7 @@
 namespace pa {
 
 std::string_view KeyNameOf(SDL_Keycode code) {
-  static constexpr std::array<std::pair<SDL_Keycode, std::string_view>, 33> kNames = {{
+  static constexpr std::array<std::pair<SDL_Keycode, std::string_view>, 34> kNames = {{
       {SDLK_SPACE, "space"},
       {SDLK_RETURN, "enter"},
       {SDLK_KP_ENTER, "enter"},
@@ -40,6 +40,7 @@ std::string_view KeyNameOf(SDL_Keycode code) {
       {SDLK_b, "b"},
       {SDLK_t, "t"},
       {SDLK_m, "m"},
+      {SDLK_h, "h"},
   }};
   for (const auto& [key, name] : kNames) {
     if (key == code) return name;

@@ -53,6 +53,8 @@ PlayerSettings PlayerSettings::Load() {
   if (volume >= 0 && volume <= kFullVolume) settings.volume = volume;
   const int speed = store.GetInt(keys::kSettingsSpeed, 1);
   if (KnownSpeed(speed)) settings.speed = speed;
+  settings.trainer = store.GetInt(keys::kSettingsTrainer, 0) != 0;
+  settings.auto_hold = store.GetInt(keys::kSettingsAutoHold, 0) != 0;
   return settings;
 }
 
@@ -62,6 +64,8 @@ void PlayerSettings::Save() const {
   store.SetInt(keys::kSettingsSoundOn, sound_on ? 1 : 0);
   store.SetInt(keys::kSettingsVolume, volume);
   store.SetInt(keys::kSettingsSpeed, speed);
+  store.SetInt(keys::kSettingsTrainer, trainer ? 1 : 0);
+  store.SetInt(keys::kSettingsAutoHold, auto_hold ? 1 : 0);
   store.Save();
 }
 

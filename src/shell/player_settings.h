@@ -12,6 +12,10 @@ struct PlayerSettings {
   bool sound_on = true;
   int volume = 100;  // percent
   int speed = 1;     // game steps a drawn frame: 1 normal, 2 fast, 4 turbo
+  // The poker coach: a DRAW with a hold worth less than the best asks first (trainer), and
+  // the best hold is set after each deal (auto-hold).
+  bool trainer = false;
+  bool auto_hold = false;
 
   // The stored choices; a missing or unknown value reads as its default.
   static PlayerSettings Load();

@@ -21,9 +21,9 @@ std::string LanguageValue(const PlayerSettings& settings) {
   return text::kSystemLanguage.Get();
 }
 
-std::string SoundValue(const PlayerSettings& settings) {
-  return (settings.sound_on ? text::kSoundOn : text::kSoundOff).Get();
-}
+std::string OnOffValue(bool on) { return (on ? text::kSoundOn : text::kSoundOff).Get(); }
+
+std::string SoundValue(const PlayerSettings& settings) { return OnOffValue(settings.sound_on); }
 
 std::string VolumeValue(const PlayerSettings& settings) {
   return std::to_string(settings.volume) + " %";
@@ -35,7 +35,7 @@ std::string SpeedValue(const PlayerSettings& settings) {
   return text::kNormalSpeed.Get();
 }
 
-const std::array<SettingEntry, 4> kEntries = {{
+const std::array<SettingEntry, 6> kEntries = {{
     {"BTN_Language", "Txt_Language", text::kLanguage, LanguageValue,
      [](PlayerSettings& s) { s.language = NextLanguage(s.language); }},
     {"BTN_Sound", "Txt_Sound", text::kSound, SoundValue,
@@ -44,6 +44,12 @@ const std::array<SettingEntry, 4> kEntries = {{
      [](PlayerSettings& s) { s.volume = NextVolume(s.volume); }},
     {"BTN_Speed", "Txt_Speed", text::kSpeed, SpeedValue,
      [](PlayerSettings& s) { s.speed = NextSpeed(s.speed); }},
+    {"BTN_Trainer", "Txt_Trainer", text::kTrainer,
+     [](const PlayerSettings& s) { return OnOffValue(s.trainer); },
+     [](PlayerSettings& s) { s.trainer = !s.trainer; }},
+    {"BTN_AutoHold", "Txt_AutoHold", text::kAutoHold,
+     [](const PlayerSettings& s) { return OnOffValue(s.auto_hold); },
+     [](PlayerSettings& s) { s.auto_hold = !s.auto_hold; }},
 }};
 
 }  // namespace

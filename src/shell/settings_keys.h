@@ -23,6 +23,17 @@ inline constexpr const char* kStats5PKStaked = "Stats_5PK_Staked";
 inline constexpr const char* kStats5PKWon = "Stats_5PK_Won";
 inline constexpr const char* kStats5PKBiggestWin = "Stats_5PK_BiggestWin";
 inline constexpr const char* kStats5PKHandTypes = "Stats_5PK_HandTypes";
+// The poker coach's score, for the last poker visit and overall: holds chosen at a DRAW,
+// those not the best, the hands played with them, and the value given up per unit bet in
+// ten-thousandths.
+inline constexpr const char* kStatsCoachVisitDecisions = "Stats_Coach_Visit_Decisions";
+inline constexpr const char* kStatsCoachVisitNotBest = "Stats_Coach_Visit_NotBest";
+inline constexpr const char* kStatsCoachVisitHands = "Stats_Coach_Visit_Hands";
+inline constexpr const char* kStatsCoachVisitGivenUp = "Stats_Coach_Visit_GivenUp";
+inline constexpr const char* kStatsCoachDecisions = "Stats_Coach_Decisions";
+inline constexpr const char* kStatsCoachNotBest = "Stats_Coach_NotBest";
+inline constexpr const char* kStatsCoachHands = "Stats_Coach_Hands";
+inline constexpr const char* kStatsCoachGivenUp = "Stats_Coach_GivenUp";
 
 // The player's own settings (the settings page): the language chosen ("system", "zh-TW" or
 // "en"), sound on (1) or off (0), the volume in percent, and the game speed (game steps a
@@ -31,6 +42,9 @@ inline constexpr const char* kSettingsLanguage = "Settings_Language";
 inline constexpr const char* kSettingsSoundOn = "Settings_SoundOn";
 inline constexpr const char* kSettingsVolume = "Settings_Volume";
 inline constexpr const char* kSettingsSpeed = "Settings_Speed";
+// The poker coach's trainer mode and auto-hold: on (1) or off (0).
+inline constexpr const char* kSettingsTrainer = "Settings_Trainer";
+inline constexpr const char* kSettingsAutoHold = "Settings_AutoHold";
 
 // The type each key holds; a stored value of another type is kept aside when loading.
 inline const SettingTypes& Types() {
@@ -50,10 +64,20 @@ inline const SettingTypes& Types() {
       {kStats5PKWon, SettingType::Int},
       {kStats5PKBiggestWin, SettingType::Int},
       {kStats5PKHandTypes, SettingType::String},
+      {kStatsCoachVisitDecisions, SettingType::Int},
+      {kStatsCoachVisitNotBest, SettingType::Int},
+      {kStatsCoachVisitHands, SettingType::Int},
+      {kStatsCoachVisitGivenUp, SettingType::Int},
+      {kStatsCoachDecisions, SettingType::Int},
+      {kStatsCoachNotBest, SettingType::Int},
+      {kStatsCoachHands, SettingType::Int},
+      {kStatsCoachGivenUp, SettingType::Int},
       {kSettingsLanguage, SettingType::String},
       {kSettingsSoundOn, SettingType::Int},
       {kSettingsVolume, SettingType::Int},
       {kSettingsSpeed, SettingType::Int},
+      {kSettingsTrainer, SettingType::Int},
+      {kSettingsAutoHold, SettingType::Int},
   };
   return types;
 }

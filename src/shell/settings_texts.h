@@ -25,4 +25,7 @@ inline constexpr BilingualText kNormalSpeed{"一般", "Normal"};
 inline constexpr BilingualText kFastSpeed{"快速 ×2", "Fast ×2"};
 inline constexpr BilingualText kTurboSpeed{"極速 ×4", "Turbo ×4"};
 
+inline constexpr BilingualText kTrainer{"撲克教練", "Poker trainer"};
+inline constexpr BilingualText kAutoHold{"自動保留", "Auto-hold"};
+
 }  // namespace pa::settings_text

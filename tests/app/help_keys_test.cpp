@@ -23,6 +23,7 @@ const std::map<std::string, std::vector<std::string>>& KeyCells() {
       {"Arrows, + / -", {"up", "down", "left", "right", "plus", "minus"}},
       {"B", {"b"}},
       {"T", {"t"}},
+      {"H", {"h"}},
       {"Esc", {"escape"}},
       {"M", {"m"}},
       {"← / → (in help)", {"left", "right"}},

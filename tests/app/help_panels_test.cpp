@@ -25,6 +25,7 @@ struct HelpCase {
   std::string_view screen;
   int language_mode;    // 0 Chinese, 1 English
   const char* covered;  // a button of the screen that the open panel must cover
+  const char* first_page;
 };
 
 class HelpPanels : public test::ScreenHarness, public ::testing::WithParamInterface<HelpCase> {
@@ -51,7 +52,7 @@ TEST_P(HelpPanels, OpensModalTurnsItsPagesAndCloses) {
   EXPECT_FALSE(Press(GetParam().covered));
   EXPECT_FALSE(Press("MyBTN_Help"));
   EXPECT_EQ(panel.PageIndex(), 0);
-  EXPECT_EQ(panel.Txt_HelpPage->Text(), "1 / 4");
+  EXPECT_EQ(panel.Txt_HelpPage->Text(), GetParam().first_page);
   EXPECT_FALSE(Press("MyBTN_HelpPrev"));  // shown dim on the first page
 
   for (int page = 0; page < panel.PageCount(); ++page) {
@@ -81,10 +82,10 @@ TEST_P(HelpPanels, OpensModalTurnsItsPagesAndCloses) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothMachinesBothLanguages, HelpPanels,
-    ::testing::Values(HelpCase{Cs_PlayMaLi_UI::kTemplatePath, 0, "MyBTN_BetAll"},
-                      HelpCase{Cs_PlayMaLi_UI::kTemplatePath, 1, "MyBTN_BetAll"},
-                      HelpCase{poker_path::kScreenTw, 0, "Fun_Btn_BetAdd"},
-                      HelpCase{poker_path::kScreenEn, 1, "Fun_Btn_BetAdd"}));
+    ::testing::Values(HelpCase{Cs_PlayMaLi_UI::kTemplatePath, 0, "MyBTN_BetAll", "1 / 4"},
+                      HelpCase{Cs_PlayMaLi_UI::kTemplatePath, 1, "MyBTN_BetAll", "1 / 4"},
+                      HelpCase{poker_path::kScreenTw, 0, "Fun_Btn_BetAdd", "1 / 5"},
+                      HelpCase{poker_path::kScreenEn, 1, "Fun_Btn_BetAdd", "1 / 5"}));
 
 // Pages hold no more lines than the panel shows.
 TEST(HelpPages, EveryPageFitsThePanel) {

@@ -106,6 +106,14 @@ class PlayMaLiScreen : protected SteeredDraws, public test::ScreenHarness {
   void QueueTrain(int symbol, int rate_a = 0, int rate_b = 0) {
     random_.Push({20, symbol, 0, 15, rate_a, rate_b});
   }
+  // Stakes 2 on the first symbol and runs a round to a win of 10 waiting for its choice.
+  void WinTen() {
+    Stake({{0, 2}});
+    QueueLamp(1);  // big 1 pays 2 x 5
+    ASSERT_TRUE(Press("MyBTN_Start"));
+    ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
+    Frames(1);
+  }
 
   // The secondary network's units loaded as the network reports them.
   void LoadSecondary(bool interstitial, bool rewarded) {

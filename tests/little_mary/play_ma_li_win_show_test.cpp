@@ -24,13 +24,6 @@ class PlayMaLiWinShow : public PlayMaLiScreen {
     choice_ = ui.Object().GetComponentInChildren<Cs_MaLiWinChoice>();
     return ui;
   }
-  void WinTen() {
-    Stake({{0, 2}});
-    QueueLamp(1);  // big 1 pays 2 x 5
-    ASSERT_TRUE(Press("MyBTN_Start"));
-    ASSERT_TRUE(RunUntil(MaLiFlow::kCompare));
-    Frames(1);
-  }
   bool BannerShown() const { return Shown(banner_->WinBanner); }
   bool LostShown() const { return Shown(banner_->LostBanner); }
   bool ChoiceShown() const { return Shown(&choice_->Txt_WinChoice->Object()); }

@@ -101,6 +101,9 @@ TEST_F(StatisticsPageScript, ShowsSeededRoundsOfBothMachinesAndKeepsThemAcrossAR
   for (int t = 0; t < 10; ++t) types[static_cast<std::size_t>(t)] = std::to_string(counts[t]);
   EXPECT_EQ(pk.kinds, types);
   EXPECT_EQ(dumps[2]["credits"]["GsData"], dumps[1]["credits"]["GsData"]);  // never credits
+  // The coach counted the one DRAW, in the visit and overall, for its three hands.
+  EXPECT_EQ(labels["Txt_CoachDecisions"], "1 / 1");
+  EXPECT_EQ(dumps[2]["store"][keys::kStatsCoachHands], 3);
 
   // A second run on the same folder shows the same figures.
   const std::vector<Json> again = Run("statistics_reset.script");
@@ -110,6 +113,9 @@ TEST_F(StatisticsPageScript, ShowsSeededRoundsOfBothMachinesAndKeepsThemAcrossAR
       const std::string key = std::string("Txt_") + prefix + figure;
       EXPECT_EQ(again[0]["labels"][key], labels[key]) << key;
     }
+  }
+  for (const char* key : {"Txt_CoachDecisions", "Txt_CoachNotBest", "Txt_CoachGivenUp"}) {
+    EXPECT_EQ(again[0]["labels"][key], labels[key]) << key;
   }
 }
 
@@ -128,6 +134,8 @@ TEST_F(StatisticsPageScript, ResetAsksFirstAndClearsOnlyOnYes) {
     EXPECT_EQ(dumps[3]["labels"][figure], "0") << figure;
   }
   EXPECT_EQ(dumps[3]["labels"]["Txt_5PKReturn"], "-");
+  EXPECT_EQ(dumps[3]["labels"]["Txt_CoachDecisions"], "0 / 0");
+  EXPECT_EQ(dumps[3]["labels"]["Txt_CoachGivenUp"], "- / -");
   EXPECT_EQ(dumps[3]["store"][keys::kCredit], dumps[0]["store"][keys::kCredit]);
 }
 

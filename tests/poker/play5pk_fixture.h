@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -33,7 +34,8 @@ namespace pa {
 // a player would (shown, usable and on top where they are pressed).
 class Play5PKScreen : public test::ScreenHarness {
  protected:
-  Play5PKScreen() : ScreenHarness({.seed = 20260101}) {}
+  explicit Play5PKScreen(GameOptions options = {.seed = 20260101})
+      : ScreenHarness(std::move(options)) {}
 
   // Instantiates the screen in the language and runs its first frame, which ends in "PA_Bet".
   Play5PK& Open(bool english = true) {

@@ -13,6 +13,8 @@
 
 #include "headless/headless_app.h"
 #include "headless/script_runner.h"
+#include "odds/hold_values.h"
+#include "poker/card.h"
 #include "support/test_paths.h"
 
 namespace pa {
@@ -161,6 +163,25 @@ TEST_F(Play5PKScript, AWinStakedInTheCompareGameComesBackThroughItsResult) {
   EXPECT_EQ(counted["store"]["DuVi01_Credit"], 1000);
   EXPECT_EQ(counted["store"]["Ads_cnt"], 1);
   EXPECT_EQ(counted["buttons"]["Fun_Btn_OK"], true);
+}
+
+TEST_F(Play5PKScript, HintKeyDumpsTheBestHoldsOfTheDealUnderPokerHint) {
+  const std::vector<Json> dumps = Run("poker_hint.script");
+  ASSERT_EQ(dumps.size(), 3u);
+  EXPECT_FALSE(dumps[0]["poker"].contains("hint"));
+  const Json& poker = dumps[1]["poker"];
+  std::array<int, 5> cards{};
+  for (std::size_t p = 0; p < cards.size(); ++p) {
+    const int num = poker["PlayerCi"][p].get<int>();
+    cards[p] = Card((num - 1) % 13 + 1, (num - 1) / 13 + 1).Index();
+  }
+  const odds::HoldValues values = *odds::HoldAdvisor(odds::PokerRule{}).ValuesOf(cards);
+  const Json& hint = poker["hint"];
+  ASSERT_EQ(hint["state"], "ready");
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(hint["holds"][i]["value"], values[i].ValueText(4)) << i;
+  }
+  EXPECT_EQ(dumps[2]["poker"]["hint"], hint);
 }
 
 }  // namespace

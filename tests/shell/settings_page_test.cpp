@@ -45,6 +45,8 @@ TEST_F(SettingsPage, EachButtonStepsThroughItsChoicesAndSaysSo) {
       {"BTN_Sound", "Txt_Sound", {"On", "Off", "On"}},
       {"BTN_Volume", "Txt_Volume", {"100 %", "0 %", "25 %", "50 %", "75 %", "100 %"}},
       {"BTN_Speed", "Txt_Speed", {"Normal", "Fast ×2", "Turbo ×4", "Normal"}},
+      {"BTN_Trainer", "Txt_Trainer", {"Off", "On", "Off"}},
+      {"BTN_AutoHold", "Txt_AutoHold", {"Off", "On", "Off"}},
   };
   for (const SettingStepping& c : cases) {
     fs::remove(folder_ / "settings.json");
