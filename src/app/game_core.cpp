@@ -30,6 +30,7 @@ GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
       ad_networks_(options.ads.value_or(AdSimulation::Manual)) {
   odds_figures_ = std::make_unique<OddsFiguresCache>(ActiveOdds());
   store_.Load(StoredSettingTypes(machines_));
+  CheckStoredMachineData(machines_);
   scene_ = std::make_unique<Scene>();
   scene_->Audio().SetVolume(PlayerSettings::Load().MixVolume());
   RegisterGameResources(scene_->GetResources(), machines_);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lobby/history_page.h"
 #include "lobby/statistics_texts.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
@@ -42,6 +43,11 @@ void StatisticsPage::Show() {
 
 void StatisticsPage::BTN_StatsBack() {
   GetScene().Instantiate(kLobbyScreenPath);
+  GetScene().Destroy(&Object());
+}
+
+void StatisticsPage::BTN_StatsHistory() {
+  GetScene().Instantiate(HistoryPage::kTemplatePath);
   GetScene().Destroy(&Object());
 }
 

@@ -24,6 +24,10 @@ inline constexpr const char* kStats5PKWon = "Stats_5PK_Won";
 inline constexpr const char* kStats5PKBiggestWin = "Stats_5PK_BiggestWin";
 inline constexpr const char* kStats5PKHandTypes = "Stats_5PK_HandTypes";
 
+// Each machine's last rounds for the history page: a JSON list of rounds, oldest first.
+inline constexpr const char* kHistoryMaLi = "History_MaLi";
+inline constexpr const char* kHistory5PK = "History_5PK";
+
 // The player's own settings (the settings page): the language chosen ("system", "zh-TW" or
 // "en"), sound on (1) or off (0), the volume in percent, and the game speed (game steps a
 // drawn frame: 1, 2 or 4). Until one is chosen, its default holds.
