@@ -44,12 +44,14 @@ std::vector<std::string> StakeItems(const MaLiRoundRecord& round) {
   return items;
 }
 
-std::string StepLine(std::size_t index, const MaLiGambleStep& step) {
+// "Gamble 1: BIG, shown 7, won · win 200", the win on a line of its own when it is long.
+std::vector<std::string> StepLines(std::size_t index, const MaLiGambleStep& step) {
   const std::string comma = kLineComma.Get();
-  return kGamble.Get() + std::to_string(index + 1) + kLineColon.Get() +
-         (step.guess == 1 ? mali_text::kBig : mali_text::kSmall).Get() + comma + kShown.Get() +
-         " " + std::to_string(step.number) + comma + (step.won ? kWon : kLost).Get() + comma +
-         kWinAfter.Get() + " " + std::to_string(step.win_after);
+  return PackedLines(
+      kGamble.Get() + std::to_string(index + 1) + kLineColon.Get(),
+      {(step.guess == 1 ? mali_text::kBig : mali_text::kSmall).Get() + comma + kShown.Get() + " " +
+           std::to_string(step.number) + comma + (step.won ? kWon : kLost).Get(),
+       kWinAfter.Get() + " " + std::to_string(step.win_after)});
 }
 
 }  // namespace
@@ -65,8 +67,9 @@ std::vector<std::string> MaLiRoundLines(const MaLiRoundRecord& round) {
       AppendLines(lines, PackedLines(sent, LampItems(round.runs[r].sent)));
     }
   }
-  for (std::size_t g = 0; g < round.gamble.size(); ++g)
-    lines.push_back(StepLine(g, round.gamble[g]));
+  for (std::size_t g = 0; g < round.gamble.size(); ++g) {
+    AppendLines(lines, StepLines(g, round.gamble[g]));
+  }
   return lines;
 }
 

@@ -67,12 +67,13 @@ std::string HeldLine(const PokerRoundRecord& round) {
   return kHeld.Get() + (held.empty() ? kHeldNone.Get() : Cards(held));
 }
 
-std::string StepLine(const DoubleUpStep& step) {
-  const std::string comma = kLineComma.Get();
-  return kDoubleUp.Get() + std::to_string(step.level) + kLineColon.Get() + CardFace(step.card) +
-         " " + kOn.Get() + " " + kGuesses[static_cast<std::size_t>(step.guess - 1)].Get() + comma +
-         (step.won ? kWon : kLost).Get() + comma + kStakeAfter.Get() + " " +
-         std::to_string(step.stake_after);
+// "Double 1: K♥ on Big, won · stake 90", the stake on a line of its own when it is long.
+std::vector<std::string> StepLines(const DoubleUpStep& step) {
+  return PackedLines(kDoubleUp.Get() + std::to_string(step.level) + kLineColon.Get(),
+                     {CardFace(step.card) + " " + kOn.Get() + " " +
+                          kGuesses[static_cast<std::size_t>(step.guess - 1)].Get() +
+                          kLineComma.Get() + (step.won ? kWon : kLost).Get(),
+                      kStakeAfter.Get() + " " + std::to_string(step.stake_after)});
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ std::vector<std::string> PokerRoundLines(const PokerRoundRecord& round) {
                                    {Cards(hand.cards),
                                     TypeName(hand.type) + " " + std::to_string(hand.pay)}));
   }
-  for (const DoubleUpStep& step : round.double_up) lines.push_back(StepLine(step));
+  for (const DoubleUpStep& step : round.double_up) AppendLines(lines, StepLines(step));
   return lines;
 }
 

@@ -10,6 +10,7 @@ constexpr std::string_view kIndent = "    ";
 
 std::size_t TextCells(std::string_view text) {
   std::size_t cells = 0;
+  std::size_t digits = 0;  // of the number being read: drawn with a comma every three
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
     const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
@@ -19,6 +20,8 @@ std::size_t TextCells(std::string_view text) {
         length >= 3 &&
         (byte > 0xE2 || (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0xBA));
     cells += wide ? 2 : 1;
+    digits = byte >= '0' && byte <= '9' ? digits + 1 : 0;
+    if (digits > 3 && digits % 3 == 1) ++cells;
     i += length;
   }
   return cells;

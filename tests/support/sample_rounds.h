@@ -29,7 +29,8 @@ inline PokerRoundRecord LongestPokerRound() {
   round.held = {true, true, true, true, false};
   for (int h = 0; h < 5; ++h) round.hands.push_back({{10, 23, 36, 49, 12 + h}, 7, 2000000000});
   for (int level = 1; level <= 5; ++level) {
-    round.double_up.push_back({level, 36, level % 2 == 0 ? 7 : 6, level < 5, 2000000000});
+    const bool won = level < 5;
+    round.double_up.push_back({level, 36, level % 2 == 0 ? 7 : 6, won, won ? 2000000000 : 0});
   }
   round.taken = 0;
   return round;
@@ -55,7 +56,10 @@ inline MaLiRoundRecord LongestMaLiRound() {
   for (int lamp : {11, 12, 13, 14, 15}) train.lit.push_back({lamp, 1999999});
   for (int lamp = 0; lamp < 14; ++lamp) train.sent.push_back({lamp, 1999999});
   round.runs = {train, {{{6, 0}}, {}}, {{{16, 3960}}, {}}, {{{18, 0}}, {}}};
-  for (int g = 0; g < 12; ++g) round.gamble.push_back({g % 2 + 1, g % 10, g < 11, 2000000000});
+  for (int g = 0; g < 12; ++g) {
+    const bool won = g < 11;
+    round.gamble.push_back({g % 2 + 1, g % 10, won, won ? 2000000000 : 0});
+  }
   round.taken = 0;
   return round;
 }
