@@ -1,7 +1,6 @@
 #include "little_mary/ma_li_round_record.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "shell/credits.h"
 #include "shell/record_json.h"
@@ -12,7 +11,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kLastLamp = 23;
 constexpr std::int32_t kLastNumber = 9;
 
@@ -22,23 +20,16 @@ Json LampsJson(const std::vector<MaLiLampPay>& lamps) {
   return list;
 }
 
-std::optional<std::vector<MaLiLampPay>> LampsField(const Json& object, const char* key,
-                                                   std::size_t max_size) {
-  const Json* list = ArrayField(object, key, max_size);
-  if (list == nullptr) return std::nullopt;
-  std::vector<MaLiLampPay> lamps;
-  for (const Json& entry : *list) {
-    const auto lamp = IntField(entry, "lamp", 0, kLastLamp);
-    const auto pay = IntField(entry, "pay", 0, kMost);
-    if (!lamp || !pay) return std::nullopt;
-    lamps.push_back({*lamp, *pay});
-  }
-  return lamps;
+std::optional<MaLiLampPay> LampFromJson(const Json& value) {
+  const auto lamp = IntField(value, "lamp", 0, kLastLamp);
+  const auto pay = IntField(value, "pay", 0, kMostCredits);
+  if (!lamp || !pay) return std::nullopt;
+  return MaLiLampPay{*lamp, *pay};
 }
 
 std::optional<MaLiRun> RunFromJson(const Json& value) {
-  auto lit = LampsField(value, "lit", MaLiRoundRecord::kMaxLit);
-  auto sent = LampsField(value, "sent", MaLiRoundRecord::kMaxSent);
+  auto lit = ListField<MaLiLampPay>(value, "lit", MaLiRoundRecord::kMaxLit, LampFromJson);
+  auto sent = ListField<MaLiLampPay>(value, "sent", MaLiRoundRecord::kMaxSent, LampFromJson);
   if (!lit || lit->empty() || !sent) return std::nullopt;
   return MaLiRun{std::move(*lit), std::move(*sent)};
 }
@@ -47,7 +38,7 @@ std::optional<MaLiGambleStep> StepFromJson(const Json& value) {
   const auto guess = IntField(value, "guess", 1, 2);
   const auto number = IntField(value, "number", 0, kLastNumber);
   const auto won = IntField(value, "won", 0, 1);
-  const auto win = IntField(value, "win", 0, kMost);
+  const auto win = IntField(value, "win", 0, kMostCredits);
   if (!guess || !number || !won || !win) return std::nullopt;
   return MaLiGambleStep{*guess, *number, *won == 1, *win};
 }
@@ -76,36 +67,24 @@ Json ToJson(const MaLiRoundRecord& round) {
 }
 
 std::optional<MaLiRoundRecord> MaLiRoundFromJson(const Json& value) {
-  const auto stakes = IntArrayField(value, "stakes", 8, 0, kMost);
-  const Json* runs = ArrayField(value, "runs", MaLiRoundRecord::kMaxRuns);
-  const Json* steps = ArrayField(value, "gamble", MaLiRoundRecord::kMaxGambleSteps);
-  const auto taken = IntField(value, "taken", 0, kMost);
-  if (!stakes || stakes->size() != 8 || runs == nullptr || runs->empty() || steps == nullptr ||
-      !taken) {
+  const auto stakes = IntArrayField(value, "stakes", 8, 0, kMostCredits);
+  auto runs = ListField<MaLiRun>(value, "runs", MaLiRoundRecord::kMaxRuns, RunFromJson);
+  auto gamble =
+      ListField<MaLiGambleStep>(value, "gamble", MaLiRoundRecord::kMaxGambleSteps, StepFromJson);
+  const auto taken = IntField(value, "taken", 0, kMostCredits);
+  if (!stakes || stakes->size() != 8 || !runs || runs->empty() || !gamble || !taken) {
     return std::nullopt;
   }
   MaLiRoundRecord round;
   std::copy(stakes->begin(), stakes->end(), round.stakes.begin());
+  round.runs = std::move(*runs);
+  round.gamble = std::move(*gamble);
   round.taken = *taken;
-  for (const Json& entry : *runs) {
-    auto run = RunFromJson(entry);
-    if (!run) return std::nullopt;
-    round.runs.push_back(std::move(*run));
-  }
-  for (const Json& entry : *steps) {
-    const auto step = StepFromJson(entry);
-    if (!step) return std::nullopt;
-    round.gamble.push_back(*step);
-  }
   return round;
 }
 
-const RoundHistory kMaLiHistory = {
-    keys::kHistoryMaLi, [](const Json& detail) -> std::optional<std::vector<std::string>> {
-      const std::optional<MaLiRoundRecord> round = MaLiRoundFromJson(detail);
-      if (!round) return std::nullopt;
-      return MaLiRoundLines(*round);
-    }};
+const RoundHistory kMaLiHistory = {keys::kHistoryMaLi,
+                                   RecordLines<MaLiRoundRecord, MaLiRoundFromJson, MaLiRoundLines>};
 
 void RecordMaLiRound(const MaLiRoundRecord& round) {
   MaLiRoundRecord kept = round;

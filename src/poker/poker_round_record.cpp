@@ -1,7 +1,5 @@
 #include "poker/poker_round_record.h"
 
-#include <limits>
-
 #include "shell/credits.h"
 #include "shell/record_json.h"
 #include "shell/settings_keys.h"
@@ -11,7 +9,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kCards = 52;
 constexpr std::int32_t kHandTypes = 10;
 constexpr std::int32_t kBetTypes = 8;
@@ -29,7 +26,7 @@ std::optional<std::array<std::int32_t, 5>> CardsField(const Json& object, const 
 std::optional<PokerHandRecord> HandFromJson(const Json& value) {
   const auto cards = CardsField(value, "cards");
   const auto type = IntField(value, "type", 0, kHandTypes - 1);
-  const auto pay = IntField(value, "pay", 0, kMost);
+  const auto pay = IntField(value, "pay", 0, kMostCredits);
   if (!cards || !type || !pay) return std::nullopt;
   return PokerHandRecord{*cards, *type, *pay};
 }
@@ -40,7 +37,7 @@ std::optional<DoubleUpStep> StepFromJson(const Json& value) {
   const auto card = IntField(value, "card", 1, kCards);
   const auto guess = IntField(value, "guess", 1, kBetTypes);
   const auto won = IntField(value, "won", 0, 1);
-  const auto stake = IntField(value, "stake", 0, kMost);
+  const auto stake = IntField(value, "stake", 0, kMostCredits);
   if (!level || !card || !guess || !won || !stake) return std::nullopt;
   return DoubleUpStep{*level, *card, *guess, *won == 1, *stake};
 }
@@ -73,40 +70,30 @@ Json ToJson(const PokerRoundRecord& round) {
 }
 
 std::optional<PokerRoundRecord> PokerRoundFromJson(const Json& value) {
-  PokerRoundRecord round;
-  const auto bet = IntField(value, "bet", 0, kMost);
+  const auto bet = IntField(value, "bet", 0, kMostCredits);
   const auto dealt = CardsField(value, "dealt");
   const auto held = IntArrayField(value, "held", 5, 0, 1);
-  const auto taken = IntField(value, "taken", 0, kMost);
-  const Json* hands = ArrayField(value, "hands", PokerRoundRecord::kMaxHands);
-  const Json* steps = ArrayField(value, "double_up", PokerRoundRecord::kMaxDoubleUpSteps);
-  if (!bet || !dealt || !held || held->size() != 5 || !taken || hands == nullptr ||
-      hands->empty() || steps == nullptr) {
+  auto hands =
+      ListField<PokerHandRecord>(value, "hands", PokerRoundRecord::kMaxHands, HandFromJson);
+  auto steps = ListField<DoubleUpStep>(value, "double_up", PokerRoundRecord::kMaxDoubleUpSteps,
+                                       StepFromJson);
+  const auto taken = IntField(value, "taken", 0, kMostCredits);
+  if (!bet || !dealt || !held || held->size() != 5 || !hands || hands->empty() || !steps ||
+      !taken) {
     return std::nullopt;
   }
+  PokerRoundRecord round;
   round.bet = *bet;
   round.dealt = *dealt;
   for (std::size_t i = 0; i < 5; ++i) round.held[i] = (*held)[i] == 1;
+  round.hands = std::move(*hands);
+  round.double_up = std::move(*steps);
   round.taken = *taken;
-  for (const Json& entry : *hands) {
-    const auto hand = HandFromJson(entry);
-    if (!hand) return std::nullopt;
-    round.hands.push_back(*hand);
-  }
-  for (const Json& entry : *steps) {
-    const auto step = StepFromJson(entry);
-    if (!step) return std::nullopt;
-    round.double_up.push_back(*step);
-  }
   return round;
 }
 
 const RoundHistory kPokerHistory = {
-    keys::kHistory5PK, [](const Json& detail) -> std::optional<std::vector<std::string>> {
-      const std::optional<PokerRoundRecord> round = PokerRoundFromJson(detail);
-      if (!round) return std::nullopt;
-      return PokerRoundLines(*round);
-    }};
+    keys::kHistory5PK, RecordLines<PokerRoundRecord, PokerRoundFromJson, PokerRoundLines>};
 
 void RecordPokerRound(const PokerRoundRecord& round) {
   PokerRoundRecord kept = round;

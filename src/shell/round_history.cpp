@@ -1,7 +1,5 @@
 #include "shell/round_history.h"
 
-#include <limits>
-
 #include "platform/json_check.h"
 #include "platform/log.h"
 #include "platform/services.h"
@@ -64,9 +62,8 @@ nlohmann::json ToJson(const RoundEntry& entry) {
 }
 
 std::optional<RoundEntry> RoundEntryFromJson(const nlohmann::json& value) {
-  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
-  const std::optional<std::int32_t> stake = IntField(value, "stake", 0, kMost);
-  const std::optional<std::int32_t> win = IntField(value, "win", 0, kMost);
+  const std::optional<std::int32_t> stake = IntField(value, "stake", 0, kMostCredits);
+  const std::optional<std::int32_t> win = IntField(value, "win", 0, kMostCredits);
   if (!stake || !win) return std::nullopt;
   const auto detail = value.find("detail");
   if (detail == value.end() || !detail->is_object()) return std::nullopt;

@@ -32,6 +32,15 @@ struct RoundHistory {
   std::optional<std::vector<std::string>> (*lines)(const nlohmann::json& detail);
 };
 
+// A machine's RoundHistory::lines from its record's reader and the record's lines.
+template <class Record, std::optional<Record> (*Read)(const nlohmann::json&),
+          std::vector<std::string> (*Lines)(const Record&)>
+std::optional<std::vector<std::string>> RecordLines(const nlohmann::json& detail) {
+  const std::optional<Record> record = Read(detail);
+  if (!record) return std::nullopt;
+  return Lines(*record);
+}
+
 // How many rounds a machine keeps, and how long its stored list may be.
 inline constexpr std::size_t kKeptRounds = 10;
 inline constexpr std::size_t kMaxStoredHistoryBytes = 64 * 1024;
