@@ -24,7 +24,8 @@ std::string RoundCaption(const HistoryPage::View& view, std::size_t rounds) {
   std::string caption = text::kRoundLead.Get() + std::to_string(view.round + 1) +
                         text::kRoundOf.Get() + std::to_string(rounds) + text::kRoundTail.Get();
   if (view.parts > 1) {
-    caption += " (" + std::to_string(view.part + 1) + "/" + std::to_string(view.parts) + ")";
+    caption += text::kPartOpen.Get() + std::to_string(view.part + 1) + "/" +
+               std::to_string(view.parts) + text::kPartClose.Get();
   }
   return caption;
 }

@@ -14,6 +14,8 @@ inline constexpr BilingualText kNoRounds{"尚無記錄", "No rounds yet"};
 inline constexpr BilingualText kRoundLead{"第 ", "Round "};
 inline constexpr BilingualText kRoundOf{" 局，共 ", " of "};
 inline constexpr BilingualText kRoundTail{" 局（新到舊）", ", newest first"};
+inline constexpr BilingualText kPartOpen{"（", " ("};
+inline constexpr BilingualText kPartClose{"）", ")"};
 inline constexpr BilingualText kStake{"押分", "Stake"};
 inline constexpr BilingualText kWin{"贏分", "Win"};
 inline constexpr BilingualText kNewer{"較新", "Newer"};

@@ -80,5 +80,22 @@ TEST_F(HistoryPageScript, ShowsTheRoundsKeptBeforeARestartNewestFirst) {
   EXPECT_EQ(dumps[4]["history"]["page"], nullptr);
 }
 
+TEST_F(HistoryPageScript, AWrongStoredListIsSetAsideWhenTheGameStarts) {
+  Json stored = Json::array({Json(ToJson(RoundEntry{10, 90, ToJson(test::OneHandPokerRound())})),
+                             Json{{"stake", 10}, {"win", 0}, {"detail", {{"bet", "ten"}}}}});
+  Store(
+      Json{{"DuVi01_Credit", 700}, {"History_5PK", stored.dump()}, {"History_MaLi", "[["}}.dump());
+  const Json dump = Run("dump\n").at(0);
+  EXPECT_EQ(dump["history"]["rounds"]["Poker"], Json::array({stored[0]}));  // what reads stays
+  EXPECT_EQ(dump["history"]["rounds"]["LittleMary"], Json::array());
+  EXPECT_FALSE(dump["store"].contains("History_MaLi"));
+  EXPECT_EQ(dump["store"]["DuVi01_Credit"], 700);
+  std::size_t aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    aside += entry.path().filename().string().starts_with("settings.json.corrupt-");
+  }
+  EXPECT_EQ(aside, 2u);  // the file as found, once per wrong list
+}
+
 }  // namespace
 }  // namespace pa
