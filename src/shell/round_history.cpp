@@ -13,21 +13,23 @@ struct StoredRounds {
   std::string problem;             // empty when the stored list is sound
 };
 
+// The stored text as a JSON list; what is wrong with it otherwise.
+std::optional<std::string> ParseList(const std::string& text, nlohmann::json& list) {
+  if (text.size() > kMaxStoredHistoryBytes) {
+    return std::to_string(text.size()) + " bytes is more than a list of rounds takes";
+  }
+  if (auto fault = ParseOutsideJson(text, list)) return fault;
+  if (!list.is_array()) return "it is no list of rounds";
+  return std::nullopt;
+}
+
 StoredRounds ReadStored(const RoundHistory& history) {
   StoredRounds stored;
   const std::string text = GameStore().GetString(history.key);
   if (text.empty()) return stored;
-  if (text.size() > kMaxStoredHistoryBytes) {
-    stored.problem = std::to_string(text.size()) + " bytes is more than a list of rounds takes";
-    return stored;
-  }
   nlohmann::json list;
-  if (auto fault = ParseOutsideJson(text, list)) {
+  if (auto fault = ParseList(text, list)) {
     stored.problem = *fault;
-    return stored;
-  }
-  if (!list.is_array()) {
-    stored.problem = "it is no list of rounds";
     return stored;
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
