@@ -1,6 +1,6 @@
 // The history page over the headless driver: reached from the statistics page, it shows the
 // rounds kept before a restart, newest first, a long round over two views, each machine in
-// turn, and Close goes back to the statistics page.
+// turn, by its buttons and keys, and Close (or Esc) goes back to the statistics page.
 #include "lobby/history_page.h"
 
 #include <gmock/gmock.h>
@@ -44,8 +44,8 @@ TEST_F(HistoryPageScript, ShowsTheRoundsKeptBeforeARestartNewestFirst) {
 
   const std::vector<Json> dumps = Run(std::string(kToHistory) +
                                           "dump\npress BTN_HistoryMachine\ndump\n"
-                                          "press BTN_HistoryOlder\ndump\npress BTN_HistoryOlder\n"
-                                          "dump\npress BTN_HistoryClose\nframes 1\ndump\n",
+                                          "press BTN_HistoryOlder\ndump\nkey right\n"
+                                          "dump\nkey escape\nframes 1\ndump\n",
                                       english);
   ASSERT_EQ(dumps.size(), 5u);
   const Json& mary = dumps[0];
