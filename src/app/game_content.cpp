@@ -5,6 +5,8 @@
 #include "ads/secondary_ad_dump.h"
 #include "app/dump_sections.h"
 #include "app/game_config.h"
+#include "lobby/history_dump.h"
+#include "lobby/history_page_template.h"
 #include "lobby/lobby_content.h"
 #include "lobby/lobby_dump.h"
 #include "lobby/statistics_page_template.h"
@@ -26,6 +28,7 @@ void RegisterGameResources(Resources& resources, const Machines& machines) {
   std::vector<const StatisticsKeys*> statistics;
   for (const MachineDescriptor* machine : machines) statistics.push_back(machine->statistics);
   RegisterStatisticsResources(resources, statistics);
+  RegisterHistoryResources(resources);
   // One call per shell folder, e.g. RegisterLobbyScreenResources(resources).
 }
 
@@ -33,8 +36,15 @@ SettingTypes StoredSettingTypes(const Machines& machines) {
   SettingTypes types = keys::Types();
   for (const MachineDescriptor* machine : machines) {
     if (machine->statistics != nullptr) AddSettingTypes(*machine->statistics, types);
+    if (machine->history != nullptr) AddSettingTypes(*machine->history, types);
   }
   return types;
+}
+
+void CheckStoredMachineData(const Machines& machines) {
+  for (const MachineDescriptor* machine : machines) {
+    if (machine->history != nullptr) CheckStoredRounds(*machine->history);
+  }
 }
 
 void RegisterGameDumpSections(DumpSections& sections, const Machines& machines) {
@@ -49,6 +59,7 @@ void RegisterGameDumpSections(DumpSections& sections, const Machines& machines) 
   sections.Set("flows.MyLoading", DumpLoadingFlow);
   sections.Set("loading", DumpLoading);
   sections.Set("lobby", DumpLobby);
+  sections.Set("history", DumpHistory);
   // One Set per shell section, e.g. sections.Set("lobby", DumpLobby), and per flow, e.g.
   // sections.Set("flows.MyLoading", DumpLoadingFlow).
 }

@@ -21,6 +21,8 @@ struct SimulatedAdNetworks;
 void RegisterGameResources(Resources& resources, const Machines& machines = BuiltInMachines());
 // The type of every key the game keeps in the settings store, the machines' figures with them.
 SettingTypes StoredSettingTypes(const Machines& machines);
+// Once the store is loaded: the machines' kept rounds checked, what is wrong set aside.
+void CheckStoredMachineData(const Machines& machines);
 void RegisterGameDumpSections(DumpSections& sections, const Machines& machines);
 // The objects that live for the whole run, beside the first screen (the advert
 // components, the lobby links and the run's machines). networks outlives the scene.

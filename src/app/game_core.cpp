@@ -34,6 +34,7 @@ GameCore::GameCore(const GameOptions& options, Clock& clock, AppServices& app)
   hold_advice_ = std::make_unique<HoldAdviceCache>(options.advice_waits);
   gamble_figures_ = std::make_unique<GambleFiguresCache>();
   store_.Load(StoredSettingTypes(machines_));
+  CheckStoredMachineData(machines_);
   scene_ = std::make_unique<Scene>();
   scene_->Audio().SetVolume(PlayerSettings::Load().MixVolume());
   RegisterGameResources(scene_->GetResources(), machines_);

@@ -40,6 +40,12 @@ const std::vector<ScreenKeys>& ShellScreenTable() {
        {
            {"escape", {"BTN_StatsBack"}},
        }},
+      {"HistoryPage",
+       {
+           {"escape", {"BTN_HistoryClose"}},
+           {"left", {"BTN_HistoryNewer"}},
+           {"right", {"BTN_HistoryOlder"}},
+       }},
   };
   return table;
 }

@@ -4,6 +4,7 @@
 #include "little_mary/little_mary_dump.h"
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_help_texts.h"
+#include "little_mary/ma_li_round_record.h"
 #include "little_mary/ma_li_texts.h"
 #include "shell/machine_descriptor.h"
 
@@ -42,6 +43,7 @@ const MachineDescriptor& Machine() {
             for (const BilingualText& name : mali_text::kResultKinds) names.push_back(name.Get());
             return names;
           },
+      .history = &kMaLiHistory,
       .register_resources = RegisterLittleMaryResources,
       .dump_sections =
           {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lobby/history_page.h"
 #include "lobby/statistics_texts.h"
 #include "platform/game_object.h"
 #include "platform/label.h"
@@ -53,6 +54,11 @@ void StatisticsPage::ShowCoach(const CoachLabels& labels) {
 
 void StatisticsPage::BTN_StatsBack() {
   GetScene().Instantiate(kLobbyScreenPath);
+  GetScene().Destroy(&Object());
+}
+
+void StatisticsPage::BTN_StatsHistory() {
+  GetScene().Instantiate(HistoryPage::kTemplatePath);
   GetScene().Destroy(&Object());
 }
 

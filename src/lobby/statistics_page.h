@@ -15,7 +15,8 @@ class Label;
 
 // The statistics page, opened from the lobby: per machine the rounds played, credits staked
 // and won, the realised return, the biggest win and how often each result kind came, read
-// from the settings store each frame. Reset asks first; Back returns to a fresh lobby.
+// from the settings store each frame. Reset asks first; Back returns to a fresh lobby;
+// History shows the machines' last rounds.
 class StatisticsPage final : public Component {
  public:
   static constexpr std::string_view kTemplatePath = "Prefabs/Statistics";
@@ -27,6 +28,7 @@ class StatisticsPage final : public Component {
 
   void BTN_StatsBack();
   void BTN_StatsReset();
+  void BTN_StatsHistory();  // opens the history page in its place
 
   // The figures of one machine, filled by the screen template.
   struct MachineLabels {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lobby/history_texts.h"
 #include "lobby/lobby_sprites.h"
 #include "lobby/statistics_page.h"
 #include "lobby/statistics_texts.h"
@@ -31,7 +32,8 @@ constexpr float kNameX = -75;
 constexpr float kValueX = 145;
 constexpr Vec2 kNameSize{270, 22};
 constexpr Vec2 kValueSize{150, 22};
-constexpr Vec2 kButtonSize{160, 56};
+constexpr float kButtonX = 150;
+constexpr Vec2 kButtonSize{140, 56};
 
 constexpr int kTitleFont = 34;
 constexpr int kHeaderFont = 22;
@@ -140,9 +142,11 @@ GameObject* BuildStatisticsPage(Scene& scene) {
     page->Machines.push_back(AddMachine(rows, *machine));
   }
   if (coached) page->Coach = AddCoach(rows);
-  AddButton(scene, root, "BTN_StatsBack", -90, statistics_text::kBack)
+  AddButton(scene, root, "BTN_StatsBack", -kButtonX, statistics_text::kBack)
       ->Bind("BTN_StatsBack", [page] { page->BTN_StatsBack(); });
-  AddButton(scene, root, "BTN_StatsReset", 90, statistics_text::kReset)
+  AddButton(scene, root, "BTN_StatsHistory", 0, history_text::kOpen)
+      ->Bind("BTN_StatsHistory", [page] { page->BTN_StatsHistory(); });
+  AddButton(scene, root, "BTN_StatsReset", kButtonX, statistics_text::kReset)
       ->Bind("BTN_StatsReset", [page] { page->BTN_StatsReset(); });
   page->Cs_Tip = BuildMessageDialog(scene, root, kDesign);
   return root;

@@ -10,8 +10,8 @@ class GameObject;
 struct Resources;
 class Scene;
 
-// The statistics page: the figures of each of the run's machines, Back and Reset, and its
-// message dialog.
+// The statistics page: the figures of each of the run's machines, Back, History and Reset,
+// and its message dialog.
 GameObject* BuildStatisticsPage(Scene& scene);
 // The page's template and the dialog mode whose GO clears the figures of these machines.
 void RegisterStatisticsResources(Resources& resources, std::vector<const StatisticsKeys*> machines);

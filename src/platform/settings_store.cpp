@@ -187,6 +187,20 @@ void SettingsStore::DropWrongTypes(const SettingTypes& expected, const std::stri
              aside->string() + " and those keys start afresh");
 }
 
+void SettingsStore::SetAside(const std::string& key, const std::string& why) {
+  std::string kept = "it is dropped";
+  if (!file_.empty()) {
+    const BoundedRead read = ReadBoundedFile(file_, /*follow_links=*/false);
+    const auto aside =
+        read.status == BoundedRead::Status::Read ? CopyAside(file_, read.text) : std::nullopt;
+    kept = aside ? "the file as found is kept as " + aside->string() + " and the key starts afresh"
+                 : "no copy of the file could be kept; the key starts afresh";
+  }
+  values_.erase(key);
+  unsaved_ = true;
+  Log::Error("settings: " + key + ": " + why + "; " + kept);
+}
+
 void SettingsStore::RefuseSaves(const std::string& why) {
   values_ = nlohmann::json::object();
   can_save_ = false;

@@ -62,6 +62,9 @@ class SettingsStore {
   void SetInt(const std::string& key, int value);
   void SetString(const std::string& key, const std::string& value);
   void Clear();
+  // A value found wrong by its reader: logged with why, the file as found kept aside (as for
+  // a key of the wrong type) and the key dropped. In memory only, it is just dropped.
+  void SetAside(const std::string& key, const std::string& why);
 
   const nlohmann::json& Values() const { return values_; }
   const std::filesystem::path& File() const { return file_; }

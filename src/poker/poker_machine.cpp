@@ -8,6 +8,7 @@
 #include "poker/poker_content.h"
 #include "poker/poker_dump.h"
 #include "poker/poker_paths.h"
+#include "poker/poker_round_record.h"
 #include "shell/gs_data.h"
 #include "shell/machine_descriptor.h"
 
@@ -55,6 +56,7 @@ const MachineDescriptor& Machine() {
                 GsData::Get().LanguageMode == 0 ? PK5_Data::WinType_C : PK5_Data::WinType_E;
             return std::vector<std::string>(names.begin(), names.end());
           },
+      .history = &kPokerHistory,
       .register_resources = RegisterPokerResources,
       .dump_sections =
           {

@@ -11,6 +11,7 @@
 #include "shell/bilingual_text.h"
 #include "shell/help_texts.h"
 #include "shell/play_statistics.h"
+#include "shell/round_history.h"
 
 namespace pa {
 
@@ -65,6 +66,8 @@ struct MachineDescriptor {
   const StatisticsKeys* statistics = nullptr;
   std::string_view statistics_prefix;
   std::function<std::vector<std::string>()> kind_names;
+  // Where its last rounds are kept and how the history page reads one (under its title).
+  const RoundHistory* history = nullptr;
 
   // Its templates, sprite sheets and clips, its screen's dialog modes; once per scene.
   void (*register_resources)(Resources&) = nullptr;

@@ -35,6 +35,10 @@ inline constexpr const char* kStatsCoachNotBest = "Stats_Coach_NotBest";
 inline constexpr const char* kStatsCoachHands = "Stats_Coach_Hands";
 inline constexpr const char* kStatsCoachGivenUp = "Stats_Coach_GivenUp";
 
+// Each machine's last rounds for the history page: a JSON list of rounds, oldest first.
+inline constexpr const char* kHistoryMaLi = "History_MaLi";
+inline constexpr const char* kHistory5PK = "History_5PK";
+
 // The player's own settings (the settings page): the language chosen ("system", "zh-TW" or
 // "en"), sound on (1) or off (0), the volume in percent, and the game speed (game steps a
 // drawn frame: 1, 2 or 4). Until one is chosen, its default holds.

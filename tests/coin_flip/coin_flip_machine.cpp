@@ -16,6 +16,8 @@
 #include "shell/credits.h"
 #include "shell/gs_data.h"
 #include "shell/play_statistics.h"
+#include "shell/record_json.h"
+#include "shell/round_history.h"
 
 namespace pa::coin_flip {
 namespace {
@@ -26,6 +28,20 @@ constexpr StatisticsKeys kStatistics = {"Stats_Coin_Rounds", "Stats_Coin_Staked"
                                         "Stats_Coin_Won",    "Stats_Coin_BiggestWin",
                                         "Stats_Coin_Kinds",  2};
 constexpr std::array<BilingualText, 2> kSides = {{{"正面", "Heads"}, {"反面", "Tails"}}};
+constexpr BilingualText kGuessed{"猜", "Guess"};
+constexpr BilingualText kCame{"開", "came"};
+
+// A flip's record: the side guessed and the side that came, 0 heads or 1 tails.
+std::optional<std::vector<std::string>> FlipLines(const nlohmann::json& detail) {
+  const auto guess = IntField(detail, "guess", 0, 1);
+  const auto side = IntField(detail, "side", 0, 1);
+  if (!guess || !side) return std::nullopt;
+  return std::vector<std::string>{
+      kGuessed.Get() + " " + kSides[static_cast<std::size_t>(*guess)].Get() + " · " + kCame.Get() +
+      " " + kSides[static_cast<std::size_t>(*side)].Get()};
+}
+const RoundHistory kHistory = {"History_Coin", FlipLines};
+
 constexpr std::array<help_text::KeyLine, 2> kKeyLines = {{
     {{"空白鍵 / Enter", "Space / Enter"}, {"猜正面", "guess heads"}},
     {{"T", "T"}, {"猜反面", "guess tails"}},
@@ -107,6 +123,7 @@ const MachineDescriptor& Machine() {
           [] {
             return std::vector<std::string>{kSides[0].Get(), kSides[1].Get()};
           },
+      .history = &kHistory,
       .register_resources = RegisterCoinFlipResources,
       .dump_sections = {{"flows.CoinFlip", DumpFlow}, {"coin_flip", DumpCoinFlip}},
       .balance_label = "Txt_CoinCredit",
@@ -132,10 +149,12 @@ void CoinFlip::Flip(int guess) {
   LastSide = GameRandom().Range(0, 2);
   ++Flips;
   RecordKind(kStatistics, static_cast<std::size_t>(LastSide));
-  if (LastSide == guess) {
+  const bool right = LastSide == guess;
+  if (right) {
     GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, kPay);
     RecordWin(kStatistics, kPay);
   }
+  KeepRound(kHistory, {kStake, right ? kPay : 0, {{"guess", guess}, {"side", LastSide}}});
   StoreBalance();
   Txt_CoinResult->SetText(kSides[static_cast<std::size_t>(LastSide)].Get());
   ShowBalance();

@@ -114,6 +114,39 @@ TEST(CoinFlipMachine, PlaysByItsKeysAndShowsItsRoundsInTheStatistics) {
   EXPECT_EQ(*bet_all, "key b does nothing on CoinFlip");
 }
 
+// Its rounds come to the history page through its descriptor, after the other machines'.
+TEST(CoinFlipMachine, ItsRoundsShowOnTheHistoryPage) {
+  HeadlessApp app(CoinFlipOptions());
+  const std::vector<Json> dumps = Play(app, {
+                                                "until screen MyGameLobby 40",
+                                                "press BTN_PlayCoinFlip",
+                                                "until screen CoinFlip 1",
+                                                "key space",
+                                                "key t",
+                                                "dump",
+                                                "key escape",
+                                                "until screen MyGameLobby 1",
+                                                "press BTN_Stats",
+                                                "frames 1",
+                                                "press BTN_StatsHistory",
+                                                "frames 1",
+                                                "press BTN_HistoryMachine",
+                                                "press BTN_HistoryMachine",
+                                                "dump",
+                                            });
+  ASSERT_EQ(dumps.size(), 2u);
+  const int side = dumps[0]["coin_flip"]["LastSide"];  // of the guess on tails
+  const Json& page = dumps[1];
+  EXPECT_EQ(page["labels"]["Txt_HistoryMachine"], "Coin Flip");
+  EXPECT_EQ(page["history"]["page"]["machine"], "CoinFlip");
+  EXPECT_EQ(page["history"]["rounds"]["CoinFlip"].size(), 2u);
+  EXPECT_EQ(page["labels"]["Txt_HistoryRound"], "Round 1 of 2, newest first");
+  EXPECT_EQ(page["labels"]["Txt_HistoryLine[0]"],
+            std::string("Stake 10 · Win ") + (side == 1 ? "20" : "0"));
+  EXPECT_EQ(page["labels"]["Txt_HistoryLine[1]"],
+            std::string("Guess Tails · came ") + (side == 1 ? "Tails" : "Heads"));
+}
+
 // Its figures are typed in the store as the others are: one of the wrong type starts afresh.
 TEST(CoinFlipMachine, AStoredFigureOfTheWrongTypeIsSetAside) {
   const std::filesystem::path folder =

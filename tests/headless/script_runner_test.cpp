@@ -225,9 +225,10 @@ TEST_F(Script, TheDumpIsOneJsonObjectOnOneLineWithEverySection) {
   ASSERT_EQ(dumps.size(), 2u);
   std::vector<std::string> keys;
   for (const auto& [key, value] : dumps[0].items()) keys.push_back(key);
-  EXPECT_THAT(keys, ElementsAre("frame", "time", "screen", "compare", "flows", "credits", "store",
-                                "dialog", "labels", "buttons", "beside", "layout", "mailboxes",
-                                "sounds", "sounds_dropped", "audio_paused", "audio_volume", "app"));
+  EXPECT_THAT(
+      keys, ElementsAre("frame", "time", "screen", "compare", "flows", "credits", "store", "dialog",
+                        "labels", "buttons", "beside", "layout", "mailboxes", "sounds",
+                        "sounds_dropped", "audio_paused", "audio_volume", "app", "history"));
   EXPECT_EQ(dumps[0]["layout"], Json::parse(R"({"name": "design"})"));
   EXPECT_EQ(dumps[0]["screen"], nullptr);
   EXPECT_EQ(dumps[0]["beside"], nullptr);

@@ -23,6 +23,7 @@
 #include "sdl/screenshot.h"
 #include "sdl_test_support.h"
 #include "shell/language_rule.h"
+#include "support/sample_rounds.h"
 
 namespace pa {
 namespace {
@@ -55,6 +56,7 @@ constexpr const char* kCompareChosen =
     "until flows.Play5PK PA_SltHold 2\npress Fun_Btn_CHANGE_DEAL\n"
     "until flows.Play5PK PA_WaitShowWin 5\npress Fun_Btn_Compare\n"
     "until flows.Cs_ComPareUI PA_SltCompare 3\npress BTN_Cmpare05\n";
+constexpr const char* kHistory = "press BTN_Stats\nframes 2\npress BTN_StatsHistory\nframes 2\n";
 constexpr const char* kHelpPages =
     "press MyBTN_Help\nframes 1\npress MyBTN_HelpNext\nframes 1\npress MyBTN_HelpNext\nframes 1\n";
 
@@ -62,7 +64,16 @@ struct Screen {
   const char* name;
   std::string script;
   std::uint64_t seed = GameOptions::kDefaultSeed;
+  bool kept_rounds = false;  // the machines' longest rounds kept before the script runs
 };
+
+// Each machine's longest round kept as the newest, after a plain one.
+void KeepSampleRounds() {
+  RecordPokerRound(test::OneHandPokerRound());
+  RecordPokerRound(test::LongestPokerRound());
+  RecordMaLiRound(test::PlainMaLiRound());
+  RecordMaLiRound(test::LongestMaLiRound());
+}
 
 std::vector<Screen> Screens() {
   const std::string lobby = kToLobby;
@@ -77,6 +88,15 @@ std::vector<Screen> Screens() {
                                           "frames 1\nad primary opened rewarded\nframes 1\n"},
       {"statistics", lobby + "press BTN_Stats\nframes 2\n"},
       {"statistics reset", lobby + "press BTN_Stats\nframes 2\npress BTN_StatsReset\nframes 2\n"},
+      {"history without rounds", lobby + kHistory},
+      {"history", lobby + kHistory, GameOptions::kDefaultSeed, true},
+      {"history, the rest of a round", lobby + kHistory + "press BTN_HistoryOlder\nframes 1\n",
+       GameOptions::kDefaultSeed, true},
+      {"history of poker", lobby + kHistory + "press BTN_HistoryMachine\nframes 1\n",
+       GameOptions::kDefaultSeed, true},
+      {"history of poker, the rest of a round",
+       lobby + kHistory + "press BTN_HistoryMachine\npress BTN_HistoryOlder\nframes 1\n",
+       GameOptions::kDefaultSeed, true},
       {"little mary", mary},
       {"little mary auto", mary + "press MyBTN_AutoPlay\nframes 40\n"},
       {"little mary win",
@@ -261,6 +281,7 @@ TEST_F(TextFit, EveryTextOfEveryScreenFitsAndStaysClear) {
       options.open_start_screen = true;
       HeadlessApp app(options);
       ApplyTextLanguage();
+      if (screen.kept_rounds) KeepSampleRounds();
       std::istringstream script(screen.script);
       std::ostringstream out;
       std::ostringstream err;
