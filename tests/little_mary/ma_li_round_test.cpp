@@ -216,7 +216,8 @@ TEST_F(MaLiRoundSession, ASoakPlaysTheSameOnTheRoundReadBackEveryFrame) {
   const auto soak = [&](bool through) {
     auto app = App(3, through);
     std::ostringstream replay;
-    const SoakReport report = RunSoak(*app, {kFrames, 11}, replay);
+    // A soak seed that stakes gambles and sees send lights (the checks below).
+    const SoakReport report = RunSoak(*app, {kFrames, 20}, replay);
     EXPECT_FALSE(report.finding) << *report.finding;
     return std::pair{replay.str(), app->Dump()};
   };
