@@ -70,10 +70,20 @@ GameObject* FindBackdrop(const std::vector<GameObject*>& objects, const ViewMapp
   return nullptr;
 }
 
+// A software renderer draws into pixels that stay as drawn; others may lose them on
+// presenting.
+bool KeepsOutput(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), pictures_(renderer, fonts), text_(renderer, fonts) {}
+    : renderer_(renderer),
+      output_kept_(KeepsOutput(renderer)),
+      pictures_(renderer, fonts),
+      text_(renderer, fonts) {}
 
 SceneRenderer::~SceneRenderer() {
   if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
@@ -120,19 +130,28 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
   const std::uint64_t backdrop_look = backdrop != nullptr ? ObjectFingerprint(*backdrop) : 0;
   if (backdrop_look != backdrop_) regions_.Reset();
   backdrop_ = backdrop_look;
-  const bool whole = DrawChanged(objects, mapping, clip, backdrop);
-  DrawBeside(beside, backdrop, mapping, height - static_cast<int>(reserved_bottom), whole);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (canvas != nullptr) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, canvas, nullptr, nullptr);
+  changed_ = DrawChanged(objects, mapping, clip, backdrop);
+  const bool whole = changed_.size() == 1 && SDL_RectEquals(&changed_[0], &clip);
+  const int usable_height = height - static_cast<int>(reserved_bottom);
+  if (DrawBeside(beside, backdrop, mapping, usable_height, whole) && !whole) {
+    changed_.push_back(SidePanel::Strip(mapping, usable_height));
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  CopyToOutput(canvas, width, height, whole);
   return mapping;
 }
 
-bool SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
-                                const SDL_Rect& view, GameObject* backdrop) {
+void SceneRenderer::CopyToOutput(SDL_Texture* canvas, int width, int height, bool whole) {
+  if (whole || !output_kept_ || canvas == nullptr) changed_.assign(1, {0, 0, width, height});
+  if (canvas == nullptr) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& area : changed_) SDL_RenderCopy(renderer_, canvas, &area, &area);
+}
+
+std::vector<SDL_Rect> SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects,
+                                                 const ViewMapping& mapping, const SDL_Rect& view,
+                                                 GameObject* backdrop) {
   regions_.Begin();
   std::uint64_t previous = 0;
   for (GameObject* object : objects) {
@@ -141,7 +160,7 @@ bool SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const V
     previous = object->Id();
     regions_.Note(object->Id(), hash, PixelBounds(WindowRect(*object, mapping)));
   }
-  const std::vector<SDL_Rect> changed = regions_.Changed(view);
+  std::vector<SDL_Rect> changed = regions_.Changed(view);
   const bool whole = changed.size() == 1 && SDL_RectEquals(&changed[0], &view);
   if (whole) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -161,20 +180,21 @@ bool SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const V
       }
     }
   }
-  return whole;
+  return changed;
 }
 
-void SceneRenderer::DrawBeside(const SideContent& beside, GameObject* backdrop,
+bool SceneRenderer::DrawBeside(const SideContent& beside, GameObject* backdrop,
                                const ViewMapping& mapping, int usable_height, bool whole) {
   const SDL_Rect strip = SidePanel::Strip(mapping, usable_height);
   if (!whole) {
-    if (!side_.Changed(beside, strip)) return;
+    if (!side_.Changed(beside, strip)) return false;
     SDL_RenderSetClipRect(renderer_, &strip);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderFillRect(renderer_, &strip);
     if (backdrop != nullptr) FillBeside(*backdrop, mapping);
   }
   side_.Draw(beside, strip, renderer_, text_, log_);
+  return true;
 }
 
 void SceneRenderer::FillBeside(GameObject& backdrop, const ViewMapping& mapping) {
