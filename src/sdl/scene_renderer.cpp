@@ -87,6 +87,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
 
 SceneRenderer::~SceneRenderer() {
   if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+  if (beside_ != nullptr) SDL_DestroyTexture(beside_);
 }
 
 SDL_Texture* SceneRenderer::Canvas(int width, int height) {
@@ -207,14 +208,41 @@ void SceneRenderer::FillBeside(GameObject& backdrop, const ViewMapping& mapping)
   const Vec2 size{std::round(rect.size.x * cover), std::round(rect.size.y * cover)};
   if (size.x <= rect.size.x + 1 && size.y <= rect.size.y + 1) return;  // no room beside
   const auto* image = backdrop.GetComponent<Image>();
-  SDL_Texture* texture = pictures_.Get(image->GetSprite(), size.x, size.y).texture;
-  if (texture == nullptr) return;
+  SDL_Texture* view_picture = pictures_.Get(image->GetSprite(), rect.size.x, rect.size.y).texture;
+  if (view_picture == nullptr) return;
   const SDL_FRect target{std::round((static_cast<float>(width) - size.x) / 2),
                          std::round((static_cast<float>(height) - size.y) / 2), size.x, size.y};
+  SDL_Texture* texture =
+      BesidePicture(view_picture, static_cast<int>(size.x), static_cast<int>(size.y));
+  if (texture == nullptr) {  // the renderer cannot draw into a texture: stretched each time
+    texture = view_picture;
+    SDL_SetTextureColorMod(texture, kBesideShade, kBesideShade, kBesideShade);
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, kBesideShade, kBesideShade, kBesideShade);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+}
+
+SDL_Texture* SceneRenderer::BesidePicture(SDL_Texture* view_picture, int width, int height) {
+  const std::uint64_t key = Fingerprint().Add(backdrop_).Add(width).Add(height).Value();
+  if (beside_ != nullptr && key == beside_key_) return beside_;
+  if (beside_ != nullptr) SDL_DestroyTexture(beside_);
+  beside_key_ = key;
+  beside_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                              height);
+  if (beside_ == nullptr) return nullptr;
+  SDL_Texture* drawing_into = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{0, 0, 0, 0};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_SetRenderTarget(renderer_, beside_);
+  SDL_SetTextureBlendMode(view_picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(view_picture, kBesideShade, kBesideShade, kBesideShade);
+  SDL_SetTextureAlphaMod(view_picture, 255);
+  SDL_RenderCopy(renderer_, view_picture, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, drawing_into);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  return beside_;
 }
 
 SDL_Rect SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {

@@ -64,8 +64,13 @@ class SceneRenderer {
   // ground drawn again); whether it drew.
   bool DrawBeside(const SideContent& beside, GameObject* backdrop, const ViewMapping& mapping,
                   int usable_height, bool whole);
-  // Beside the view, the window shows the screen's backdrop, darker, rather than black bars.
+  // Beside the view, the window shows the screen's backdrop, darker and stretched to cover
+  // it, rather than black bars.
   void FillBeside(GameObject& backdrop, const ViewMapping& mapping);
+  // The view's picture of the backdrop stretched to the size beside it and shaded, made once
+  // for each backdrop and size: painting it anew at that size costs as much as the rest of a
+  // screen's first frame. Null when the renderer cannot draw into a texture.
+  SDL_Texture* BesidePicture(SDL_Texture* view_picture, int width, int height);
   // Returns the window pixels it covered, its text's ink included.
   SDL_Rect DrawObject(GameObject& object, const ViewMapping& mapping);
 
@@ -83,6 +88,8 @@ class SceneRenderer {
   RedrawRegions regions_;
   SidePanel side_;
   std::uint64_t backdrop_ = 0;  // how the backdrop looked when the bars were last drawn
+  SDL_Texture* beside_ = nullptr;
+  std::uint64_t beside_key_ = 0;
   std::vector<SDL_Rect> changed_;
   DrawLog* log_ = nullptr;
 };

@@ -2,7 +2,8 @@
 // 390 x 844 phone at 3x with the CPU slowed 4x: where the script time of a stretch goes,
 // each function's own time and the time spent in it and what it calls, heaviest first. A
 // page linked with --profiling-funcs names the game's own functions. It checks nothing.
-// Usage: node profile.js SITE_FOLDER [autoplay|start|help] [SECONDS] [ROWS]
+// start: from navigation to the usable lobby; first: to the first drawn frame.
+// Usage: node profile.js SITE_FOLDER [autoplay|start|first|help] [SECONDS] [ROWS]
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -12,8 +13,8 @@ import { openGame } from './game_page.js';
 import { serveFolder } from './static_server.js';
 
 const [site, stretch = 'autoplay', secondsText = '5', rowsText = '40'] = process.argv.slice(2);
-if (!site || !['autoplay', 'start', 'help'].includes(stretch)) {
-  console.error('usage: node profile.js SITE_FOLDER [autoplay|start|help] [SECONDS] [ROWS]');
+if (!site || !['autoplay', 'start', 'first', 'help'].includes(stretch)) {
+  console.error('usage: node profile.js SITE_FOLDER [autoplay|start|first|help] [SECONDS] [ROWS]');
   process.exit(2);
 }
 const seconds = Number(secondsText);
@@ -84,13 +85,14 @@ try {
   const game = await openGame(browser, `${server.url}?seed=1`);
   await game.page.setViewport(PHONE);
   const session = await game.page.createCDPSession();
-  if (stretch === 'start') {
+  if (stretch === 'start' || stretch === 'first') {
     await session.send('Network.enable');
     await session.send('Network.setCacheDisabled', { cacheDisabled: true });
     await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     await profileStretch(game, session, async () => {
       await game.load();
-      await game.waitForLobby(120000);
+      if (stretch === 'first') await game.waitFor('a drawn frame', (d) => d.frame >= 1, 120000);
+      else await game.waitForLobby(120000);
       return 0;
     });
   } else {
