@@ -100,6 +100,7 @@ void StoreIfSaved() {
 // The window's pixels onto the canvas: only the parts that changed, where SDL converts and
 // copies the whole window every frame. False for a window whose pixels lie otherwise.
 bool ShowChanged(SDL_Surface& pixels, const std::vector<SDL_Rect>& changed) {
+  static_assert(sizeof(SDL_Rect) == 4 * sizeof(int), "the rects go to the page as four ints each");
   if (!pa::HasCanvasLayout(pixels)) return false;
   if (pixels.format->Amask == 0) {
     for (const SDL_Rect& area : changed) pa::MakeOpaque(pixels, area);
