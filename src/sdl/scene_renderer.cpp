@@ -21,6 +21,8 @@ constexpr SDL_Color kEmptyView{16, 16, 24, 255};
 // A button that cannot be pressed shows its plate this much darker: its dimmed caption
 // still reads on it, and it cannot be taken for a usable one.
 constexpr SDL_Color kDimmedPlate{64, 64, 76, 255};
+// Backdrops beside the view kept at once: a screen's, and those of what opens over it.
+constexpr std::size_t kMostBesides = 8;
 
 SDL_FRect ToFRect(const Rect& r) { return {r.Left(), r.Bottom(), r.size.x, r.size.y}; }
 
@@ -87,7 +89,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
 
 SceneRenderer::~SceneRenderer() {
   if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
-  if (beside_ != nullptr) SDL_DestroyTexture(beside_);
+  ClearBesides();
 }
 
 SDL_Texture* SceneRenderer::Canvas(int width, int height) {
@@ -112,6 +114,7 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
   if (mapping.scale != last_scale_) {
     text_.Clear();
     pictures_.Clear();
+    ClearBesides();
     last_scale_ = mapping.scale;
     regions_.Reset();
   }
@@ -212,8 +215,8 @@ void SceneRenderer::FillBeside(GameObject& backdrop, const ViewMapping& mapping)
   if (view_picture == nullptr) return;
   const SDL_FRect target{std::round((static_cast<float>(width) - size.x) / 2),
                          std::round((static_cast<float>(height) - size.y) / 2), size.x, size.y};
-  SDL_Texture* texture =
-      BesidePicture(view_picture, static_cast<int>(size.x), static_cast<int>(size.y));
+  SDL_Texture* texture = BesidePicture(image->GetSprite(), view_picture, static_cast<int>(size.x),
+                                       static_cast<int>(size.y));
   if (texture == nullptr) {  // the renderer cannot draw into a texture: stretched each time
     texture = view_picture;
     SDL_SetTextureColorMod(texture, kBesideShade, kBesideShade, kBesideShade);
@@ -223,26 +226,35 @@ void SceneRenderer::FillBeside(GameObject& backdrop, const ViewMapping& mapping)
   SDL_RenderCopyF(renderer_, texture, nullptr, &target);
 }
 
-SDL_Texture* SceneRenderer::BesidePicture(SDL_Texture* view_picture, int width, int height) {
-  const std::uint64_t key = Fingerprint().Add(backdrop_).Add(width).Add(height).Value();
-  if (beside_ != nullptr && key == beside_key_) return beside_;
-  if (beside_ != nullptr) SDL_DestroyTexture(beside_);
-  beside_key_ = key;
-  beside_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                              height);
-  if (beside_ == nullptr) return nullptr;
+SDL_Texture* SceneRenderer::BesidePicture(const Sprite& sprite, SDL_Texture* view_picture,
+                                          int width, int height) {
+  int view_width = 0;
+  int view_height = 0;
+  SDL_QueryTexture(view_picture, nullptr, nullptr, &view_width, &view_height);
+  BesideKey key{sprite.sheet, sprite.index, view_width, view_height, width, height};
+  if (const auto it = besides_.find(key); it != besides_.end()) return it->second;
+  if (besides_.size() >= kMostBesides) ClearBesides();
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+  if (made == nullptr) return nullptr;
+  besides_.emplace(std::move(key), made);
   SDL_Texture* drawing_into = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{0, 0, 0, 0};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  SDL_SetRenderTarget(renderer_, beside_);
+  SDL_SetRenderTarget(renderer_, made);
   SDL_SetTextureBlendMode(view_picture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(view_picture, kBesideShade, kBesideShade, kBesideShade);
   SDL_SetTextureAlphaMod(view_picture, 255);
   SDL_RenderCopy(renderer_, view_picture, nullptr, nullptr);
   SDL_SetRenderTarget(renderer_, drawing_into);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  return beside_;
+  return made;
+}
+
+void SceneRenderer::ClearBesides() {
+  for (auto& [key, texture] : besides_) SDL_DestroyTexture(texture);
+  besides_.clear();
 }
 
 SDL_Rect SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {

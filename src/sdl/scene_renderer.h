@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <map>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "sdl/draw_log.h"
@@ -70,7 +73,9 @@ class SceneRenderer {
   // The view's picture of the backdrop stretched to the size beside it and shaded, made once
   // for each backdrop and size: painting it anew at that size costs as much as the rest of a
   // screen's first frame. Null when the renderer cannot draw into a texture.
-  SDL_Texture* BesidePicture(SDL_Texture* view_picture, int width, int height);
+  SDL_Texture* BesidePicture(const Sprite& sprite, SDL_Texture* view_picture, int width,
+                             int height);
+  void ClearBesides();
   // Returns the window pixels it covered, its text's ink included.
   SDL_Rect DrawObject(GameObject& object, const ViewMapping& mapping);
 
@@ -88,8 +93,9 @@ class SceneRenderer {
   RedrawRegions regions_;
   SidePanel side_;
   std::uint64_t backdrop_ = 0;  // how the backdrop looked when the bars were last drawn
-  SDL_Texture* beside_ = nullptr;
-  std::uint64_t beside_key_ = 0;
+  // By sprite sheet and index, the view picture's size and the size beside.
+  using BesideKey = std::tuple<std::string, int, int, int, int, int>;
+  std::map<BesideKey, SDL_Texture*> besides_;
   std::vector<SDL_Rect> changed_;
   DrawLog* log_ = nullptr;
 };
