@@ -21,6 +21,8 @@ constexpr SDL_Color kEmptyView{16, 16, 24, 255};
 // A button that cannot be pressed shows its plate this much darker: its dimmed caption
 // still reads on it, and it cannot be taken for a usable one.
 constexpr SDL_Color kDimmedPlate{64, 64, 76, 255};
+// Backdrops beside the view kept at once: a screen's, and those of what opens over it.
+constexpr std::size_t kMostBesides = 8;
 
 SDL_FRect ToFRect(const Rect& r) { return {r.Left(), r.Bottom(), r.size.x, r.size.y}; }
 
@@ -70,13 +72,24 @@ GameObject* FindBackdrop(const std::vector<GameObject*>& objects, const ViewMapp
   return nullptr;
 }
 
+// A software renderer draws into pixels that stay as drawn; others may lose them on
+// presenting.
+bool KeepsOutput(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), pictures_(renderer, fonts), text_(renderer, fonts) {}
+    : renderer_(renderer),
+      output_kept_(KeepsOutput(renderer)),
+      pictures_(renderer, fonts),
+      text_(renderer, fonts) {}
 
 SceneRenderer::~SceneRenderer() {
   if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+  ClearBesides();
 }
 
 SDL_Texture* SceneRenderer::Canvas(int width, int height) {
@@ -101,6 +114,7 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
   if (mapping.scale != last_scale_) {
     text_.Clear();
     pictures_.Clear();
+    ClearBesides();
     last_scale_ = mapping.scale;
     regions_.Reset();
   }
@@ -120,19 +134,28 @@ ViewMapping SceneRenderer::Draw(Scene& scene, const Camera& camera, float reserv
   const std::uint64_t backdrop_look = backdrop != nullptr ? ObjectFingerprint(*backdrop) : 0;
   if (backdrop_look != backdrop_) regions_.Reset();
   backdrop_ = backdrop_look;
-  const bool whole = DrawChanged(objects, mapping, clip, backdrop);
-  DrawBeside(beside, backdrop, mapping, height - static_cast<int>(reserved_bottom), whole);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  if (canvas != nullptr) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, canvas, nullptr, nullptr);
+  changed_ = DrawChanged(objects, mapping, clip, backdrop);
+  const bool whole = changed_.size() == 1 && SDL_RectEquals(&changed_[0], &clip);
+  const int usable_height = height - static_cast<int>(reserved_bottom);
+  if (DrawBeside(beside, backdrop, mapping, usable_height, whole) && !whole) {
+    changed_.push_back(SidePanel::Strip(mapping, usable_height));
   }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  CopyToOutput(canvas, width, height, whole);
   return mapping;
 }
 
-bool SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const ViewMapping& mapping,
-                                const SDL_Rect& view, GameObject* backdrop) {
+void SceneRenderer::CopyToOutput(SDL_Texture* canvas, int width, int height, bool whole) {
+  if (whole || !output_kept_ || canvas == nullptr) changed_.assign(1, {0, 0, width, height});
+  if (canvas == nullptr) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+  for (const SDL_Rect& area : changed_) SDL_RenderCopy(renderer_, canvas, &area, &area);
+}
+
+std::vector<SDL_Rect> SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects,
+                                                 const ViewMapping& mapping, const SDL_Rect& view,
+                                                 GameObject* backdrop) {
   regions_.Begin();
   std::uint64_t previous = 0;
   for (GameObject* object : objects) {
@@ -141,7 +164,7 @@ bool SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const V
     previous = object->Id();
     regions_.Note(object->Id(), hash, PixelBounds(WindowRect(*object, mapping)));
   }
-  const std::vector<SDL_Rect> changed = regions_.Changed(view);
+  std::vector<SDL_Rect> changed = regions_.Changed(view);
   const bool whole = changed.size() == 1 && SDL_RectEquals(&changed[0], &view);
   if (whole) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -161,20 +184,21 @@ bool SceneRenderer::DrawChanged(const std::vector<GameObject*>& objects, const V
       }
     }
   }
-  return whole;
+  return changed;
 }
 
-void SceneRenderer::DrawBeside(const SideContent& beside, GameObject* backdrop,
+bool SceneRenderer::DrawBeside(const SideContent& beside, GameObject* backdrop,
                                const ViewMapping& mapping, int usable_height, bool whole) {
   const SDL_Rect strip = SidePanel::Strip(mapping, usable_height);
   if (!whole) {
-    if (!side_.Changed(beside, strip)) return;
+    if (!side_.Changed(beside, strip)) return false;
     SDL_RenderSetClipRect(renderer_, &strip);
     SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderFillRect(renderer_, &strip);
     if (backdrop != nullptr) FillBeside(*backdrop, mapping);
   }
   side_.Draw(beside, strip, renderer_, text_, log_);
+  return true;
 }
 
 void SceneRenderer::FillBeside(GameObject& backdrop, const ViewMapping& mapping) {
@@ -187,14 +211,50 @@ void SceneRenderer::FillBeside(GameObject& backdrop, const ViewMapping& mapping)
   const Vec2 size{std::round(rect.size.x * cover), std::round(rect.size.y * cover)};
   if (size.x <= rect.size.x + 1 && size.y <= rect.size.y + 1) return;  // no room beside
   const auto* image = backdrop.GetComponent<Image>();
-  SDL_Texture* texture = pictures_.Get(image->GetSprite(), size.x, size.y).texture;
-  if (texture == nullptr) return;
+  SDL_Texture* view_picture = pictures_.Get(image->GetSprite(), rect.size.x, rect.size.y).texture;
+  if (view_picture == nullptr) return;
   const SDL_FRect target{std::round((static_cast<float>(width) - size.x) / 2),
                          std::round((static_cast<float>(height) - size.y) / 2), size.x, size.y};
+  SDL_Texture* texture = BesidePicture(image->GetSprite(), view_picture, static_cast<int>(size.x),
+                                       static_cast<int>(size.y));
+  if (texture == nullptr) {  // the renderer cannot draw into a texture: stretched each time
+    texture = view_picture;
+    SDL_SetTextureColorMod(texture, kBesideShade, kBesideShade, kBesideShade);
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(texture, kBesideShade, kBesideShade, kBesideShade);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_RenderCopyF(renderer_, texture, nullptr, &target);
+}
+
+SDL_Texture* SceneRenderer::BesidePicture(const Sprite& sprite, SDL_Texture* view_picture,
+                                          int width, int height) {
+  int view_width = 0;
+  int view_height = 0;
+  SDL_QueryTexture(view_picture, nullptr, nullptr, &view_width, &view_height);
+  BesideKey key{sprite.sheet, sprite.index, view_width, view_height, width, height};
+  if (const auto it = besides_.find(key); it != besides_.end()) return it->second;
+  if (besides_.size() >= kMostBesides) ClearBesides();
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+  if (made == nullptr) return nullptr;
+  besides_.emplace(std::move(key), made);
+  SDL_Texture* drawing_into = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{0, 0, 0, 0};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+  SDL_SetRenderTarget(renderer_, made);
+  SDL_SetTextureBlendMode(view_picture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(view_picture, kBesideShade, kBesideShade, kBesideShade);
+  SDL_SetTextureAlphaMod(view_picture, 255);
+  SDL_RenderCopy(renderer_, view_picture, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, drawing_into);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  return made;
+}
+
+void SceneRenderer::ClearBesides() {
+  for (auto& [key, texture] : besides_) SDL_DestroyTexture(texture);
+  besides_.clear();
 }
 
 SDL_Rect SceneRenderer::DrawObject(GameObject& object, const ViewMapping& mapping) {

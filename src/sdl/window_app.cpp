@@ -177,11 +177,32 @@ void WindowApp::Draw() {
   f.Add(camera.design_height).Add(GsData::Get().LanguageMode);
   // A still screen is not drawn again until something changes or the window asks for it.
   if (!redraw_ && f.Value() == drawn_) return;
+  // The overlay's pictures are opaque under their texts, so drawn again over themselves they
+  // change nothing: while it looks the same it is drawn only where the scene was; when it
+  // changes, the scene under it is drawn whole.
+  const std::uint64_t overlay_look = overlay_.StateFingerprint();
+  if (redraw_ || overlay_look != overlay_drawn_) drawing_->RedrawWhole();
+  overlay_drawn_ = overlay_look;
   redraw_ = false;
   drawn_ = f.Value();
   mapping_ =
       drawing_->Draw(core_->GetScene(), camera, AdvertOverlay::ReservedHeight(height), beside);
+  const std::vector<SDL_Rect>& changed = drawing_->Changed();
+  if (changed.empty()) return;
+  SDL_Rect changed_bounds = changed.front();
+  for (const SDL_Rect& area : changed) SDL_UnionRect(&changed_bounds, &area, &changed_bounds);
+  SDL_RenderSetClipRect(renderer_, &changed_bounds);
   overlay_.Draw(*drawing_, mapping_, GsData::Get().LanguageMode == 0);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  Present(changed);
+}
+
+void WindowApp::Present(const std::vector<SDL_Rect>& changed) {
+  if (presenter_) {
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+    if (pixels != nullptr && presenter_(*pixels, changed)) return;
+  }
   SDL_RenderPresent(renderer_);
 }
 

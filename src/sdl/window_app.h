@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/game_core.h"
 #include "platform/clock.h"
@@ -66,6 +68,12 @@ class WindowApp {
   SimulatedAdNetworks& AdNetworks() { return core_->AdNetworks(); }
   // The view of the last frame drawn.
   const ViewMapping& Mapping() const { return mapping_; }
+  // Puts the window's pixels on screen: the window's own surface, as drawn, and the rects of
+  // it that changed since the last call; false when it cannot (SDL shows the frame then).
+  using Presenter = std::function<bool(SDL_Surface& pixels, const std::vector<SDL_Rect>& changed)>;
+  // Frames are shown by presenter rather than by SDL, which shows the whole window each time.
+  void PresentWith(Presenter presenter) { presenter_ = std::move(presenter); }
+
   // Seconds from opening to the first frame on screen; 0 before it.
   double FirstFrameSeconds() const { return first_frame_seconds_; }
 
@@ -79,6 +87,7 @@ class WindowApp {
   // A key by the game's name for it, pressed as a player would press its button.
   void Key(std::string_view name);
   void Draw();
+  void Present(const std::vector<SDL_Rect>& changed);
 
   GameOptions options_;  // the seed and the adverts filled in
   WindowSize size_;
@@ -96,7 +105,9 @@ class WindowApp {
   AdvertOverlay overlay_;
   ViewMapping mapping_;
   double first_frame_seconds_ = 0;
-  std::uint64_t drawn_ = 0;  // the fingerprint of what is on screen
+  std::uint64_t drawn_ = 0;          // the fingerprint of what is on screen
+  std::uint64_t overlay_drawn_ = 0;  // the overlay's, when it was last drawn whole
+  Presenter presenter_;
   bool redraw_ = true;
   std::optional<SDL_FingerID> finger_;  // the finger that points
   bool in_foreground_ = true;

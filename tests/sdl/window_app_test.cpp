@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
+#include "app/player_press.h"
 #include "platform/audio_source.h"
 #include "platform/button.h"
 #include "platform/camera.h"
@@ -223,6 +226,46 @@ TEST_F(WindowAppTest, TheWindowKeepsNoRecordOfTheClipsItStarts) {
   ASSERT_NE(app, nullptr);
   for (int i = 0; i < 1000; ++i) app->GetScene().Audio().NoteStarted("Audio/Put08");
   EXPECT_TRUE(app->GetScene().Audio().StartedClips().empty());
+}
+
+// A presenter handed only the changed rects of each frame, copying them to a picture of its
+// own, keeps exactly the window's picture (banner included) through a Little Mary round,
+// whose lamps change the window in several small places at once.
+TEST_F(WindowAppTest, APresenterGivenTheChangedRectsKeepsTheWholePicture) {
+  auto app = Open(240, 427);
+  ASSERT_NE(app, nullptr);
+  Scene& scene = app->GetScene();
+  scene.Destroy(scene.CurrentScreen());
+  ASSERT_NE(scene.Instantiate("Prefabs/PlayMaLi_UI"), nullptr);
+  SDL_Surface* shown = nullptr;
+  int presents = 0;
+  int several = 0;  // frames shown in more than one rect, each smaller than the window
+  app->PresentWith([&](SDL_Surface& pixels, const std::vector<SDL_Rect>& changed) {
+    if (shown == nullptr) {
+      shown = SDL_CreateRGBSurfaceWithFormat(0, pixels.w, pixels.h, 32, pixels.format->format);
+    }
+    for (SDL_Rect rect : changed) SDL_BlitSurface(&pixels, &rect, shown, &rect);
+    ++presents;
+    several += changed.size() > 1 ? 1 : 0;
+    return true;
+  });
+  constexpr int kFrames = 240;
+  for (int frame = 0; frame < kFrames && app->Frame(); ++frame) {
+    if (frame == 30) {
+      EXPECT_EQ(PressAsPlayer(scene, app->Core().Pointer(), "MyBTN_BetAll"), std::nullopt);
+      EXPECT_EQ(PressAsPlayer(scene, app->Core().Pointer(), "MyBTN_Start"), std::nullopt);
+    }
+    SDL_Delay(10);  // the round's lamps move with the real clock
+    SDL_Surface* window = SDL_GetWindowSurface(app->Window());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(shown, nullptr);
+    const auto bytes =
+        static_cast<std::size_t>(window->pitch) * static_cast<std::size_t>(window->h);
+    ASSERT_EQ(std::memcmp(window->pixels, shown->pixels, bytes), 0) << "frame " << frame;
+  }
+  SDL_FreeSurface(shown);
+  EXPECT_GT(several, 0);
+  EXPECT_LT(presents, kFrames);  // a still frame is not shown again
 }
 
 // Losing the focus stores a count-up under way as if it were done, the screen going on;

@@ -14,12 +14,14 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/player_press.h"
 #include "platform/bundled_font_source.h"
 #include "platform/button.h"
 #include "platform/game_object.h"
 #include "platform/text_layout.h"
+#include "sdl/canvas_pixels.h"
 #include "sdl/window_app.h"
 #include "shell/gs_data.h"
 #include "web/canvas_backing.h"
@@ -70,6 +72,18 @@ EM_JS(void, PublishGame, (int loaded), {
   window.addEventListener('pageshow', shown);
 });
 
+// The changed rects (x, y, w, h each) of the window's RGBA pixels onto the canvas, read in
+// place from the module's memory.
+EM_JS(void, PutPixels, (const void* pixels, int width, int height, const int* rects, int count), {
+  var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4),
+                            width, height);
+  var context = Module.canvas.getContext('2d');
+  for (var i = 0; i < count; i++) {
+    var r = (rects >> 2) + 4 * i;
+    context.putImageData(image, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
+  }
+});
+
 EM_JS(void, PublishStop, (const char* reason), {
   var text = UTF8ToString(reason);
   window.paGame = { started: false, error: text };
@@ -81,6 +95,19 @@ EM_JS(void, PublishStop, (const char* reason), {
 
 void StoreIfSaved() {
   if (page.settings && page.settings->Changed()) pa::web::StoreSaveFolder();
+}
+
+// The window's pixels onto the canvas: only the parts that changed, where SDL converts and
+// copies the whole window every frame. False for a window whose pixels lie otherwise.
+bool ShowChanged(SDL_Surface& pixels, const std::vector<SDL_Rect>& changed) {
+  static_assert(sizeof(SDL_Rect) == 4 * sizeof(int), "the rects go to the page as four ints each");
+  if (!pa::HasCanvasLayout(pixels)) return false;
+  if (pixels.format->Amask == 0) {
+    for (const SDL_Rect& area : changed) pa::MakeOpaque(pixels, area);
+  }
+  PutPixels(pixels.pixels, pixels.w, pixels.h, &changed.front().x,
+            static_cast<int>(changed.size()));
+  return true;
 }
 
 std::optional<pa::web::BackingSize> WantedBacking() {
@@ -136,6 +163,7 @@ void Start(pa::web::SaveFolderState state) {
     PublishStop(("Pocket Arcade cannot start here: " + error).c_str());
     return;
   }
+  page.app->PresentWith(ShowChanged);
   page.settings = std::make_unique<pa::web::FileChangeWatch>(kSettingsFile);
   PublishGame(loaded ? 1 : 0);
   emscripten_set_main_loop(Frame, 0, 0);
