@@ -5,6 +5,7 @@
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_resources.h"
+#include "little_mary/ma_li_round_record.h"
 #include "little_mary/ma_li_round_rules.h"
 #include "platform/audio_source.h"
 #include "platform/button.h"
@@ -144,6 +145,8 @@ bool Cs_PlayMaLi_UI::GoPlay() {
   }
   G_TotalBet += Shared().TotalBet;
   RecordStake(kLittleMaryStatistics, Shared().TotalBet);
+  RecalledMaLiRound::Get() = {};
+  RecalledMaLiRound::Get().stakes = Round().MyBetCoin;
   M::Get().MyCoins = AddCredits(M::Get().MyCoins, -std::int64_t{Shared().TotalBet});
   ShowBalance();
   SaveBalance();
@@ -158,6 +161,7 @@ void Cs_PlayMaLi_UI::DrawRun() {
   if (!GetSoloGameResult(Round(), MaLiData01::Get().MyCoins, Shared().TotalBet, GameRandom()))
     return;
   GetWinScore(Round(), Round().MyBetCoin);
+  RecalledMaLiRound::Get().runs.push_back(DrawnRunRecord(Round()));
   RecordKind(kLittleMaryStatistics, static_cast<std::size_t>(ResultKind(Round())));
   RecordWin(kLittleMaryStatistics, RoundWin(Round(), Round().MyBetCoin));
 }
@@ -266,6 +270,7 @@ void Cs_PlayMaLi_UI::GoOnceMore() {
 
 // A finished round: the pause of auto-play, then the spin-count task.
 void Cs_PlayMaLi_UI::EndRound() {
+  RecordMaLiRound(RecalledMaLiRound::Get());
   Now_Timer.Restart();
   SetPlayFlow_A(IsAutoPlay ? MaLiFlow::kAutoPlayDelay : MaLiFlow::kPlay);
   Ck_Ads_ShowCnt();
@@ -274,6 +279,7 @@ void Cs_PlayMaLi_UI::EndRound() {
 void Cs_PlayMaLi_UI::TakeWin() {
   Round().Need_AddWinScore = Round().TotalWinScore;
   G_TotalWin += Round().Need_AddWinScore;
+  RecalledMaLiRound::Get().taken = Round().Need_AddWinScore;
   MaLiOpen->Sound_Music->Stop();
   SetPlayFlow_A(MaLiFlow::kAddWinScore);
   HideBonusX2();

@@ -5,6 +5,7 @@
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_resources.h"
+#include "little_mary/ma_li_round_record.h"
 #include "little_mary/ma_li_round_rules.h"
 #include "platform/audio_source.h"
 #include "platform/clock.h"
@@ -56,6 +57,8 @@ void Cs_PlayMaLi_UI::ChooseCompare(int bigSmall) {
   Round().MyCompare = bigSmall;
   Round().Start_Compare_sw = Round().Light_Compare_sw;
   GetSoloCompare(Round(), bigSmall, GameRandom());
+  RecalledMaLiRound::Get().gamble.push_back(
+      {bigSmall, Round().Compare_Num, Round().TotalWinScore > 0, Round().TotalWinScore});
 }
 
 void Cs_PlayMaLi_UI::CompareBlink() {
@@ -93,6 +96,7 @@ void Cs_PlayMaLi_UI::StepCompareOk() {
     ShowWin(Round().TotalWinScore);
     HideBonusX2();
     SetPlayFlow_A(MaLiFlow::kPlay);
+    RecordMaLiRound(RecalledMaLiRound::Get());
     Ck_Ads_ShowCnt();
     PlayEffect(mali_res::kLoseClip);
     return;

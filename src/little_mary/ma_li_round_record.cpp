@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "little_mary/ma_li_data01.h"
+#include "little_mary/ma_li_round_rules.h"
 #include "shell/credits.h"
 #include "shell/record_json.h"
 #include "shell/settings_keys.h"
@@ -66,7 +68,7 @@ Json ToJson(const MaLiRoundRecord& round) {
       {"stakes", Json(round.stakes)}, {"runs", runs}, {"gamble", steps}, {"taken", round.taken}};
 }
 
-std::optional<MaLiRoundRecord> MaLiRoundFromJson(const Json& value) {
+std::optional<MaLiRoundRecord> MaLiRoundRecordFromJson(const Json& value) {
   const auto stakes = IntArrayField(value, "stakes", 8, 0, kMostCredits);
   auto runs = ListField<MaLiRun>(value, "runs", MaLiRoundRecord::kMaxRuns, RunFromJson);
   auto gamble =
@@ -83,8 +85,23 @@ std::optional<MaLiRoundRecord> MaLiRoundFromJson(const Json& value) {
   return round;
 }
 
-const RoundHistory kMaLiHistory = {keys::kHistoryMaLi,
-                                   RecordLines<MaLiRoundRecord, MaLiRoundFromJson, MaLiRoundLines>};
+const RoundHistory kMaLiHistory = {
+    keys::kHistoryMaLi, RecordLines<MaLiRoundRecord, MaLiRoundRecordFromJson, MaLiRoundLines>};
+
+MaLiRun DrawnRunRecord(const MaLiRound& round) {
+  MaLiRun run;
+  const int lit = round.IsTrainLight ? MaLiRound::kTrainLength : 1;
+  for (int p = 0; p < lit; ++p) {
+    const std::int32_t lamp =
+        p == 0 ? round.R_LightNum : round.R_LightNum5[static_cast<std::size_t>(p)];
+    run.lit.push_back({lamp, LampPayout(round, round.MyBetCoin, lamp)});
+  }
+  for (std::int32_t offset : round.SendLight_N) {
+    const std::int32_t lamp = MaLiData01::SendLightTarget(round.R_LightNum, offset);
+    run.sent.push_back({lamp, Get_SendWin(round, round.MyBetCoin, lamp)});
+  }
+  return run;
+}
 
 void RecordMaLiRound(const MaLiRoundRecord& round) {
   MaLiRoundRecord kept = round;

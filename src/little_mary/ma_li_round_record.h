@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "little_mary/ma_li_round.h"
+#include "platform/record_set.h"
 #include "shell/round_history.h"
 
 namespace pa {
@@ -59,13 +61,25 @@ struct MaLiRoundRecord {
 nlohmann::json ToJson(const MaLiRoundRecord& round);
 // Nothing when the value is no Little Mary round (a field missing, of another type, out of
 // range, longer lists than a round keeps).
-std::optional<MaLiRoundRecord> MaLiRoundFromJson(const nlohmann::json& value);
+std::optional<MaLiRoundRecord> MaLiRoundRecordFromJson(const nlohmann::json& value);
 
 // The history page's lines of a round in the text language.
 std::vector<std::string> MaLiRoundLines(const MaLiRoundRecord& round);
 
 // Where the machine keeps its last rounds (its descriptor's history).
 extern const RoundHistory kMaLiHistory;
+
+// The round on the machine as the history will recall it, one a game: begun when the stake
+// is taken, a run added as each is drawn, a step as each guess is judged, kept when the round
+// is over.
+struct RecalledMaLiRound {
+  MaLiRoundRecord round;
+  static MaLiRoundRecord& Get() { return GameRecords().Get<RecalledMaLiRound>().round; }
+};
+
+// A drawn run as the history recalls it: the lamps it lit (the stop lamp, or the train's
+// five) and its send lights' lamps, each with its pay at the round's stakes and multipliers.
+MaLiRun DrawnRunRecord(const MaLiRound& round);
 
 // Called once a round is over (the win taken or gambled away, or nothing won): keeps it as
 // the newest of the machine's last rounds, and saves. Lists longer than a round keeps

@@ -15,6 +15,7 @@
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
+#include "poker/poker_round_record.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
@@ -246,6 +247,9 @@ bool Cs_ComPareUI::AddScore() {
 
 void Cs_ComPareUI::Fun_CheckWin() {
   const bool won = JudgeGuess(Shared(), PK5_Data::Get().CompareScore);
+  RecalledPokerRound::Get().double_up.push_back(
+      {Shared().Lv, CompareCard(Shared()).Num, Shared().c_type, won,
+       static_cast<std::int32_t>(won ? Shared().Cmp_WinScore : 0)});
   ShowNumber(Txt_WinScore, Shared().Cmp_WinScore);
   if (!won) {
     ChangePlayFlow(CompareFlow::kShowOver);

@@ -18,6 +18,7 @@
 #include "poker/play_5pk.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/play_5pk_ui.h"
+#include "poker/poker_round_record.h"
 #include "shell/credits.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/flow_steps.h"
@@ -100,6 +101,7 @@ void Play5PK::StepCheckWin() {
   Get_WinType();
   Show_Result();
   RecordWin(kPokerStatistics, Round.WinScore);
+  RecalledPokerRound::Get() = DrawnRoundRecord(Round, BaseRate);
   if (Round.WinScore > 0) FeelWin(GetScene().Audio());
   Round.NeedAddScore = Round.WinScore;
   Now_Timer.Restart();
@@ -124,6 +126,8 @@ void Play5PK::StepCompareOK() {
 }
 
 void Play5PK::StepWaitNext() {
+  RecalledPokerRound::Get().taken = static_cast<std::int32_t>(Round.WinScore);
+  RecordPokerRound(RecalledPokerRound::Get());
   if (CountRoundToAdvertBreak(Ads_cnt, Ads_NeedCnt)) {
     SetShown(WaitUI, true);
     Now_Timer.Restart();

@@ -69,7 +69,7 @@ Json ToJson(const PokerRoundRecord& round) {
           {"double_up", steps}, {"taken", round.taken}};
 }
 
-std::optional<PokerRoundRecord> PokerRoundFromJson(const Json& value) {
+std::optional<PokerRoundRecord> PokerRoundRecordFromJson(const Json& value) {
   const auto bet = IntField(value, "bet", 0, kMostCredits);
   const auto dealt = CardsField(value, "dealt");
   const auto held = IntArrayField(value, "held", 5, 0, 1);
@@ -92,8 +92,28 @@ std::optional<PokerRoundRecord> PokerRoundFromJson(const Json& value) {
   return round;
 }
 
+PokerRoundRecord DrawnRoundRecord(const PokerRound& round, const PayTable& rates) {
+  PokerRoundRecord record;
+  record.bet = round.TotalBet;
+  const std::array<Card, 5> dealt = DealtHand(round);
+  for (std::size_t p = 0; p < 5; ++p) {
+    record.dealt[p] = FaceNum(dealt[p]);
+    record.held[p] = round.IsCardHold[p];
+  }
+  for (int h = 0; h < PokerRound::kHands; ++h) {
+    const auto hand = static_cast<std::size_t>(h);
+    if (!round.Card_Sw[hand]) continue;
+    PokerHandRecord kept;
+    for (std::size_t p = 0; p < 5; ++p) kept.cards[p] = FaceNum(round.PlayerCi[hand * 5 + p]);
+    kept.type = round.WinType[hand];
+    kept.pay = static_cast<std::int32_t>(HandPay(rates, kept.type, round.TotalBet));
+    record.hands.push_back(kept);
+  }
+  return record;
+}
+
 const RoundHistory kPokerHistory = {
-    keys::kHistory5PK, RecordLines<PokerRoundRecord, PokerRoundFromJson, PokerRoundLines>};
+    keys::kHistory5PK, RecordLines<PokerRoundRecord, PokerRoundRecordFromJson, PokerRoundLines>};
 
 void RecordPokerRound(const PokerRoundRecord& round) {
   PokerRoundRecord kept = round;

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/record_set.h"
+#include "poker/pay_table.h"
+#include "poker/poker_round.h"
 #include "shell/round_history.h"
 
 namespace pa {
@@ -49,13 +52,25 @@ struct PokerRoundRecord {
 nlohmann::json ToJson(const PokerRoundRecord& round);
 // Nothing when the value is no poker round (a field missing, of another type, out of range,
 // more hands or steps than a round has).
-std::optional<PokerRoundRecord> PokerRoundFromJson(const nlohmann::json& value);
+std::optional<PokerRoundRecord> PokerRoundRecordFromJson(const nlohmann::json& value);
 
 // The history page's lines of a round in the text language.
 std::vector<std::string> PokerRoundLines(const PokerRoundRecord& round);
 
 // Where the machine keeps its last rounds (its descriptor's history).
 extern const RoundHistory kPokerHistory;
+
+// The round on the table as the history will recall it, one a game: the poker screen begins
+// it when the draw is judged, the double-up adds its steps, and it is kept when the round is
+// over.
+struct RecalledPokerRound {
+  PokerRoundRecord round;
+  static PokerRoundRecord& Get() { return GameRecords().Get<RecalledPokerRound>().round; }
+};
+
+// A judged draw as the history recalls it: the bet, the big hand as dealt and its holds,
+// each hand in play with its final cards, type and pay; no double-up yet, nothing taken.
+PokerRoundRecord DrawnRoundRecord(const PokerRound& round, const PayTable& rates);
 
 // Called once a round is over (the win taken, or the double-up left or lost): keeps it as
 // the newest of the machine's last rounds, and saves.

@@ -15,7 +15,7 @@ using RecordJson = nlohmann::json;
 
 TEST(MaLiRoundRecord, ReadsBackAsWrittenAndRefusesWhatNoRoundHolds) {
   for (const MaLiRoundRecord& round : {test::PlainMaLiRound(), test::LongestMaLiRound()}) {
-    EXPECT_EQ(MaLiRoundFromJson(ToJson(round)), round);
+    EXPECT_EQ(MaLiRoundRecordFromJson(ToJson(round)), round);
   }
   const RecordJson good = ToJson(test::PlainMaLiRound());
   const struct {
@@ -40,7 +40,7 @@ TEST(MaLiRoundRecord, ReadsBackAsWrittenAndRefusesWhatNoRoundHolds) {
   for (const auto& fault : kFaults) {
     RecordJson bad = good;
     bad[fault.at] = fault.value;
-    EXPECT_EQ(MaLiRoundFromJson(bad), std::nullopt) << fault.what;
+    EXPECT_EQ(MaLiRoundRecordFromJson(bad), std::nullopt) << fault.what;
   }
 }
 

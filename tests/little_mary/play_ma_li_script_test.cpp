@@ -104,6 +104,24 @@ TEST_F(LittleMaryScript, SeededRoundTakesTheStakeAndPaysTheWinByTheRules) {
   EXPECT_EQ(done["little_mary"]["G_TotalWin"], win);
   EXPECT_EQ(done["little_mary"]["Ads_cnt01"], 24);
   EXPECT_EQ(done["store"]["Ads_cnt01"], 24);
+
+  // Recalled once over: the stakes, the train's five lamps with what they paid, the win taken.
+  EXPECT_EQ(gamble["history"]["rounds"]["LittleMary"], Json::array()) << "not over yet";
+  const Json& recalled = done["history"]["rounds"]["LittleMary"];
+  ASSERT_EQ(recalled.size(), 1u);
+  const Json& round = recalled[0]["detail"];
+  EXPECT_EQ(round["stakes"], Json({2, 0, 0, 1, 0, 0, 0, 1}));
+  ASSERT_EQ(round["runs"].size(), 1u);
+  std::int32_t paid = 0;
+  std::vector<std::int32_t> lamps;
+  for (const Json& lit : round["runs"][0]["lit"]) {
+    lamps.push_back(lit["lamp"]);
+    paid += lit["pay"].get<std::int32_t>();
+  }
+  EXPECT_EQ(lamps, (std::vector<std::int32_t>{20, 19, 18, 17, 16}));
+  EXPECT_EQ(paid, win);
+  EXPECT_EQ(round["gamble"], Json::array());
+  EXPECT_EQ(round["taken"], win);
 }
 
 TEST_F(LittleMaryScript, KeysPlayTheRoundTheirButtonsPlay) {

@@ -163,6 +163,23 @@ TEST_F(Play5PKScript, AWinStakedInTheCompareGameComesBackThroughItsResult) {
   EXPECT_EQ(counted["store"]["DuVi01_Credit"], 1000);
   EXPECT_EQ(counted["store"]["Ads_cnt"], 1);
   EXPECT_EQ(counted["buttons"]["Fun_Btn_OK"], true);
+
+  // Recalled once counted in: three hands at 20, the pair of 10s' 20, the double-up's step.
+  EXPECT_EQ(back["history"]["rounds"]["Poker"], Json::array()) << "not over yet";
+  const Json& recalled = counted["history"]["rounds"]["Poker"];
+  ASSERT_EQ(recalled.size(), 1u);
+  const Json& round = recalled[0]["detail"];
+  EXPECT_EQ(round["bet"], 20);
+  EXPECT_EQ(round["held"], Json({0, 0, 0, 0, 0}));
+  ASSERT_EQ(round["hands"].size(), 3u);
+  EXPECT_EQ(round["hands"][0]["type"], 1);
+  EXPECT_EQ(round["hands"][0]["pay"], 20);
+  ASSERT_EQ(round["double_up"].size(), 1u);
+  EXPECT_EQ(round["double_up"][0]["level"], 1);
+  EXPECT_EQ(round["double_up"][0]["won"], 1);
+  EXPECT_EQ(round["double_up"][0]["stake"], 60);
+  EXPECT_EQ(round["taken"], 60);
+  EXPECT_EQ(recalled[0]["stake"], 60);
 }
 
 TEST_F(Play5PKScript, HintKeyDumpsTheBestHoldsOfTheDealUnderPokerHint) {

@@ -15,7 +15,7 @@ using RecordJson = nlohmann::json;
 
 TEST(PokerRoundRecord, ReadsBackAsWrittenAndRefusesWhatNoRoundHolds) {
   for (const PokerRoundRecord& round : {test::OneHandPokerRound(), test::LongestPokerRound()}) {
-    EXPECT_EQ(PokerRoundFromJson(ToJson(round)), round);
+    EXPECT_EQ(PokerRoundRecordFromJson(ToJson(round)), round);
   }
   const RecordJson good = ToJson(test::OneHandPokerRound());
   const struct {
@@ -43,12 +43,12 @@ TEST(PokerRoundRecord, ReadsBackAsWrittenAndRefusesWhatNoRoundHolds) {
   for (const auto& fault : kFaults) {
     RecordJson bad = good;
     bad[fault.at] = fault.value;
-    EXPECT_EQ(PokerRoundFromJson(bad), std::nullopt) << fault.what;
+    EXPECT_EQ(PokerRoundRecordFromJson(bad), std::nullopt) << fault.what;
   }
   RecordJson missing = good;
   missing.erase("held");
-  EXPECT_EQ(PokerRoundFromJson(missing), std::nullopt);
-  EXPECT_EQ(PokerRoundFromJson(RecordJson::array()), std::nullopt);
+  EXPECT_EQ(PokerRoundRecordFromJson(missing), std::nullopt);
+  EXPECT_EQ(PokerRoundRecordFromJson(RecordJson::array()), std::nullopt);
 }
 
 TEST(PokerRoundRecord, LinesReadInBothLanguages) {
