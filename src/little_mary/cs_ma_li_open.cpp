@@ -11,6 +11,7 @@
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "shell/flow_steps.h"
+#include "shell/play_flow.h"
 
 namespace pa {
 namespace {
@@ -97,7 +98,7 @@ bool Cs_MaLiOpen::Open_GoEnd() {
   return true;
 }
 
-void Cs_MaLiOpen::SetFlow_PB(MaLiRingFlow GoTo) { ChangeMaLiFlowLogged(OpenFlow_PB, GoTo); }
+void Cs_MaLiOpen::SetFlow_PB(MaLiRingFlow GoTo) { ChangePlayFlowLogged(OpenFlow_PB, GoTo); }
 
 void Cs_MaLiOpen::Play_GameMusic() {
   Sound_Music->SetClip({});

@@ -19,6 +19,7 @@
 #include "shell/credits.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
+#include "shell/play_flow.h"
 #include "shell/play_statistics.h"
 #include "shell/settings_keys.h"
 #include "shell/win_feedback.h"
@@ -44,7 +45,7 @@ bool IsTrainResult() { return Cs_PlayMaLi_UI::Round().R_LightNum5[M::kTrainLengt
 
 }  // namespace
 
-void Cs_PlayMaLi_UI::SetPlayFlow_A(MaLiFlow togo) { ChangeMaLiFlowLogged(Shared().Play_Pa, togo); }
+void Cs_PlayMaLi_UI::SetPlayFlow_A(MaLiFlow togo) { ChangePlayFlowLogged(Shared().Play_Pa, togo); }
 
 MaLiRound& Cs_PlayMaLi_UI::Round() { return M::Get().round; }
 

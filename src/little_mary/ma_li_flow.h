@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "platform/log.h"
 #include "shell/flow_steps.h"
 
 namespace pa {
@@ -111,13 +109,6 @@ struct FlowNames<MaLiSendLightFlow> {
   };
 };
 static_assert(FlowNamesInOrder<MaLiSendLightFlow>());
-
-// Logs "old-->new" by the states' names and changes the flow.
-template <class State>
-void ChangeMaLiFlowLogged(State& flow, State to) {
-  Log::Info(std::string(StateName(flow)) + "-->" + std::string(StateName(to)));
-  flow = to;
-}
 
 }  // namespace pa
 

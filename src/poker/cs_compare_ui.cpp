@@ -19,6 +19,7 @@
 #include "shell/cs_msg_tip.h"
 #include "shell/flow_steps.h"
 #include "shell/gs_data.h"
+#include "shell/play_flow.h"
 
 namespace pa {
 namespace {
@@ -224,9 +225,7 @@ void Cs_ComPareUI::Set_BtnText_a(Button* obj, bool sw) {
 }
 
 void Cs_ComPareUI::ChangePlayFlow(CompareFlow GoGo) {
-  CompareFlow& flow = Shared().Play_PA;
-  Log::Info("Cmp:" + std::string(StateName(flow)) + "-->" + std::string(StateName(GoGo)));
-  flow = GoGo;
+  ChangePlayFlowLogged(Shared().Play_PA, GoGo, "Cmp:");
 }
 
 bool Cs_ComPareUI::AddScore() {

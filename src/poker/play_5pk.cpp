@@ -19,6 +19,7 @@
 #include "poker/poker_paths.h"
 #include "shell/gs_data.h"
 #include "shell/machine_descriptor.h"
+#include "shell/play_flow.h"
 
 namespace pa {
 namespace {
@@ -29,13 +30,7 @@ using poker_ui::SetUsable;
 
 }  // namespace
 
-void Play5PK::ChangePlayFlow(Pk5Flow GoGo) {
-  std::string line(StateName(Shared().Play_PA));
-  line += "-->";
-  line += StateName(GoGo);
-  Log::Info(line);
-  Shared().Play_PA = GoGo;
-}
+void Play5PK::ChangePlayFlow(Pk5Flow GoGo) { ChangePlayFlowLogged(Shared().Play_PA, GoGo); }
 
 void Play5PK::OnCreated() {
   SetScreen640x960();

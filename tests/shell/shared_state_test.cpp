@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 #include "platform/clock.h"
@@ -12,16 +13,28 @@
 #include "shell/play_flow.h"
 
 namespace pa {
+
+enum class LoggedFlow : std::uint8_t { kInit, kPlay, kRunLight };
+
+template <>
+struct FlowNames<LoggedFlow> {
+  static constexpr FlowName<LoggedFlow> kRows[] = {
+      {LoggedFlow::kInit, "PA_Init"},
+      {LoggedFlow::kPlay, "PA_Play"},
+      {LoggedFlow::kRunLight, "PA_RunLight"},
+  };
+};
+
 namespace {
 
-TEST(PlayFlow, SetterLogsOldArrowNewAndStores) {
-  std::string flow = "PA_Play";
+TEST(PlayFlow, SetterLogsOldArrowNewByNameAndStores) {
+  LoggedFlow flow = LoggedFlow::kPlay;
   Log::StartCapture();
-  ChangePlayFlowLogged(flow, "PA_RunLight");
-  ChangePlayFlowLogged(flow, "PA_Init", "Cmp:");
+  ChangePlayFlowLogged(flow, LoggedFlow::kRunLight);
+  ChangePlayFlowLogged(flow, LoggedFlow::kInit, "Cmp:");
   const auto lines = Log::CapturedTexts();
   Log::StopCapture();
-  EXPECT_EQ(flow, "PA_Init");
+  EXPECT_EQ(flow, LoggedFlow::kInit);
   EXPECT_EQ(lines,
             (std::vector<std::string>{"PA_Play-->PA_RunLight", "Cmp:PA_RunLight-->PA_Init"}));
 }
