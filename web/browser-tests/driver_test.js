@@ -1,6 +1,6 @@
 // The whole game, compiled for the browser, played through the script driver in a page:
 // a Little Mary round won with seed 1, the win counted in, and the saved credits found again
-// in IndexedDB after a reload and after a browser restart.
+// in IndexedDB after a reload and after a browser restart; the coach's hint at the poker table.
 // PA_WEB_DRIVER_SITE names the built driver folder.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -83,6 +83,29 @@ test('a round won in the page is in the store after a reload and a restart', asy
     await again.run('until screen MyGameLobby 40');
     assert.deepEqual((await again.dump()).store, won.store);
     assert.deepEqual(again.errors, []);
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the hint at the poker table gives the best holds of the deal in the page', async () => {
+  const browser = await launchBrowser(profile);
+  try {
+    const game = await openGame(browser);
+    for (const line of ['until screen MyGameLobby 40', 'press BTN_Play5PK',
+      'until flows.Play5PK PA_Bet 5', 'press Fun_Btn_BetAdd', 'press Fun_Btn_DEAL',
+      'until flows.Play5PK PA_SltHold 5']) {
+      await game.run(line);
+    }
+    assert.equal((await game.dump()).poker.hint, undefined, 'nothing shown before it is asked');
+    await game.run('press Fun_Btn_Hint');
+    const hint = (await game.dump()).poker.hint;
+    assert.equal(hint.state, 'ready');
+    assert.equal(hint.holds.length, 3);
+    const values = hint.holds.map((h) => Number(h.value));
+    assert.deepEqual([...values].sort((a, b) => b - a), values, 'best first');
+    assert.deepEqual(hint.best, hint.holds[0].keep);
+    assert.deepEqual(game.errors, []);
   } finally {
     await browser.close();
   }
