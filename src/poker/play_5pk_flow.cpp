@@ -105,6 +105,11 @@ void Play5PK::StepCheckWin() {
   if (Round.WinScore > 0) FeelWin(GetScene().Audio());
   Round.NeedAddScore = Round.WinScore;
   Now_Timer.Restart();
+  if (Round.WinScore > 0) {
+    StoreRound();
+  } else {
+    EndStoredRound();
+  }
 }
 
 void Play5PK::StepShowWin() {
@@ -128,6 +133,7 @@ void Play5PK::StepCompareOK() {
 void Play5PK::StepWaitNext() {
   RecalledPokerRound::Get().taken = static_cast<std::int32_t>(Round.WinScore);
   RecordPokerRound(RecalledPokerRound::Get());
+  EndStoredRound();
   if (CountRoundToAdvertBreak(Ads_cnt, Ads_NeedCnt)) {
     SetShown(WaitUI, true);
     Now_Timer.Restart();
