@@ -87,6 +87,7 @@ void Play5PK::ResumeRound(const PokerRound& round, Pk5Flow flow) {
   ReShow_MyCredit();
   ReShow_Bet();
   ShowDealing();
+  Set_Btn_Hold(kAllHolds, false);
   SetShown(Btn_DEAL, flow == Pk5Flow::kSendCard);
   for (int p = 0; p < 5; ++p) ShowHeld(p);
   if (flow == Pk5Flow::kSendCard) {

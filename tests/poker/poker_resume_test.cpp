@@ -141,6 +141,27 @@ TEST_F(PokerResume, AJudgedWinComesBackToBeTaken) {
   EXPECT_EQ(resumed[1]["store"]["DuVi01_Credit"], Coins(win) + won);
 }
 
+TEST_F(PokerResume, ADrawCutOffDrawsAgainWithItsHoldsAndNoOthers) {
+  const std::string holds_and_draw =
+      std::string(kDeal) +
+      "press Fun_Btn_Hold01\npress Fun_Btn_Hold03\npress Fun_Btn_CHANGE_DEAL\n";
+  const fs::path whole = folder_ / "whole";
+  fs::create_directories(whole);
+  const Json uninterrupted = Session(holds_and_draw + "frames 400\ndump\n", whole).at(1);
+  const Json cut = Session(holds_and_draw + "frames 20\ndump\n").at(1);
+  ASSERT_EQ(cut["flows"]["Play5PK"], "PA_CHANGE01");
+
+  const std::vector<Json> resumed = Session(std::string(kOpen) + "frames 400\ndump\n");
+  ASSERT_EQ(resumed.size(), 2u);
+  EXPECT_EQ(resumed[0]["flows"]["Play5PK"], "PA_CHANGE01");
+  EXPECT_EQ(resumed[0]["poker"]["IsCardHold"], cut["poker"]["IsCardHold"]);
+  EXPECT_EQ(resumed[0]["buttons"]["Fun_Btn_Hold02"], false) << "the holds stay as drawn";
+  for (const char* field : {"PlayerCi", "WinScore"}) {
+    EXPECT_EQ(resumed[1]["poker"][field], uninterrupted["poker"][field]) << field;
+  }
+  EXPECT_EQ(Coins(resumed[1]), Coins(uninterrupted));
+}
+
 TEST_F(PokerResume, ARoundThatCannotBeTakenUpIsSettledAndKeptAside) {
   const Json dealt = Session(kDeal).at(0);
   const Json stored = Json::parse(dealt["store"]["Round_5PK"].get<std::string>());
