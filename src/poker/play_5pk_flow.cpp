@@ -128,6 +128,9 @@ void Play5PK::StepCompareOK() {
     SetText(Txt_WinScore, poker_text::kCompareLose.Get());
     ChangePlayFlow(Pk5Flow::kWaitNext);
   }
+  // The kept round still offers the poker win; the balance stored with it carries the
+  // compare game's result instead, so the two settle to what the compare game left.
+  StoreCredits();
 }
 
 void Play5PK::StepWaitNext() {
