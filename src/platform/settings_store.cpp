@@ -287,6 +287,10 @@ void SettingsStore::SetInt(const std::string& key, int value) { Set(key, value);
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
+void SettingsStore::Remove(const std::string& key) {
+  if (values_.erase(key) > 0) unsaved_ = true;
+}
+
 void SettingsStore::Clear() {
   if (!values_.empty()) unsaved_ = true;
   values_ = nlohmann::json::object();

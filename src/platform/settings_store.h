@@ -61,6 +61,7 @@ class SettingsStore {
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
   void SetInt(const std::string& key, int value);
   void SetString(const std::string& key, const std::string& value);
+  void Remove(const std::string& key);
   void Clear();
   // A value found wrong by its reader: logged with why, the file as found kept aside (as for
   // a key of the wrong type) and the key dropped. In memory only, it is just dropped.

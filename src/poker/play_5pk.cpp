@@ -69,6 +69,7 @@ void Play5PK::OnFirstEnabled() {
   ReSet_CardObj();
   SharedFlags::Get().ShowMode = 1;
   Set_Btn_CardAdd(false);
+  ResumeStoredRound();
 }
 
 void Play5PK::OnFrame() {

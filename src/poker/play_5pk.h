@@ -202,9 +202,21 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   void GrantFreeCredits();
 
   bool ChangeCardStep(bool deal);
+  // The round kept in the store from its deal until it is settled, so that a kill neither
+  // gives the stake back nor lets the deal be made again: stored with the balance leaving
+  // would settle, taken up where it stood when the screen next opens.
+  void StoreRound();
+  void EndStoredRound() const;
+  void ResumeStoredRound();
+  void ResumeRound(const PokerRound& round, Pk5Flow flow);
+  // The buttons while the cards go out, and the cards of the hands in play face up: hand 0's
+  // and the held ones, or all of them.
+  void ShowDealing();
+  void ShowHandFaces(bool all);
   void LoadAdsCnt();
   void StoreAdsCnt();
-  static void StoreCredits();
+  // The balance: while a round is kept, as leaving would settle it.
+  void StoreCredits() const;
   static bool FreeVideoReady();
   void ShowTip(const std::string& note, const std::string& no, const std::string& go,
                const std::string& ok, const std::string& mode);

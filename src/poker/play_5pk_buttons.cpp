@@ -129,13 +129,18 @@ void Play5PK::Fun_Btn_DEAL() {
   if (Shared().Play_PA != Pk5Flow::kBet) return;
   RecordStake(kPokerStatistics, RoundStake(Round));
   Round.Send_inx = 0;
+  ShowDealing();
+  ChangePlayFlow(Pk5Flow::kSendCard);
+  StoreRound();
+}
+
+void Play5PK::ShowDealing() {
   SetUsable(Btn_DEAL, false);
   SetUsable(Btn_BetSub, false);
   SetUsable(Btn_ReBet, false);
   SetUsable(Btn_BetAdd, false);
   Clear_Btn_CardSub(false);
   Set_Btn_CardAdd(false);
-  ChangePlayFlow(Pk5Flow::kSendCard);
 }
 
 void Play5PK::Fun_Btn_Hold(int inx) {
@@ -179,6 +184,7 @@ void Play5PK::Fun_Btn_CHANGE_DEAL() {
   Set_Btn_Hold(kAllHolds, false);
   ChangePlayFlow(Pk5Flow::kChange01);
   Round.Change_inx = 0;
+  StoreRound();
   poker_ui::SetInteractable(Btn_CHANGE_DEAL, false);
   PlayEffect(Audio_Btn02);
 }

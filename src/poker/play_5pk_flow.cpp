@@ -105,6 +105,11 @@ void Play5PK::StepCheckWin() {
   if (Round.WinScore > 0) FeelWin(GetScene().Audio());
   Round.NeedAddScore = Round.WinScore;
   Now_Timer.Restart();
+  if (Round.WinScore > 0) {
+    StoreRound();
+  } else {
+    EndStoredRound();
+  }
 }
 
 void Play5PK::StepShowWin() {
@@ -123,11 +128,15 @@ void Play5PK::StepCompareOK() {
     SetText(Txt_WinScore, poker_text::kCompareLose.Get());
     ChangePlayFlow(Pk5Flow::kWaitNext);
   }
+  // The kept round still offers the poker win; the balance stored with it carries the
+  // compare game's result instead, so the two settle to what the compare game left.
+  StoreCredits();
 }
 
 void Play5PK::StepWaitNext() {
   RecalledPokerRound::Get().taken = static_cast<std::int32_t>(Round.WinScore);
   RecordPokerRound(RecalledPokerRound::Get());
+  EndStoredRound();
   if (CountRoundToAdvertBreak(Ads_cnt, Ads_NeedCnt)) {
     SetShown(WaitUI, true);
     Now_Timer.Restart();

@@ -45,7 +45,7 @@ void Play5PK::SettleShownWin() {
   poker_ui::SetText(Txt_WinScore, "");
   ReShow_MyCredit();
   ReShow_Bet();
-  StoreCredits();
+  EndStoredRound();
 }
 
 void Play5PK::StoreSettledBalance() {

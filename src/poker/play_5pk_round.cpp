@@ -127,12 +127,6 @@ bool Play5PK::AddScore() {
   return true;
 }
 
-void Play5PK::StoreCredits() {
-  SettingsStore& store = GameStore();
-  store.SetInt(keys::kCredit, GsData::Get().MyCoins);
-  store.Save();
-}
-
 void Play5PK::PlayEffect(const AudioClip& clip) {
   if (Sound_Audio == nullptr) return;
   Sound_Audio->SetClip(clip);

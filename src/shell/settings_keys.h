@@ -10,6 +10,8 @@ inline constexpr const char* kTrainLightCnt = "TrainLight_Cnt";  // Little Mary 
 inline constexpr const char* kAdsCnt01 = "Ads_cnt01";            // Little Mary rounds to the bonus
 inline constexpr const char* kAdsCnt = "Ads_cnt";                // poker hands to the next advert
 inline constexpr const char* kMy5PKType = "My5PK_Type";          // poker hand-type counters
+// The poker round in progress from its deal until it is settled (poker/stored_poker_round.h).
+inline constexpr const char* kRound5PK = "Round_5PK";
 
 // The statistics page's figures per machine: rounds, credits staked and won, the biggest
 // win, and how often each result kind came (counts joined by ",").
@@ -58,6 +60,7 @@ inline const SettingTypes& Types() {
       {kAdsCnt01, SettingType::Int},
       {kAdsCnt, SettingType::Int},
       {kMy5PKType, SettingType::String},
+      {kRound5PK, SettingType::String},
       {kStatsMaLiRounds, SettingType::Int},
       {kStatsMaLiStaked, SettingType::Int},
       {kStatsMaLiWon, SettingType::Int},

@@ -208,7 +208,7 @@ TEST_F(Play5PKCredits, EachRoundEndStoresTheCountersAndTheAdvertCount) {
   ASSERT_NO_FATAL_FAILURE(FinishRound());
   EXPECT_EQ(store_.GetString(keys::kMy5PKType), "1,1,1,1,1,1,1,1,1,1");
   EXPECT_EQ(store_.GetInt(keys::kAdsCnt), 4);
-  EXPECT_EQ(StoredCredits(), -1);  // a lost round stores no credits
+  EXPECT_EQ(StoredCredits(), 990);  // the deal stored the balance, the stake taken
 }
 
 TEST_F(Play5PKCredits, AStoredAdvertCountBelowOneStartsAgain) {

@@ -114,7 +114,8 @@ TEST_F(Play5PKScript, ASeededSessionOfThreeHands) {
   EXPECT_EQ(won["labels"]["Txt_WinType[3]"], "大一對(7↑) +20");
   EXPECT_EQ(won["labels"]["Txt_WinScore"], "Win 20");
   EXPECT_EQ(won["credits"]["GsData"]["MyCoins"], 880);
-  EXPECT_EQ(won["store"]["DuVi01_Credit"], 880);
+  // Stored as leaving would settle it, the win counted in.
+  EXPECT_EQ(won["store"]["DuVi01_Credit"], 900);
   EXPECT_EQ(won["store"]["My5PK_Type"], "0,0,2,2,2,2,2,2,2,2");
   EXPECT_EQ(won["buttons"]["Fun_Btn_SCORE"], true);
   EXPECT_EQ(won["buttons"]["Fun_Btn_Compare"], true);

@@ -52,6 +52,7 @@ TEST_F(WinFeedback, AWinVibratesOnceUnlessTheSoundIsOff) {
   EXPECT_EQ(win["app"]["vibrations"].size(), 1u);
   EXPECT_GT(FlyingCoins(), 0);
 
+  Store("{}");  // each session starts afresh, not on the win the last one left to take
   EXPECT_TRUE(PlayPokerWin("press Fun_Btn_SoundOff\n")["app"]["vibrations"].empty())
       << "the machine's mute";
   Store(R"({"Settings_SoundOn": 0})");

@@ -1,0 +1,125 @@
+// The poker round kept in the store from its deal until it is settled, and taken up again
+// when the screen next opens: a kill neither gives the stake back nor lets the deal be made
+// again, and a judged win is still there to take.
+#include <string>
+
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/record_set.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
+#include "poker/pk5_data.h"
+#include "poker/pk5_flow.h"
+#include "poker/play_5pk.h"
+#include "poker/play_5pk_ui.h"
+#include "poker/poker_round_record.h"
+#include "poker/stored_poker_round.h"
+#include "shell/credits.h"
+#include "shell/gs_data.h"
+#include "shell/settings_keys.h"
+
+namespace pa {
+namespace {
+
+using poker_ui::SetShown;
+using poker_ui::SetUsable;
+
+std::size_t At(int index) { return static_cast<std::size_t>(index); }
+
+// Whether this game has looked for a round cut off: only the first poker screen after
+// start-up takes one up.
+struct StoredRoundLookedFor {
+  bool done = false;
+};
+
+}  // namespace
+
+void Play5PK::StoreCredits() const {
+  SettingsStore& store = GameStore();
+  const std::int64_t coins = GsData::Get().MyCoins;
+  store.SetInt(
+      keys::kCredit,
+      static_cast<int>(store.HasKey(keys::kRound5PK) ? AddCredits(coins, WinShownAsWon()) : coins));
+  store.Save();
+}
+
+void Play5PK::StoreRound() {
+  GameStore().SetString(keys::kRound5PK, StoredPokerRoundText({Round, Shared().Play_PA}));
+  StoreCredits();
+}
+
+void Play5PK::EndStoredRound() const {
+  GameStore().Remove(keys::kRound5PK);
+  StoreCredits();
+}
+
+void Play5PK::ResumeStoredRound() {
+  bool& looked_for = GameRecords().Get<StoredRoundLookedFor>().done;
+  if (looked_for) return;
+  looked_for = true;
+  SettingsStore& store = GameStore();
+  if (!store.HasKey(keys::kRound5PK)) return;
+  const StoredPokerRoundOrError read =
+      ReadStoredPokerRound(store.GetString(keys::kRound5PK), BaseRate);
+  const std::int64_t win =
+      read.stored && read.stored->flow == Pk5Flow::kWaitShowWin ? read.stored->round.WinScore : 0;
+  if (!read.stored || GsData::Get().MyCoins < win) {
+    // The stored balance is already the one leaving settles: the round just goes.
+    store.SetAside(keys::kRound5PK,
+                   "the poker round cut off cannot be taken up (" +
+                       (read.stored ? "a win above the stored credits" : read.error) +
+                       "); it is settled as leaving would settle it");
+    store.Save();
+    return;
+  }
+  Log::Info("Play5PK: taking up the round cut off in " + std::string(StateName(read.stored->flow)));
+  GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -win);
+  ResumeRound(read.stored->round, read.stored->flow);
+}
+
+void Play5PK::ResumeRound(const PokerRound& round, Pk5Flow flow) {
+  Round = round;
+  ReSet_BaseRate();
+  ReSet_CardObj();
+  for (int h = 1; h < 5; ++h) {
+    if (Round.Card_Sw[At(h)]) SetShown(Btn_CardAdd[At(h - 1)], false);
+  }
+  ReShow_MyCredit();
+  ReShow_Bet();
+  ShowDealing();
+  Set_Btn_Hold(kAllHolds, false);
+  SetShown(Btn_DEAL, flow == Pk5Flow::kSendCard);
+  for (int p = 0; p < 5; ++p) ShowHeld(p);
+  if (flow == Pk5Flow::kSendCard) {
+    // The deck keeps its order: dealing again deals the same five cards.
+    ChangePlayFlow(Pk5Flow::kSendCard);
+  } else if (flow == Pk5Flow::kChange01) {
+    ShowHandFaces(/*all=*/false);
+    SetShown(Btn_CHANGE_DEAL, true);
+    poker_ui::SetInteractable(Btn_CHANGE_DEAL, false);
+    Round.Change_inx = 0;
+    ChangePlayFlow(Pk5Flow::kChange01);
+  } else {
+    ShowHandFaces(/*all=*/true);
+    SetShown(Btn_SCORE, true);
+    SetUsable(Btn_SCORE, true);
+    Round.WinScore = 0;
+    Show_Result();
+    RecalledPokerRound::Get() = DrawnRoundRecord(Round, BaseRate);
+    Round.NeedAddScore = Round.WinScore;
+  }
+}
+
+void Play5PK::ShowHandFaces(bool all) {
+  for (int h = 0; h < 5; ++h) {
+    if (!Round.Card_Sw[At(h)]) continue;
+    for (int p = 0; p < 5; ++p) {
+      const std::size_t i = At(5 * h + p);
+      if (PlayerPa[i] == nullptr) continue;
+      const bool face = all || h == 0 || Round.IsCardHold[i];
+      PlayerPa[i]->SetSprite(face ? CardFace(Round.PlayerCi[i]) : CardBack());
+    }
+  }
+}
+
+}  // namespace pa

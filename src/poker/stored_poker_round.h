@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "poker/pay_table.h"
+#include "poker/pk5_flow.h"
+#include "poker/poker_round.h"
+
+namespace pa {
+
+// A poker round cut off where its outcome was fixed, as the settings store keeps it until the
+// round is settled: the round and the play flow it stood in. Three places fix an outcome: the
+// deal (the deck's order and the stake), the draw (the holds) and the judged win.
+struct StoredPokerRound {
+  PokerRound round;
+  Pk5Flow flow = Pk5Flow::kSendCard;
+};
+
+// The text the store keeps.
+std::string StoredPokerRoundText(const StoredPokerRound& stored);
+
+// The round the text describes, or what is wrong with it: not JSON, a round that fails its
+// checks, a flow the round cannot be taken up in, or a judged win the paytable does not pay.
+struct StoredPokerRoundOrError {
+  std::optional<StoredPokerRound> stored;
+  std::string error;
+};
+StoredPokerRoundOrError ReadStoredPokerRound(const std::string& text, const PayTable& rates);
+
+}  // namespace pa
