@@ -12,10 +12,10 @@ constexpr std::pair<std::string_view, AdSimulation> kModeWords[] = {
     {"none", AdSimulation::None},
 };
 
-constexpr const char* kNotInitialised = "the network is not initialised";
-constexpr const char* kNoFill = "no advert fills this placement";
+constexpr const char* kSecondaryNotInitialised = "the network is not initialised";
+constexpr const char* kSecondaryNoFill = "no advert fills this placement";
 constexpr const char* kNotLoaded = "no advert is loaded for this placement";
-constexpr const char* kOnScreen = "another advert is on screen";
+constexpr const char* kSecondaryOnScreen = "another advert is on screen";
 
 }  // namespace
 
@@ -54,11 +54,11 @@ void SimulatedSecondaryNetwork::Load(const std::string& placement_id,
   if (mode_ == AdSimulation::Manual) return;
   if (!initialised_) {
     Schedule(0, [this, placement_id] {
-      RaiseLoadFailed(placement_id, SecondaryLoadError::NotInitialised, kNotInitialised);
+      RaiseLoadFailed(placement_id, SecondaryLoadError::NotInitialised, kSecondaryNotInitialised);
     });
   } else if (mode_ == AdSimulation::None) {
     Schedule(kLoadDelay, [this, placement_id] {
-      RaiseLoadFailed(placement_id, SecondaryLoadError::NoFill, kNoFill);
+      RaiseLoadFailed(placement_id, SecondaryLoadError::NoFill, kSecondaryNoFill);
     });
   } else {
     Schedule(kLoadDelay, [this, placement_id] { RaiseLoaded(placement_id); });
@@ -79,7 +79,7 @@ void SimulatedSecondaryNetwork::Show(const std::string& placement_id,
         0, [this, placement_id, error, message] { RaiseShowFailed(placement_id, error, message); });
   };
   if (showing_) {
-    fail(SecondaryShowError::AlreadyShowing, kOnScreen);
+    fail(SecondaryShowError::AlreadyShowing, kSecondaryOnScreen);
   } else if (loaded_.erase(placement_id) == 0) {
     fail(SecondaryShowError::NotReady, kNotLoaded);
   } else {

@@ -18,10 +18,10 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json Mailboxes() {
-  Json words = Json::object();
+OrderedJson Mailboxes() {
+  OrderedJson words = OrderedJson::object();
   const auto add = [&words](const char* name, const MailboxWord& word) {
     words[name] = word.Get();
   };
@@ -35,60 +35,61 @@ Json Mailboxes() {
 
 // What the settings file holds on disk now (so unsaved changes do not show); {} while there
 // is no file, null when it cannot be read.
-Json StoreFile(const SettingsStore& store) {
-  if (store.File().empty()) return Json::object();
+OrderedJson StoreFile(const SettingsStore& store) {
+  if (store.File().empty()) return OrderedJson::object();
   const BoundedRead read = ReadBoundedFile(store.File(), /*follow_links=*/false);
-  if (read.status == BoundedRead::Status::Missing) return Json::object();
+  if (read.status == BoundedRead::Status::Missing) return OrderedJson::object();
   nlohmann::json parsed = nullptr;
   if (read.status == BoundedRead::Status::Read) ParseOutsideJson(read.text, parsed);
-  return parsed.is_discarded() ? Json(nullptr) : Json(parsed);
+  return parsed.is_discarded() ? OrderedJson(nullptr) : OrderedJson(parsed);
 }
 
 // What the screen shows beside the game in a landscape window; null when nothing.
-Json Beside(const Scene& scene) {
+OrderedJson Beside(const Scene& scene) {
   const SideContent side = SideContentOf(scene);
   if (side.Empty()) return nullptr;
-  Json rows = Json::array();
-  Json lit = Json::array();
+  OrderedJson rows = OrderedJson::array();
+  OrderedJson lit = OrderedJson::array();
   for (std::size_t i = 0; i < side.rows.size(); ++i) {
     rows.push_back(side.rows[i].cells);
     if (side.rows[i].lit) lit.push_back(i);
   }
-  return Json{{"title", side.title}, {"rows", rows}, {"lit", lit}};
+  return OrderedJson{{"title", side.title}, {"rows", rows}, {"lit", lit}};
 }
 
 // Which layout the screens are drawn in: the design frame's, or spread over a phone's taller
 // view (its height in design pixels).
-Json Layout(const PortraitStretch& stretch) {
-  if (!stretch.Stretched()) return Json{{"name", "design"}};
-  return Json{{"name", "portrait"},
-              {"view_height", std::lround(stretch.design_view.y * stretch.factor)}};
+OrderedJson Layout(const PortraitStretch& stretch) {
+  if (!stretch.Stretched()) return OrderedJson{{"name", "design"}};
+  return OrderedJson{{"name", "portrait"},
+                     {"view_height", std::lround(stretch.design_view.y * stretch.factor)}};
 }
 
 }  // namespace
 
 void AddCoreDumpSections(DumpSections& sections, const SettingsStore& store, const Clock& clock) {
-  sections.Set("frame", [](Scene& scene) { return Json(scene.FrameCount()); });
-  sections.Set("time", [&clock](Scene&) { return Json(clock.Time()); });
+  sections.Set("frame", [](Scene& scene) { return OrderedJson(scene.FrameCount()); });
+  sections.Set("time", [&clock](Scene&) { return OrderedJson(clock.Time()); });
   sections.Set("screen", [](Scene& scene) { return DumpScreenName(scene.CurrentScreen()); });
-  sections.Set("compare", [](Scene&) { return Json(false); });
-  sections.Set("flows", [](Scene&) { return Json::object(); });
+  sections.Set("compare", [](Scene&) { return OrderedJson(false); });
+  sections.Set("flows", [](Scene&) { return OrderedJson::object(); });
   sections.Set("credits", [](Scene&) {
-    return Json{{"GsData", {{"MyCoins", GsData::Get().MyCoins}}}};
+    return OrderedJson{{"GsData", {{"MyCoins", GsData::Get().MyCoins}}}};
   });
   sections.Set("store", [&store](Scene&) { return StoreFile(store); });
-  sections.Set("dialog", [](Scene&) { return Json(nullptr); });
+  sections.Set("dialog", [](Scene&) { return OrderedJson(nullptr); });
   sections.Set("labels", [](Scene& scene) { return DumpLabels(scene.CurrentScreen()); });
   sections.Set("buttons", [](Scene& scene) { return DumpButtons(scene.CurrentScreen()); });
   sections.Set("beside", [](Scene& scene) { return Beside(scene); });
   sections.Set("layout", [](Scene& scene) { return Layout(scene.Stretch()); });
   sections.Set("mailboxes", [](Scene&) { return Mailboxes(); });
-  sections.Set("sounds", [](Scene& scene) { return Json(scene.Audio().StartedClips()); });
-  sections.Set("sounds_dropped", [](Scene& scene) { return Json(scene.Audio().DroppedClips()); });
-  sections.Set("audio_paused", [](Scene& scene) { return Json(scene.Audio().Paused()); });
-  sections.Set("audio_volume", [](Scene& scene) { return Json(scene.Audio().Volume()); });
+  sections.Set("sounds", [](Scene& scene) { return OrderedJson(scene.Audio().StartedClips()); });
+  sections.Set("sounds_dropped",
+               [](Scene& scene) { return OrderedJson(scene.Audio().DroppedClips()); });
+  sections.Set("audio_paused", [](Scene& scene) { return OrderedJson(scene.Audio().Paused()); });
+  sections.Set("audio_volume", [](Scene& scene) { return OrderedJson(scene.Audio().Volume()); });
   // What the front end asked of the device; a front end that records it fills this in.
-  sections.Set("app", [](Scene&) { return Json(Json::value_t::discarded); });
+  sections.Set("app", [](Scene&) { return OrderedJson(OrderedJson::value_t::discarded); });
 }
 
 }  // namespace pa

@@ -13,7 +13,7 @@
 namespace pa::cli {
 namespace {
 
-const char* const kUsage =
+const char* const kCompareUsage =
     "usage: pocket-arcade odds compare [--json]\n"
     "  The poker double-up for a uniformly shuffled deck: what each of the eight bets returns\n"
     "  per level, the chance to pass all five levels always on one bet, and what the level-5\n"
@@ -76,10 +76,10 @@ int RunOddsCompare(const std::vector<std::string>& args, std::ostream& out, std:
   bool help = false;
   if (auto error = ReadOddsOptions(
           args, {ConfigOption(), FlagOption("--help", help), FlagOption("--json", json)})) {
-    return WrongUsage(err, "compare", *error, kUsage);
+    return WrongUsage(err, "compare", *error, kCompareUsage);
   }
   if (help) {
-    out << kUsage << kConfigOptionHelp;
+    out << kCompareUsage << kConfigOptionHelp;
     return 0;
   }
   const auto bets = odds::CompareOdds();

@@ -13,7 +13,7 @@
 namespace pa::cli {
 namespace {
 
-const char* const kHelp =
+const char* const kHandsHelp =
     "usage: pocket-arcade odds hands [--json]\n"
     "Classifies every five-card hand of one deck (2,598,960 hands) and prints how many\n"
     "there are of each hand type: code, name, count and share of all hands.\n"
@@ -58,14 +58,14 @@ int RunOddsHands(const std::vector<std::string>& args, std::ostream& out, std::o
   bool json = false;
   for (const std::string& arg : args) {
     if (arg == "--help") {
-      out << kHelp;
+      out << kHandsHelp;
       return 0;
     }
     if (arg != "--json") {
       err << "pocket-arcade odds hands: unknown "
           << (arg.rfind("--", 0) == 0 ? "option" : "argument") << " '" << EscapeForTerminal(arg)
           << "'\n"
-          << kHelp;
+          << kHandsHelp;
       return 2;
     }
     json = true;

@@ -14,7 +14,7 @@
 namespace pa::cli {
 namespace {
 
-const char* const kUsage =
+const char* const kHoldUsage =
     "usage: pocket-arcade odds hold CARD CARD CARD CARD CARD [--paytable P1,...,P9]\n"
     "                               [--pair-from RANK] [--json]\n"
     "  The exact expected pay per unit bet of each of the 32 holds of one deal, best first,\n"
@@ -27,18 +27,18 @@ const char* const kUsage =
     "  --json                print one JSON object instead of the table\n"
     "  --help                print this help\n";
 
-constexpr int kEnglish = 1;
+constexpr int kHoldEnglish = 1;
 constexpr int kDecimals = 10;
 constexpr std::size_t kHoldsDetailed = 3;
 
-struct Request {
+struct HoldRequest {
   odds::PokerRule rule;
   std::vector<int> cards;
   bool json = false;
   bool help = false;
 };
 
-std::vector<OddsOption> Options(Request& request) {
+std::vector<OddsOption> HoldOptions(HoldRequest& request) {
   std::vector<OddsOption> options = {
       ConfigOption(),
       FlagOption("--help", request.help),
@@ -94,7 +94,7 @@ void PrintTable(const odds::PokerRule& rule, const std::array<int, 5>& deal,
     Printf(out, "  %14s", HoldText(deal, values[i].hold).c_str());
   out << "\n";
   for (int t = odds::kHandTypes - 1; t >= 0; --t) {
-    Printf(out, "%4d  %-18s %6lld", t, odds::HandTypeName(rule, t, kEnglish).c_str(),
+    Printf(out, "%4d  %-18s %6lld", t, odds::HandTypeName(rule, t, kHoldEnglish).c_str(),
            static_cast<long long>(odds::PayOf(rule, t)));
     for (std::size_t i = 0; i < kHoldsDetailed; ++i)
       Printf(out, "  %14s", ChanceText(values[i], t).c_str());
@@ -118,7 +118,7 @@ nlohmann::ordered_json Json(const odds::PokerRule& rule, const std::array<int, 5
     nlohmann::ordered_json types = nlohmann::ordered_json::array();
     for (int t = 0; t < odds::kHandTypes; ++t) {
       types.push_back({{"code", t},
-                       {"name", odds::HandTypeName(rule, t, kEnglish)},
+                       {"name", odds::HandTypeName(rule, t, kHoldEnglish)},
                        {"draws", value.final_types[static_cast<std::size_t>(t)]},
                        {"chance", ChanceText(value, t)}});
     }
@@ -139,18 +139,18 @@ nlohmann::ordered_json Json(const odds::PokerRule& rule, const std::array<int, 5
 
 int RunOddsHold(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const OddsConfigScope config(args, "hold", err);
-  Request request;
+  HoldRequest request;
   const auto card = [&](const std::string& word) { return ReadCard(word, request.cards); };
-  if (auto error = ReadOddsOptions(args, Options(request), card)) {
-    return WrongUsage(err, "hold", *error, kUsage);
+  if (auto error = ReadOddsOptions(args, HoldOptions(request), card)) {
+    return WrongUsage(err, "hold", *error, kHoldUsage);
   }
   if (request.help) {
-    out << kUsage << kConfigOptionHelp;
+    out << kHoldUsage << kConfigOptionHelp;
     return 0;
   }
   if (request.cards.size() != odds::kHandCards) {
     return WrongUsage(err, "hold", "needs five cards, not " + std::to_string(request.cards.size()),
-                      kUsage);
+                      kHoldUsage);
   }
   std::array<int, 5> deal;
   std::copy(request.cards.begin(), request.cards.end(), deal.begin());

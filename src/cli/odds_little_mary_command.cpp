@@ -28,7 +28,7 @@ namespace {
 constexpr std::int64_t kDefaultDraws = 1'000'000;
 constexpr std::int64_t kMostDraws = 1'000'000'000;
 
-const char* const kUsage =
+const char* const kLittleMaryUsage =
     "usage: pocket-arcade odds littlemary [--draws N] [--seed S] [--stakes S1,...,S8] [--json]\n"
     "       pocket-arcade odds littlemary --exact [--stakes S1,...,S8] [--json]\n"
     "  Simulates Little Mary result draws and compares them with the stated chances, then\n"
@@ -41,7 +41,7 @@ const char* const kUsage =
     "              the seed used is printed, so a run can be repeated)\n"
     "  --json      print one JSON object instead of the table\n";
 
-struct Request {
+struct LittleMaryRequest {
   std::int64_t draws = kDefaultDraws;
   std::optional<std::uint64_t> seed;
   bool json = false;
@@ -61,7 +61,7 @@ std::optional<std::string> ParseNumber(const std::string& name, const std::strin
   return std::nullopt;
 }
 
-std::optional<std::string> Parse(const std::vector<std::string>& args, Request& request) {
+std::optional<std::string> Parse(const std::vector<std::string>& args, LittleMaryRequest& request) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
     const std::string* value = i + 1 < args.size() ? &args[i + 1] : nullptr;
@@ -214,14 +214,14 @@ ResultDrawCounts Simulate(std::int64_t draws, std::uint64_t seed) {
 
 int RunOddsLittleMary(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const OddsConfigScope config(args, "littlemary", err);
-  Request request;
+  LittleMaryRequest request;
   if (auto error = Parse(args, request)) {
     err << "pocket-arcade odds littlemary: " << EscapeForTerminal(*error) << "\n"
-        << kUsage << kConfigOptionHelp;
+        << kLittleMaryUsage << kConfigOptionHelp;
     return 2;
   }
   if (request.help) {
-    out << kUsage << kConfigOptionHelp;
+    out << kLittleMaryUsage << kConfigOptionHelp;
     return 0;
   }
   if (request.exact) return PrintLittleMaryExact(request.stakes, request.json, out, err);

@@ -16,7 +16,7 @@
 namespace pa::cli {
 namespace {
 
-const char* const kUsage =
+const char* const kPokerUsage =
     "usage: pocket-arcade odds poker [--paytable P1,...,P9] [--pair-from RANK] [--threads N]\n"
     "                                [--json]\n"
     "       pocket-arcade odds poker --simulate N [--hands K] [--seed S] [--threads N] [...]\n"
@@ -37,10 +37,10 @@ const char* const kUsage =
     "  --json                print one JSON object instead of the table\n"
     "  --help                print this help\n";
 
-constexpr int kEnglish = 1;
+constexpr int kPokerEnglish = 1;
 constexpr std::int64_t kMostRounds = 1'000'000'000'000;
 
-struct Request {
+struct PokerRequest {
   odds::PokerRule rule;
   std::int64_t threads = 0;
   std::int64_t simulate = 0;  // rounds; 0: the exact figures
@@ -51,7 +51,7 @@ struct Request {
   bool help = false;
 };
 
-std::vector<OddsOption> Options(Request& request) {
+std::vector<OddsOption> PokerOptions(PokerRequest& request) {
   std::vector<OddsOption> options = {
       ConfigOption(),
       FlagOption("--help", request.help),
@@ -79,7 +79,7 @@ void PrintTable(const odds::DrawPokerExact& x, std::ostream& out) {
          "return share");
   for (int t = odds::kHandTypes - 1; t >= 0; --t) {
     Printf(out, "%4d  %-18s %6lld %14.10f %13.6f%%\n", t,
-           odds::HandTypeName(x.rule, t, kEnglish).c_str(),
+           odds::HandTypeName(x.rule, t, kPokerEnglish).c_str(),
            static_cast<long long>(odds::PayOf(x.rule, t)), x.TypeProbability(t),
            100.0 * x.ReturnShare(t));
   }
@@ -102,7 +102,7 @@ nlohmann::ordered_json ExactJson(const odds::DrawPokerExact& x) {
   nlohmann::ordered_json types = nlohmann::ordered_json::array();
   for (int t = 0; t < odds::kHandTypes; ++t) {
     types.push_back({{"code", t},
-                     {"name", odds::HandTypeName(x.rule, t, kEnglish)},
+                     {"name", odds::HandTypeName(x.rule, t, kPokerEnglish)},
                      {"pays", odds::PayOf(x.rule, t)},
                      {"probability", x.TypeProbability(t)},
                      {"return_share", x.ReturnShare(t)}});
@@ -139,8 +139,9 @@ void PrintSimulation(const odds::PokerSimulation& s, std::ostream& out) {
   Printf(out, "\n%4s  %-22s %14s %12s\n", "code", "final hand", "hands", "share");
   for (int t = odds::kHandTypes - 1; t >= 0; --t) {
     const std::int64_t n = s.final_type[static_cast<std::size_t>(t)];
-    Printf(out, "%4d  %-22s %14lld %11.6f%%\n", t, odds::HandTypeName(r.rule, t, kEnglish).c_str(),
-           static_cast<long long>(n), 100.0 * Share(n, s.hands));
+    Printf(out, "%4d  %-22s %14lld %11.6f%%\n", t,
+           odds::HandTypeName(r.rule, t, kPokerEnglish).c_str(), static_cast<long long>(n),
+           100.0 * Share(n, s.hands));
   }
 }
 
@@ -163,14 +164,14 @@ nlohmann::ordered_json SimulationJson(const odds::PokerSimulation& s) {
   nlohmann::ordered_json types = nlohmann::ordered_json::array();
   for (int t = 0; t < odds::kHandTypes; ++t) {
     types.push_back({{"code", t},
-                     {"name", odds::HandTypeName(r.rule, t, kEnglish)},
+                     {"name", odds::HandTypeName(r.rule, t, kPokerEnglish)},
                      {"hands", s.final_type[static_cast<std::size_t>(t)]}});
   }
   json["types"] = types;
   return json;
 }
 
-int Simulate(const Request& request, std::ostream& out) {
+int Simulate(const PokerRequest& request, std::ostream& out) {
   odds::PokerSimulationRequest ask;
   ask.rule = request.rule;
   ask.rounds = request.simulate;
@@ -191,12 +192,12 @@ int Simulate(const Request& request, std::ostream& out) {
 
 int RunOddsPoker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const OddsConfigScope config(args, "poker", err);
-  Request request;
-  if (auto error = ReadOddsOptions(args, Options(request))) {
-    return WrongUsage(err, "poker", *error, kUsage);
+  PokerRequest request;
+  if (auto error = ReadOddsOptions(args, PokerOptions(request))) {
+    return WrongUsage(err, "poker", *error, kPokerUsage);
   }
   if (request.help) {
-    out << kUsage << kConfigOptionHelp;
+    out << kPokerUsage << kConfigOptionHelp;
     return 0;
   }
   if (request.simulate > 0) return Simulate(request, out);

@@ -14,7 +14,7 @@
 namespace pa::cli {
 namespace {
 
-const char* const kUsage =
+const char* const kReportUsage =
     "usage: pocket-arcade odds report [--out FILE] [--format html|md] [--json] [--lang LANG]\n"
     "                                 [--seed S] [--rounds N] [--threads N]\n"
     "                                 [--paytable P1,...,P9] [--pair-from RANK]\n"
@@ -33,7 +33,7 @@ const char* const kUsage =
     "  --stakes       the Little Mary stakes, as for odds littlemary\n"
     "  --help         print this help\n";
 
-struct Request {
+struct ReportRequest {
   odds::ParSheetRequest sheet;
   std::string out;
   std::string format = "html";
@@ -53,7 +53,7 @@ OddsOption TextOption(std::string name, std::string what, std::string& target) {
           }};
 }
 
-std::vector<OddsOption> Options(Request& r) {
+std::vector<OddsOption> ReportOptions(ReportRequest& r) {
   std::vector<OddsOption> options = {
       ConfigOption(),
       FlagOption("--help", r.help),
@@ -86,12 +86,12 @@ std::string CommandText(const std::vector<std::string>& args) {
 
 int RunOddsReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const OddsConfigScope config(args, "report", err);
-  Request request;
-  if (auto error = ReadOddsOptions(args, Options(request))) {
-    return WrongUsage(err, "report", *error, kUsage);
+  ReportRequest request;
+  if (auto error = ReadOddsOptions(args, ReportOptions(request))) {
+    return WrongUsage(err, "report", *error, kReportUsage);
   }
   if (request.help) {
-    out << kUsage << kConfigOptionHelp;
+    out << kReportUsage << kConfigOptionHelp;
     return 0;
   }
   // Found out before the long work: the file can be written (opened without emptying it).

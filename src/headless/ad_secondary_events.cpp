@@ -8,7 +8,7 @@ namespace {
 using Args = std::vector<std::string>;
 
 constexpr const char* kUnit = "interstitial|rewarded|PLACEMENT";
-constexpr const char* kDefaultMessage = "simulated failure";
+constexpr const char* kSecondaryDefaultMessage = "simulated failure";
 
 // "interstitial" and "rewarded" stand for the configured placements the Android build
 // uses; any other word is a placement id as it stands.
@@ -36,7 +36,7 @@ CommandResult ReadFailure(const Args& args, std::size_t skip, Error& error, std:
   if (args.size() > skip && !ParseErrorName(args[skip], error)) {
     return "unknown error '" + args[skip] + "' (one of " + ErrorNames<Error>() + ")";
   }
-  message = args.size() > skip + 1 ? args[skip + 1] : kDefaultMessage;
+  message = args.size() > skip + 1 ? args[skip + 1] : kSecondaryDefaultMessage;
   return std::nullopt;
 }
 
@@ -47,59 +47,60 @@ constexpr const char* kNoShowListener = "nothing has asked it to show an advert 
 
 // Lets the network's worker finish what was raised, so the script goes on from a settled
 // state.
-CommandResult Raised(HeadlessApp& app, bool raised, const char* why_not) {
+CommandResult SecondaryRaised(HeadlessApp& app, bool raised, const char* why_not) {
   app.AdNetworks().secondary.WaitUntilIdle();
   if (raised) return std::nullopt;
   return std::string("the secondary network cannot raise that: ") + why_not;
 }
 
-CommandResult Init(HeadlessApp& app, const Args&) {
-  return Raised(app, app.AdNetworks().secondary.RaiseInitialized(), kNoInitListener);
+CommandResult SecondaryInit(HeadlessApp& app, const Args&) {
+  return SecondaryRaised(app, app.AdNetworks().secondary.RaiseInitialized(), kNoInitListener);
 }
 
 CommandResult InitFailed(HeadlessApp& app, const Args& args) {
   SecondaryInitError error = SecondaryInitError::Internal;
   std::string message;
   if (auto problem = ReadFailure(args, 0, error, message)) return problem;
-  return Raised(app, app.AdNetworks().secondary.RaiseInitFailed(error, message), kNoInitListener);
+  return SecondaryRaised(app, app.AdNetworks().secondary.RaiseInitFailed(error, message),
+                         kNoInitListener);
 }
 
-CommandResult Loaded(HeadlessApp& app, const Args& args) {
-  return Raised(app, app.AdNetworks().secondary.RaiseLoaded(Placement(app, args[0])),
-                kNoLoadListener);
+CommandResult SecondaryLoaded(HeadlessApp& app, const Args& args) {
+  return SecondaryRaised(app, app.AdNetworks().secondary.RaiseLoaded(Placement(app, args[0])),
+                         kNoLoadListener);
 }
 
-CommandResult LoadFailed(HeadlessApp& app, const Args& args) {
+CommandResult SecondaryLoadFailed(HeadlessApp& app, const Args& args) {
   SecondaryLoadError error = SecondaryLoadError::NoFill;
   std::string message;
   if (auto problem = ReadFailure(args, 1, error, message)) return problem;
-  return Raised(app,
-                app.AdNetworks().secondary.RaiseLoadFailed(Placement(app, args[0]), error, message),
-                kNoLoadListener);
+  return SecondaryRaised(
+      app, app.AdNetworks().secondary.RaiseLoadFailed(Placement(app, args[0]), error, message),
+      kNoLoadListener);
 }
 
-CommandResult ShowFailed(HeadlessApp& app, const Args& args) {
+CommandResult SecondaryShowFailed(HeadlessApp& app, const Args& args) {
   SecondaryShowError error = SecondaryShowError::NotReady;
   std::string message;
   if (auto problem = ReadFailure(args, 1, error, message)) return problem;
-  return Raised(app,
-                app.AdNetworks().secondary.RaiseShowFailed(Placement(app, args[0]), error, message),
-                kNoShowListener);
+  return SecondaryRaised(
+      app, app.AdNetworks().secondary.RaiseShowFailed(Placement(app, args[0]), error, message),
+      kNoShowListener);
 }
 
 CommandResult Started(HeadlessApp& app, const Args& args) {
-  return Raised(app, app.AdNetworks().secondary.RaiseShowStart(Placement(app, args[0])),
-                kNoShowListener);
+  return SecondaryRaised(app, app.AdNetworks().secondary.RaiseShowStart(Placement(app, args[0])),
+                         kNoShowListener);
 }
 
 CommandResult Clicked(HeadlessApp& app, const Args& args) {
-  return Raised(app, app.AdNetworks().secondary.RaiseShowClick(Placement(app, args[0])),
-                kNoShowListener);
+  return SecondaryRaised(app, app.AdNetworks().secondary.RaiseShowClick(Placement(app, args[0])),
+                         kNoShowListener);
 }
 
 AdEvent Completion(const char* name, SecondaryShowCompletion completion) {
   return {name, 1, 1, kUnit, [completion](HeadlessApp& app, const Args& args) {
-            return Raised(
+            return SecondaryRaised(
                 app,
                 app.AdNetworks().secondary.RaiseShowComplete(Placement(app, args[0]), completion),
                 kNoShowListener);
@@ -111,11 +112,11 @@ AdEvent Completion(const char* name, SecondaryShowCompletion completion) {
 std::vector<AdEvent> SecondaryAdEvents() {
   const std::string unit_failure = std::string(kUnit) + " [ERROR [MESSAGE]]";
   return {
-      {"init", 0, 0, "", Init},
+      {"init", 0, 0, "", SecondaryInit},
       {"init-failed", 0, 2, "[ERROR [MESSAGE]]", InitFailed},
-      {"loaded", 1, 1, kUnit, Loaded},
-      {"load-failed", 1, 3, unit_failure, LoadFailed},
-      {"show-failed", 1, 3, unit_failure, ShowFailed},
+      {"loaded", 1, 1, kUnit, SecondaryLoaded},
+      {"load-failed", 1, 3, unit_failure, SecondaryLoadFailed},
+      {"show-failed", 1, 3, unit_failure, SecondaryShowFailed},
       {"started", 1, 1, kUnit, Started},
       {"clicked", 1, 1, kUnit, Clicked},
       Completion("completed", SecondaryShowCompletion::Completed),

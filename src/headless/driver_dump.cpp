@@ -9,9 +9,9 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json AppRecord(const RecordingAppServices& app) {
+OrderedJson AppRecord(const RecordingAppServices& app) {
   const auto& asked = app.Asked();
   const Camera& camera = app.CameraState();
   return {
@@ -35,7 +35,7 @@ void AddDriverDumpSections(DumpSections& sections, const ManualClock& clock,
                            const RecordingAppServices& app) {
   sections.Set("time", [&clock](Scene&) {
     // To the microsecond, so 1/60 s steps read as the times they stand for.
-    return Json(std::round(clock.Elapsed() * 1e6) / 1e6);
+    return OrderedJson(std::round(clock.Elapsed() * 1e6) / 1e6);
   });
   sections.Set("app", [&app](Scene&) { return AppRecord(app); });
 }

@@ -41,7 +41,7 @@ constexpr int kTrainLightCntEnd = 10;
 constexpr std::int32_t kFastCountFrame = 51;
 constexpr std::int32_t kFasterCountFrame = 101;
 
-bool IsTrainResult() { return Cs_PlayMaLi_UI::Round().R_LightNum5[M::kTrainLength - 1] != 0; }
+bool IsTrainResultNow() { return Cs_PlayMaLi_UI::Round().R_LightNum5[M::kTrainLength - 1] != 0; }
 
 }  // namespace
 
@@ -190,7 +190,7 @@ void Cs_PlayMaLi_UI::LampsStopped() {
     return;
   }
   SetPlayFlow_A(MaLiFlow::kCompare);
-  if (IsTrainResult()) Ck_ShowBonusX2();
+  if (IsTrainResultNow()) Ck_ShowBonusX2();
 }
 
 void Cs_PlayMaLi_UI::StepSendMode() {

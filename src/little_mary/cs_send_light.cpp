@@ -10,7 +10,7 @@ namespace pa {
 namespace {
 
 constexpr float kStepDelay = 0.02f;
-constexpr float kBlinkDelay = 0.06f;
+constexpr float kSendLightBlinkDelay = 0.06f;
 
 // Lamp numbers wrap round the ring; for the targets callers pass (below 48) this is the
 // plain "minus 24".
@@ -72,7 +72,7 @@ void Cs_SendLight::StepGoing() {
 }
 
 void Cs_SendLight::StepArrived() {
-  if (!NowTimer.Passed(kBlinkDelay)) return;
+  if (!NowTimer.Passed(kSendLightBlinkDelay)) return;
   if (Go_Light != nullptr) ReImage_Alpha(Go_Light, Go_Light->Alpha() == 1 ? 0 : 1);
   NowTimer.Restart();
 }

@@ -9,10 +9,10 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 using M = MaLiData01;
 
-Json Absent() { return Json(Json::value_t::discarded); }
+OrderedJson Absent() { return OrderedJson(OrderedJson::value_t::discarded); }
 
 const Cs_PlayMaLi_UI* OpenScreen(const Scene& scene) {
   const GameObject* screen = scene.CurrentScreen();
@@ -21,11 +21,11 @@ const Cs_PlayMaLi_UI* OpenScreen(const Scene& scene) {
 
 }  // namespace
 
-Json DumpLittleMary(Scene& scene) {
+OrderedJson DumpLittleMary(Scene& scene) {
   const Cs_PlayMaLi_UI* ui = OpenScreen(scene);
   if (ui == nullptr) return Absent();
-  Json state = {{"MyBetCoin", M::Get().round.MyBetCoin},
-                {"TotalBet", Cs_PlayMaLi_UI::Shared().TotalBet}};
+  OrderedJson state = {{"MyBetCoin", M::Get().round.MyBetCoin},
+                       {"TotalBet", Cs_PlayMaLi_UI::Shared().TotalBet}};
   AddDumpedFields<M>(state);
   state["Ads_cnt01"] = ui->Ads_cnt01;
   state["IsAutoPlay"] = ui->IsAutoPlay;
@@ -35,17 +35,17 @@ Json DumpLittleMary(Scene& scene) {
   return state;
 }
 
-Json DumpLittleMaryFlow(Scene& scene) {
-  return OpenScreen(scene) != nullptr ? Json(StateName(Cs_PlayMaLi_UI::Shared().Play_Pa))
+OrderedJson DumpLittleMaryFlow(Scene& scene) {
+  return OpenScreen(scene) != nullptr ? OrderedJson(StateName(Cs_PlayMaLi_UI::Shared().Play_Pa))
                                       : Absent();
 }
 
-Json DumpLightRingFlow(Scene& scene) {
+OrderedJson DumpLightRingFlow(Scene& scene) {
   const Cs_PlayMaLi_UI* ui = OpenScreen(scene);
   if (ui == nullptr || ui->MaLiOpen == nullptr) return Absent();
-  return Json(StateName(ui->MaLiOpen->OpenFlow_PB));
+  return OrderedJson(StateName(ui->MaLiOpen->OpenFlow_PB));
 }
 
-Json DumpMaLiCredits(Scene&) { return Json{{"MyCoins", M::Get().MyCoins}}; }
+OrderedJson DumpMaLiCredits(Scene&) { return OrderedJson{{"MyCoins", M::Get().MyCoins}}; }
 
 }  // namespace pa

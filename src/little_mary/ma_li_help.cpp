@@ -17,7 +17,6 @@ namespace pa {
 namespace {
 
 using M = MaLiData01;
-namespace text = mali_help_text;
 
 constexpr std::int32_t kSymbols = 8;
 constexpr std::int32_t kRateChoices = 3;
@@ -67,7 +66,7 @@ std::string PayCell(std::int32_t symbol, bool big) {
 std::string JoinNames(const std::vector<std::int32_t>& symbols, const BilingualText& last) {
   std::string joined;
   for (std::size_t i = 0; i < symbols.size(); ++i) {
-    if (i > 0) joined += i + 1 == symbols.size() ? last.Get() : text::kListComma.Get();
+    if (i > 0) joined += i + 1 == symbols.size() ? last.Get() : mali_help_text::kListComma.Get();
     joined += SymbolName(symbols[i]);
   }
   return joined;
@@ -96,20 +95,20 @@ std::vector<std::int32_t> SymbolsMovedBy(bool first_row) {
 }  // namespace
 
 HelpPage MaLiPaysPage() {
-  HelpPage page{text::kPaysTitle.Get(), {}};
-  page.rows.push_back({{"", text::kBigLamp.Get(), text::kSmallLamp.Get()}});
+  HelpPage page{mali_help_text::kPaysTitle.Get(), {}};
+  page.rows.push_back({{"", mali_help_text::kBigLamp.Get(), mali_help_text::kSmallLamp.Get()}});
   for (std::int32_t symbol = 1; symbol <= kSymbols; ++symbol) {
     page.rows.push_back({{SymbolName(symbol), PayCell(symbol, true), PayCell(symbol, false)}});
   }
-  page.rows.push_back({{text::kLampCountNote.Get(), "", ""}});
+  page.rows.push_back({{mali_help_text::kLampCountNote.Get(), "", ""}});
   page.rows.push_back({});
-  page.rows.push_back({{text::kRatesIntro.Get(), "", ""}});
+  page.rows.push_back({{mali_help_text::kRatesIntro.Get(), "", ""}});
   const LittleMaryOdds& pays = ActiveOdds().little_mary;
-  page.rows.push_back({{RateRow(pays.big_2_4_pays) + text::kRatesPay.Get() +
-                            JoinNames(SymbolsMovedBy(true), text::kListComma),
+  page.rows.push_back({{RateRow(pays.big_2_4_pays) + mali_help_text::kRatesPay.Get() +
+                            JoinNames(SymbolsMovedBy(true), mali_help_text::kListComma),
                         "", ""}});
-  page.rows.push_back({{RateRow(pays.big_5_7_pays) + text::kRatesPay.Get() +
-                            JoinNames(SymbolsMovedBy(false), text::kListComma),
+  page.rows.push_back({{RateRow(pays.big_5_7_pays) + mali_help_text::kRatesPay.Get() +
+                            JoinNames(SymbolsMovedBy(false), mali_help_text::kListComma),
                         "", ""}});
   return page;
 }
@@ -136,7 +135,7 @@ constexpr int kReturnDecimals = 4;
 
 // The long-run chances of each kind of result and the return, from the active odds table.
 HelpPage ChancesPage() {
-  HelpPage page{text::kChancesTitle.Get(), {}};
+  HelpPage page{mali_help_text::kChancesTitle.Get(), {}};
   const LittleMaryFigures figures = AskLittleMaryFigures();
   if (figures.state != FiguresState::kReady) {
     page.working = figures.state == FiguresState::kWorking;
@@ -145,51 +144,53 @@ HelpPage ChancesPage() {
     return page;
   }
   for (std::size_t kind = 0; kind < figures.kind_share.size(); ++kind) {
-    page.rows.push_back({{text::kKindNames[kind].Get(), "",
+    page.rows.push_back({{mali_help_text::kKindNames[kind].Get(), "",
                           PercentText(figures.kind_share[kind], kShareDecimals)}});
   }
   page.rows.push_back({});
   page.rows.push_back(
-      {{text::kWinShare.Get(), "", PercentText(figures.win_share, kShareDecimals)}});
-  page.rows.push_back(
-      {{text::kReturn.Get(), "", DecimalText(figures.return_per_credit, kReturnDecimals)}});
+      {{mali_help_text::kWinShare.Get(), "", PercentText(figures.win_share, kShareDecimals)}});
+  page.rows.push_back({{mali_help_text::kReturn.Get(), "",
+                        DecimalText(figures.return_per_credit, kReturnDecimals)}});
   page.rows.push_back({});
-  for (const BilingualText& note : text::kChancesNotes) page.rows.push_back(Line(note.Get()));
+  for (const BilingualText& note : mali_help_text::kChancesNotes)
+    page.rows.push_back(Line(note.Get()));
   return page;
 }
 
 HelpPage BonusPage() {
   constexpr std::int32_t kHalf = kSymbols / 2;
-  HelpPage page{text::kBonusTitle.Get(), {}};
-  page.rows.push_back(Line(text::kOnceMore1.Get()));
-  page.rows.push_back(Line(text::kOnceMoreLowPrefix.Get() + SymbolName(1) +
-                           text::kOnceMoreTo.Get() + SymbolName(kHalf) +
-                           text::kOnceMoreLowSuffix.Get()));
-  page.rows.push_back(Line(text::kOnceMoreHighPrefix.Get() + SymbolName(kHalf + 1) +
-                           text::kOnceMoreTo.Get() + SymbolName(kSymbols) +
-                           text::kOnceMoreHighSuffix.Get()));
+  HelpPage page{mali_help_text::kBonusTitle.Get(), {}};
+  page.rows.push_back(Line(mali_help_text::kOnceMore1.Get()));
+  page.rows.push_back(Line(mali_help_text::kOnceMoreLowPrefix.Get() + SymbolName(1) +
+                           mali_help_text::kOnceMoreTo.Get() + SymbolName(kHalf) +
+                           mali_help_text::kOnceMoreLowSuffix.Get()));
+  page.rows.push_back(Line(mali_help_text::kOnceMoreHighPrefix.Get() + SymbolName(kHalf + 1) +
+                           mali_help_text::kOnceMoreTo.Get() + SymbolName(kSymbols) +
+                           mali_help_text::kOnceMoreHighSuffix.Get()));
   page.rows.push_back({});
-  page.rows.push_back(
-      Line(text::kTrainPrefix.Get() + std::to_string(M::kTrainLength) + text::kTrainSuffix.Get()));
+  page.rows.push_back(Line(mali_help_text::kTrainPrefix.Get() + std::to_string(M::kTrainLength) +
+                           mali_help_text::kTrainSuffix.Get()));
   page.rows.push_back({});
-  page.rows.push_back(Line(text::kSendPrefix.Get() + JoinNames(SendingSymbols(), text::kListOr) +
-                           text::kSendSuffix.Get()));
-  page.rows.push_back(Line(text::kSend2.Get()));
-  if (const std::string third = text::kSend3.Get(); !third.empty())
+  page.rows.push_back(Line(mali_help_text::kSendPrefix.Get() +
+                           JoinNames(SendingSymbols(), mali_help_text::kListOr) +
+                           mali_help_text::kSendSuffix.Get()));
+  page.rows.push_back(Line(mali_help_text::kSend2.Get()));
+  if (const std::string third = mali_help_text::kSend3.Get(); !third.empty())
     page.rows.push_back(Line(third));
   page.rows.push_back({});
-  page.rows.push_back(Line(text::kGamble1.Get()));
-  page.rows.push_back(Line(text::kGamble2.Get()));
-  page.rows.push_back(Line(text::kGamble3.Get()));
+  page.rows.push_back(Line(mali_help_text::kGamble1.Get()));
+  page.rows.push_back(Line(mali_help_text::kGamble2.Get()));
+  page.rows.push_back(Line(mali_help_text::kGamble3.Get()));
   page.rows.push_back({});
-  page.rows.push_back(Line(text::kBonusX2.Get()));
+  page.rows.push_back(Line(mali_help_text::kBonusX2.Get()));
   return page;
 }
 
 }  // namespace
 
 HelpPages MaLiHelpPages() {
-  return {MaLiPaysPage(), BonusPage(), ChancesPage(), KeysHelpPage(text::kKeyLines)};
+  return {MaLiPaysPage(), BonusPage(), ChancesPage(), KeysHelpPage(mali_help_text::kKeyLines)};
 }
 
 }  // namespace pa

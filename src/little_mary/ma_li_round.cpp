@@ -9,7 +9,7 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::int64_t kAnyInt = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMostInt = std::numeric_limits<std::int32_t>::max();
@@ -17,14 +17,14 @@ constexpr std::int32_t kLastLamp = MaLiRound::kLampCount - 1;
 // The forward distances a send light may have; one result sends at most one of each.
 constexpr const auto& kSendLightOffsets = MaLiData01::SendLightOffsets;
 
-struct IntField {
+struct MaLiIntField {
   const char* name;
   std::int32_t MaLiRound::*member;
   std::int64_t lo;
   std::int64_t hi;
 };
 
-constexpr IntField kIntFields[] = {
+constexpr MaLiIntField kIntFields[] = {
     {"TotalWinScore", &MaLiRound::TotalWinScore, 0, kMostInt},
     {"R_WinScore", &MaLiRound::R_WinScore, 0, kMostInt},
     {"R_LightNum", &MaLiRound::R_LightNum, 0, kLastLamp},
@@ -61,17 +61,17 @@ constexpr BoolField kBoolFields[] = {
 // Reads the fields of one document, stopping at the first fault it finds.
 class RoundReader {
  public:
-  explicit RoundReader(const Json& json) : json_(json) {}
+  explicit RoundReader(const OrderedJson& json) : json_(json) {}
 
   const std::string& Error() const { return error_; }
 
   bool Int(const char* name, std::int32_t& out, std::int64_t lo, std::int64_t hi) {
-    const Json* value = Field(name);
+    const OrderedJson* value = Field(name);
     return value != nullptr && IntValue(*value, name, out, lo, hi);
   }
 
   bool Bool(const char* name, bool& out) {
-    const Json* value = Field(name);
+    const OrderedJson* value = Field(name);
     if (value == nullptr) return false;
     if (!value->is_boolean()) return Fail(std::string(name) + " is not true or false");
     out = value->get<bool>();
@@ -81,7 +81,7 @@ class RoundReader {
   // An array of exactly out.size() entries, or of at most `most` when out is a vector.
   template <class Ints>
   bool List(const char* name, Ints& out, std::size_t most, std::int64_t lo, std::int64_t hi) {
-    const Json* value = Field(name);
+    const OrderedJson* value = Field(name);
     if (value == nullptr) return false;
     if (!value->is_array()) return Fail(std::string(name) + " is not an array");
     if constexpr (requires { out.resize(0); }) {
@@ -107,7 +107,7 @@ class RoundReader {
   }
 
  private:
-  const Json* Field(const char* name) {
+  const OrderedJson* Field(const char* name) {
     const auto found = json_.find(name);
     if (found == json_.end()) {
       Fail(std::string(name) + " is missing");
@@ -116,7 +116,7 @@ class RoundReader {
     return &*found;
   }
 
-  bool IntValue(const Json& value, const char* name, std::int32_t& out, std::int64_t lo,
+  bool IntValue(const OrderedJson& value, const char* name, std::int32_t& out, std::int64_t lo,
                 std::int64_t hi) {
     if (!value.is_number_integer()) return Fail(std::string(name) + " is not a whole number");
     const bool above = value.is_number_unsigned() &&
@@ -130,14 +130,14 @@ class RoundReader {
     return true;
   }
 
-  const Json& json_;
+  const OrderedJson& json_;
   std::string error_;
 };
 
 bool IsKnownField(const std::string& key) {
   static const std::vector<std::string> kKnown = [] {
     std::vector<std::string> known = {"MyBetCoin", "MyBetCoin_Bk", "R_LightNum5", "SendLight_N"};
-    for (const IntField& field : kIntFields) known.emplace_back(field.name);
+    for (const MaLiIntField& field : kIntFields) known.emplace_back(field.name);
     for (const BoolField& field : kBoolFields) known.emplace_back(field.name);
     return known;
   }();
@@ -145,7 +145,7 @@ bool IsKnownField(const std::string& key) {
 }
 
 bool ReadFields(RoundReader& reader, MaLiRound& round) {
-  for (const IntField& field : kIntFields) {
+  for (const MaLiIntField& field : kIntFields) {
     if (!reader.Int(field.name, round.*field.member, field.lo, field.hi)) return false;
   }
   for (const BoolField& field : kBoolFields) {
@@ -176,8 +176,8 @@ bool CheckSendLights(RoundReader& reader, const MaLiRound& round) {
 
 }  // namespace
 
-Json ToJson(const MaLiRound& round) {
-  Json json = {{"MyBetCoin", round.MyBetCoin}, {"MyBetCoin_Bk", round.MyBetCoin_Bk}};
+OrderedJson ToJson(const MaLiRound& round) {
+  OrderedJson json = {{"MyBetCoin", round.MyBetCoin}, {"MyBetCoin_Bk", round.MyBetCoin_Bk}};
 #define PA_MALI_ROUND_TO_JSON(type, name, start) json[#name] = round.name;
   PA_MALI_ROUND_DUMPED_FIELDS(PA_MALI_ROUND_TO_JSON)
   PA_MALI_ROUND_OTHER_FIELDS(PA_MALI_ROUND_TO_JSON)
@@ -185,7 +185,7 @@ Json ToJson(const MaLiRound& round) {
   return json;
 }
 
-MaLiRoundRead MaLiRoundFromJson(const Json& json) {
+MaLiRoundRead MaLiRoundFromJson(const OrderedJson& json) {
   if (!json.is_object()) return {std::nullopt, "a round is a JSON object"};
   for (const auto& [key, value] : json.items()) {
     if (!IsKnownField(key)) return {std::nullopt, "unknown field " + key};

@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::int32_t kLastLamp = 23;
+constexpr std::int32_t kRecordLastLamp = 23;
 constexpr std::int32_t kLastNumber = 9;
 
 Json LampsJson(const std::vector<MaLiLampPay>& lamps) {
@@ -23,7 +23,7 @@ Json LampsJson(const std::vector<MaLiLampPay>& lamps) {
 }
 
 std::optional<MaLiLampPay> LampFromJson(const Json& value) {
-  const auto lamp = IntField(value, "lamp", 0, kLastLamp);
+  const auto lamp = IntField(value, "lamp", 0, kRecordLastLamp);
   const auto pay = IntField(value, "pay", 0, kMostCredits);
   if (!lamp || !pay) return std::nullopt;
   return MaLiLampPay{*lamp, *pay};

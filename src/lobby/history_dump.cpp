@@ -8,17 +8,17 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json PageView(const Scene& scene) {
+OrderedJson PageView(const Scene& scene) {
   const GameObject* screen = scene.CurrentScreen();
   const HistoryPage* page = screen != nullptr ? screen->GetComponent<HistoryPage>() : nullptr;
   if (page == nullptr) return nullptr;
-  Json view = {{"machine", nullptr},
-               {"round", nullptr},
-               {"part", nullptr},
-               {"parts", nullptr},
-               {"rounds", page->Rounds}};
+  OrderedJson view = {{"machine", nullptr},
+                      {"round", nullptr},
+                      {"part", nullptr},
+                      {"parts", nullptr},
+                      {"rounds", page->Rounds}};
   if (page->MachineIndex < page->Kept.size())
     view["machine"] = page->Kept[page->MachineIndex]->name;
   if (page->ViewIndex < page->Views.size()) {
@@ -32,13 +32,14 @@ Json PageView(const Scene& scene) {
 
 }  // namespace
 
-Json DumpHistory(Scene& scene) {
-  Json rounds = Json::object();
+OrderedJson DumpHistory(Scene& scene) {
+  OrderedJson rounds = OrderedJson::object();
   for (const MachineDescriptor* machine : MachineShelf::Of(scene)) {
     if (machine->history == nullptr) continue;
-    Json kept = Json::array();
+    OrderedJson kept = OrderedJson::array();
     const std::vector<RoundEntry> entries = LoadRounds(*machine->history);
-    for (auto it = entries.rbegin(); it != entries.rend(); ++it) kept.push_back(Json(ToJson(*it)));
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+      kept.push_back(OrderedJson(ToJson(*it)));
     rounds[std::string(machine->name)] = std::move(kept);
   }
   return {{"page", PageView(scene)}, {"rounds", std::move(rounds)}};

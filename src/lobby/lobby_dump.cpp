@@ -8,9 +8,9 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json Discarded() { return Json(Json::value_t::discarded); }
+OrderedJson Discarded() { return OrderedJson(OrderedJson::value_t::discarded); }
 
 template <class Screen>
 const Screen* Open(const Scene& scene) {
@@ -20,18 +20,18 @@ const Screen* Open(const Scene& scene) {
 
 }  // namespace
 
-Json DumpLoadingFlow(Scene& scene) {
+OrderedJson DumpLoadingFlow(Scene& scene) {
   const MyLoading* loading = Open<MyLoading>(scene);
-  return loading ? Json(StateName(loading->Pa)) : Discarded();
+  return loading ? OrderedJson(StateName(loading->Pa)) : Discarded();
 }
 
-Json DumpLoading(Scene& scene) {
+OrderedJson DumpLoading(Scene& scene) {
   const MyLoading* loading = Open<MyLoading>(scene);
   if (loading == nullptr) return Discarded();
   return {{"Pa", StateName(loading->Pa)}, {"T_cnt", loading->T_cnt}, {"Isshow", loading->Isshow}};
 }
 
-Json DumpLobby(Scene& scene) {
+OrderedJson DumpLobby(Scene& scene) {
   const MyGameLobby* lobby = Open<MyGameLobby>(scene);
   if (lobby == nullptr) return Discarded();
   return {{"Ads_Showmode", lobby->Ads_Showmode}};

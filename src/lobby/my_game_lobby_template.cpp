@@ -27,8 +27,8 @@ using Handler = void (MyGameLobby::*)();
 using namespace lobby_sprite;
 
 // Relative to the root, which stands at the centre of the design space.
-constexpr Vec2 kDesign = kPortraitDesign;
-constexpr Rect kTitle{{0, 355}, {440, 60}};
+constexpr Vec2 kLobbyDesign = kPortraitDesign;
+constexpr Rect kLobbyTitle{{0, 355}, {440, 60}};
 constexpr Rect kCreditsTitle{{0, 285}, {300, 30}};
 constexpr Rect kCredits{{0, 245}, {300, 50}};
 // The machines' buttons share this band, one above the other: two fill it at full height.
@@ -45,10 +45,10 @@ constexpr Rect kStats{{85, -295}, {160, 56}};
 constexpr Rect kNotice{{0, -250}, {440, 30}};
 constexpr Rect kAppOpenFlow{{0, -390}, {440, 30}};
 
-constexpr int kTitleFont = 40;
+constexpr int kLobbyTitleFont = 40;
 constexpr int kCreditsTitleFont = 20;
 constexpr int kCreditsFont = 36;
-constexpr int kMachineFont = 32;
+constexpr int kLobbyMachineFont = 32;
 constexpr int kWideFont = 24;
 constexpr int kLinkFont = 15;
 constexpr int kDiagnosticFont = 14;
@@ -63,7 +63,7 @@ struct ButtonLayout {
   int font_size;
 };
 
-constexpr ButtonLayout kButtons[] = {
+constexpr ButtonLayout kLobbyButtons[] = {
     {"BTN_AdsCoins",
      &MyGameLobby::BTN_AdsCoins,
      {{0, -95}, kWideSize},
@@ -106,7 +106,7 @@ void AddMachineButtons(Scene& scene, GameObject* root, MyGameLobby* lobby) {
     const MachineDescriptor::LobbyButton& look = machine->lobby_button;
     Button* button = MakeButton(scene, root, look.handler, MachineButtonRect(i, machines.size()),
                                 scene.GetResources().sprites.Load(look.sheet, look.sprite),
-                                machine->title.Get(), kMachineFont);
+                                machine->title.Get(), kLobbyMachineFont);
     button->Bind(look.handler, [lobby, machine] { lobby->OpenMachine(*machine); });
   }
 }
@@ -121,19 +121,19 @@ Label* AddFieldLabel(Scene& scene, GameObject* root, const char* field, Rect rec
 
 GameObject* BuildMyGameLobby(Scene& scene) {
   const SpriteLibrary& sprites = scene.GetResources().sprites;
-  GameObject* root =
-      MakeObject(scene, nullptr, "MyGameLobby", {{kDesign.x / 2, kDesign.y / 2}, kDesign});
+  GameObject* root = MakeObject(scene, nullptr, "MyGameLobby",
+                                {{kLobbyDesign.x / 2, kLobbyDesign.y / 2}, kLobbyDesign});
   auto* lobby = root->AddComponent<MyGameLobby>();
   lobby->Links = LobbyLinks::Of(scene);
-  MakeImage(scene, root, "Background", {{0, 0}, kDesign}, sprites.Load(kBackgroundSheet));
-  MakeLabel(scene, root, "Title", kTitle, shell_text::kLobbyTitle.Get(), kTitleFont);
+  MakeImage(scene, root, "Background", {{0, 0}, kLobbyDesign}, sprites.Load(kBackgroundSheet));
+  MakeLabel(scene, root, "Title", kLobbyTitle, shell_text::kLobbyTitle.Get(), kLobbyTitleFont);
   MakeLabel(scene, root, "CreditsTitle", kCreditsTitle, shell_text::kCreditsTitle.Get(),
             kCreditsTitleFont);
   MakeImage(scene, root, "CreditsFrame", kCredits, sprites.Load(kPanelSheet));
   lobby->Txt_MyCoin = AddFieldLabel(scene, root, "Txt_MyCoin", kCredits, kCreditsFont);
   lobby->Txt_MyCoin->SetGroupsDigits(true);
   AddMachineButtons(scene, root, lobby);
-  for (const ButtonLayout& entry : kButtons) {
+  for (const ButtonLayout& entry : kLobbyButtons) {
     Button* button =
         MakeButton(scene, root, entry.handler, entry.rect, sprites.Load(kButtonSheet, entry.sprite),
                    entry.caption.Get(), entry.font_size);
@@ -145,7 +145,7 @@ GameObject* BuildMyGameLobby(Scene& scene) {
   if (!DiagnosticsSwitch::OnScreen(scene)) lobby->Txt_AdOpenFlow->SetAlpha(0);
   lobby->Txt_Notice = AddFieldLabel(scene, root, "Txt_Notice", kNotice, kLinkFont);
   AddLobbySettings(scene, root);
-  lobby->Cs_Tip = BuildMessageDialog(scene, root, kDesign);
+  lobby->Cs_Tip = BuildMessageDialog(scene, root, kLobbyDesign);
   lobby->MsgTip = &lobby->Cs_Tip->Object();
   return root;
 }

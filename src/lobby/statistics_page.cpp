@@ -14,7 +14,7 @@
 namespace pa {
 namespace {
 
-void SetText(Label* label, const std::string& text) {
+void SetStatisticsText(Label* label, const std::string& text) {
   if (label != nullptr && label->Text() != text) label->SetText(text);
 }
 
@@ -31,13 +31,13 @@ void StatisticsPage::Show() {
   for (const MachineLabels& machine : Machines) {
     if (machine.keys == nullptr) continue;
     const MachineStatistics figures = LoadStatistics(*machine.keys);
-    SetText(machine.rounds, std::to_string(figures.rounds));
-    SetText(machine.staked, std::to_string(figures.staked));
-    SetText(machine.won, std::to_string(figures.won));
-    SetText(machine.return_rate, ReturnText(figures.staked, figures.won));
-    SetText(machine.biggest_win, std::to_string(figures.biggest_win));
+    SetStatisticsText(machine.rounds, std::to_string(figures.rounds));
+    SetStatisticsText(machine.staked, std::to_string(figures.staked));
+    SetStatisticsText(machine.won, std::to_string(figures.won));
+    SetStatisticsText(machine.return_rate, ReturnText(figures.staked, figures.won));
+    SetStatisticsText(machine.biggest_win, std::to_string(figures.biggest_win));
     for (std::size_t k = 0; k < machine.kinds.size() && k < figures.kinds.size(); ++k) {
-      SetText(machine.kinds[k], std::to_string(figures.kinds[k]));
+      SetStatisticsText(machine.kinds[k], std::to_string(figures.kinds[k]));
     }
   }
   if (Coach) ShowCoach(*Coach);
@@ -46,10 +46,11 @@ void StatisticsPage::Show() {
 void StatisticsPage::ShowCoach(const CoachLabels& labels) {
   const auto [visit, overall] = LoadCoachStatistics();
   const auto both = [](const auto& a, const auto& b) { return a + " / " + b; };
-  SetText(labels.decisions,
-          both(std::to_string(visit.decisions), std::to_string(overall.decisions)));
-  SetText(labels.not_best, both(std::to_string(visit.not_best), std::to_string(overall.not_best)));
-  SetText(labels.given_up, both(visit.GivenUpPer100Text(), overall.GivenUpPer100Text()));
+  SetStatisticsText(labels.decisions,
+                    both(std::to_string(visit.decisions), std::to_string(overall.decisions)));
+  SetStatisticsText(labels.not_best,
+                    both(std::to_string(visit.not_best), std::to_string(overall.not_best)));
+  SetStatisticsText(labels.given_up, both(visit.GivenUpPer100Text(), overall.GivenUpPer100Text()));
 }
 
 void StatisticsPage::BTN_StatsBack() {

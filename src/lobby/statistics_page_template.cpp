@@ -22,8 +22,8 @@ namespace pa {
 namespace {
 
 // Relative to the root, which stands at the centre of the design space.
-constexpr Vec2 kDesign = kPortraitDesign;
-constexpr float kTitleY = 375;
+constexpr Vec2 kStatisticsDesign = kPortraitDesign;
+constexpr float kStatisticsTitleY = 375;
 constexpr float kButtonRowY = -370;
 constexpr float kFirstRowY = 320;
 constexpr float kRowStep = 23;  // closer where more machines need more rows
@@ -32,13 +32,13 @@ constexpr float kNameX = -75;
 constexpr float kValueX = 145;
 constexpr Vec2 kNameSize{270, 22};
 constexpr Vec2 kValueSize{150, 22};
-constexpr float kButtonX = 150;
-constexpr Vec2 kButtonSize{140, 56};
+constexpr float kStatisticsButtonX = 150;
+constexpr Vec2 kStatisticsButtonSize{140, 56};
 
-constexpr int kTitleFont = 34;
+constexpr int kStatisticsTitleFont = 34;
 constexpr int kHeaderFont = 22;
 constexpr int kRowFont = 16;
-constexpr int kButtonFont = 24;
+constexpr int kStatisticsButtonFont = 24;
 
 // Lays the page's rows out from the top, one row at a time.
 class Rows {
@@ -113,20 +113,21 @@ Button* AddButton(Scene& scene, GameObject* root, const char* handler, float x,
                   const BilingualText& caption) {
   const Sprite sprite =
       scene.GetResources().sprites.Load(lobby_sprite::kButtonSheet, lobby_sprite::kLinkSprite);
-  return MakeButton(scene, root, handler, {{x, kButtonRowY}, kButtonSize}, sprite, caption.Get(),
-                    kButtonFont);
+  return MakeButton(scene, root, handler, {{x, kButtonRowY}, kStatisticsButtonSize}, sprite,
+                    caption.Get(), kStatisticsButtonFont);
 }
 
 }  // namespace
 
 GameObject* BuildStatisticsPage(Scene& scene) {
   GameObject* root =
-      MakeObject(scene, nullptr, "Statistics", {{kDesign.x / 2, kDesign.y / 2}, kDesign});
+      MakeObject(scene, nullptr, "Statistics",
+                 {{kStatisticsDesign.x / 2, kStatisticsDesign.y / 2}, kStatisticsDesign});
   auto* page = root->AddComponent<StatisticsPage>();
-  MakeImage(scene, root, "Background", {{0, 0}, kDesign},
+  MakeImage(scene, root, "Background", {{0, 0}, kStatisticsDesign},
             scene.GetResources().sprites.Load(lobby_sprite::kBackgroundSheet));
-  MakeLabel(scene, root, "Title", {{0, kTitleY}, {440, 50}}, statistics_text::kTitle.Get(),
-            kTitleFont);
+  MakeLabel(scene, root, "Title", {{0, kStatisticsTitleY}, {440, 50}},
+            statistics_text::kTitle.Get(), kStatisticsTitleFont);
   Machines counted;
   std::size_t rows_needed = 0;
   bool coached = false;  // the poker machine is played, with its coach
@@ -142,13 +143,13 @@ GameObject* BuildStatisticsPage(Scene& scene) {
     page->Machines.push_back(AddMachine(rows, *machine));
   }
   if (coached) page->Coach = AddCoach(rows);
-  AddButton(scene, root, "BTN_StatsBack", -kButtonX, statistics_text::kBack)
+  AddButton(scene, root, "BTN_StatsBack", -kStatisticsButtonX, statistics_text::kBack)
       ->Bind("BTN_StatsBack", [page] { page->BTN_StatsBack(); });
   AddButton(scene, root, "BTN_StatsHistory", 0, history_text::kOpen)
       ->Bind("BTN_StatsHistory", [page] { page->BTN_StatsHistory(); });
-  AddButton(scene, root, "BTN_StatsReset", kButtonX, statistics_text::kReset)
+  AddButton(scene, root, "BTN_StatsReset", kStatisticsButtonX, statistics_text::kReset)
       ->Bind("BTN_StatsReset", [page] { page->BTN_StatsReset(); });
-  page->Cs_Tip = BuildMessageDialog(scene, root, kDesign);
+  page->Cs_Tip = BuildMessageDialog(scene, root, kStatisticsDesign);
   return root;
 }
 

@@ -6,7 +6,7 @@ namespace pa::odds {
 namespace {
 
 // Four-card sets counted a step: each is 48 hands classified.
-constexpr std::int64_t kFourCardSetsPerStep = 1250;
+constexpr std::int64_t kAdvisorFourCardSetsPerStep = 1250;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ bool HoldAdvisorBuild::Step() {
   if (next_top_ >= SubsetTypeCounts::kLowestTop) {
     // Tops from the highest, as many as make about one step's work.
     std::int64_t sets = 0;
-    while (next_top_ >= SubsetTypeCounts::kLowestTop && sets < kFourCardSetsPerStep) {
+    while (next_top_ >= SubsetTypeCounts::kLowestTop && sets < kAdvisorFourCardSetsPerStep) {
       subsets_->CountFourCardSets(next_top_);
       sets += Choose(next_top_, 3);
       --next_top_;

@@ -10,7 +10,7 @@ struct Installed {
   RecordSet* current = &built_in;
 };
 
-Installed& State() {
+Installed& InstalledRecords() {
   static Installed state;
   return state;
 }
@@ -53,10 +53,10 @@ void RecordSet::CreateAll() {
   }
 }
 
-RecordSet& GameRecords() { return t_own != nullptr ? *t_own : *State().current; }
+RecordSet& GameRecords() { return t_own != nullptr ? *t_own : *InstalledRecords().current; }
 
 RecordSet* InstallRecords(RecordSet* records) {
-  Installed& s = State();
+  Installed& s = InstalledRecords();
   RecordSet* const previous = s.current;
   s.current = records != nullptr ? records : &s.built_in;
   return previous;

@@ -8,7 +8,7 @@
 namespace pa {
 namespace {
 
-struct Installed {
+struct InstalledServices {
   ManualClock fallback_clock;
   Pcg32Random fallback_random{1};
   SettingsStore fallback_store;
@@ -16,19 +16,21 @@ struct Installed {
   ServiceSet current{&fallback_clock, &fallback_random, &fallback_store, &fallback_app};
 };
 
-Installed& State() {
-  static Installed state;
+InstalledServices& InstalledServicesState() {
+  static InstalledServices state;
   return state;
 }
 
-thread_local const ServiceSet* t_own = nullptr;
+thread_local const ServiceSet* t_own_services = nullptr;
 
-const ServiceSet& Current() { return t_own != nullptr ? *t_own : State().current; }
+const ServiceSet& Current() {
+  return t_own_services != nullptr ? *t_own_services : InstalledServicesState().current;
+}
 
 }  // namespace
 
 ServiceSet InstallServices(const ServiceSet& services) {
-  Installed& s = State();
+  InstalledServices& s = InstalledServicesState();
   const ServiceSet previous = s.current;
   s.current.clock = services.clock ? services.clock : &s.fallback_clock;
   s.current.random = services.random ? services.random : &s.fallback_random;
@@ -44,15 +46,15 @@ RandomSource& GameRandom() { return *Current().random; }
 SettingsStore& GameStore() { return *Current().store; }
 AppServices& GameApp() { return *Current().app; }
 
-ScopedThreadServices::ScopedThreadServices(const ServiceSet& services) : previous_(t_own) {
+ScopedThreadServices::ScopedThreadServices(const ServiceSet& services) : previous_(t_own_services) {
   const ServiceSet& outer = Current();
   own_.clock = services.clock ? services.clock : outer.clock;
   own_.random = services.random ? services.random : outer.random;
   own_.store = services.store ? services.store : outer.store;
   own_.app = services.app ? services.app : outer.app;
-  t_own = &own_;
+  t_own_services = &own_;
 }
 
-ScopedThreadServices::~ScopedThreadServices() { t_own = previous_; }
+ScopedThreadServices::~ScopedThreadServices() { t_own_services = previous_; }
 
 }  // namespace pa

@@ -8,13 +8,13 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json Discarded() { return Json(Json::value_t::discarded); }
+OrderedJson Discarded() { return OrderedJson(OrderedJson::value_t::discarded); }
 
 // As the poker dump shows its cards: the Num of a face, "back<i>" for card back i, "" for no
 // picture, null without an image.
-Json ShownCard(const Image* image) {
+OrderedJson ShownCard(const Image* image) {
   if (image == nullptr) return nullptr;
   const Sprite& sprite = image->GetSprite();
   if (sprite.sheet == poker_path::kCards) return sprite.index + 1;
@@ -31,18 +31,18 @@ const Cs_ComPareUI* FindCompareGame(const Scene& scene) {
   return nullptr;
 }
 
-Json DumpCompareOpen(Scene& scene) { return FindCompareGame(scene) != nullptr; }
+OrderedJson DumpCompareOpen(Scene& scene) { return FindCompareGame(scene) != nullptr; }
 
-Json DumpCompareFlow(Scene& scene) {
-  return FindCompareGame(scene) != nullptr ? Json(StateName(Cs_ComPareUI::Shared().Play_PA))
+OrderedJson DumpCompareFlow(Scene& scene) {
+  return FindCompareGame(scene) != nullptr ? OrderedJson(StateName(Cs_ComPareUI::Shared().Play_PA))
                                            : Discarded();
 }
 
-Json DumpCompareGame(Scene& scene) {
+OrderedJson DumpCompareGame(Scene& scene) {
   const Cs_ComPareUI* game = FindCompareGame(scene);
   if (game == nullptr) return Discarded();
   const CompareRound& round = Cs_ComPareUI::Shared();
-  Json history = Json::array();
+  OrderedJson history = OrderedJson::array();
   for (const Image* card : game->Img_Card) history.push_back(ShownCard(card));
   return {
       {"Lv", round.Lv},       {"c_type", round.c_type},

@@ -31,7 +31,7 @@ constexpr int kHeadFont = 15;
 constexpr int kLineFont = 17;
 constexpr Color kHeadColor{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr int kChanceDecimals = 1;
-constexpr int kReturnDecimals = 3;
+constexpr int kCompareReturnDecimals = 3;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void CompareOddsPanel::OnFirstEnabled() {
   for (Label* head : Txt_Heads) head->SetText(kHead.Get());
   for (std::size_t k = 0; k < bets.size(); ++k) {
     Txt_Bets[k]->SetText(kBetNames[k].Get() + "  " + PercentText(bets[k].chance, kChanceDecimals) +
-                         "  " + DecimalText(bets[k].return_per_level, kReturnDecimals));
+                         "  " + DecimalText(bets[k].return_per_level, kCompareReturnDecimals));
   }
 }
 

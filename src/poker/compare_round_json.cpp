@@ -7,12 +7,12 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 constexpr int kDeckCards = 52;
 
 // The range each whole-number field may hold.
-struct IntField {
+struct CompareIntField {
   const char* name;
   std::int64_t min;
   std::int64_t max;
@@ -21,23 +21,23 @@ struct IntField {
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
-constexpr IntField kLv = {"Lv", 1, kCompareLevels + 1};
-constexpr IntField kDealPosition = {"c_inx", 0, kCompareDealtCards - 1};
-constexpr IntField kHistorySlot = {"c_inx1", 0, kCompareHistoryCards - 1};
-constexpr IntField kBetType = {"c_type", 0, kCompareBetTypes};
-constexpr IntField kWin = {"Cmp_WinScore", kInt64Min, kInt64Max};
-constexpr IntField kToCount = {"NeedAddScore", kInt64Min, kInt64Max};
+constexpr CompareIntField kLv = {"Lv", 1, kCompareLevels + 1};
+constexpr CompareIntField kDealPosition = {"c_inx", 0, kCompareDealtCards - 1};
+constexpr CompareIntField kHistorySlot = {"c_inx1", 0, kCompareHistoryCards - 1};
+constexpr CompareIntField kBetType = {"c_type", 0, kCompareBetTypes};
+constexpr CompareIntField kWin = {"Cmp_WinScore", kInt64Min, kInt64Max};
+constexpr CompareIntField kToCount = {"NeedAddScore", kInt64Min, kInt64Max};
 
 // Reads the checked fields of one document; the first fault is kept in error.
 class Reader {
  public:
-  explicit Reader(const Json& json) : json_(json) {}
+  explicit Reader(const OrderedJson& json) : json_(json) {}
 
   bool Failed() const { return !error_.empty(); }
   std::string Error() const { return error_; }
 
   template <class Int>
-  void Read(const IntField& field, Int& out) {
+  void Read(const CompareIntField& field, Int& out) {
     if (Failed()) return;
     const auto value = Whole(field.name, Field(field.name));
     if (!value) return;
@@ -51,7 +51,7 @@ class Reader {
 
   void ReadFlow(CompareFlow& out) {
     if (Failed()) return;
-    const Json* flow = Field("Play_PA");
+    const OrderedJson* flow = Field("Play_PA");
     if (flow == nullptr || !flow->is_string()) return Fail("Play_PA: expected a state name");
     const std::string& name = flow->get_ref<const std::string&>();
     const auto state = StateNamed<CompareFlow>(name);
@@ -61,7 +61,7 @@ class Reader {
 
   void ReadDeck(CompareDeck& out) {
     if (Failed()) return;
-    const Json* deck = Field("AllPa");
+    const OrderedJson* deck = Field("AllPa");
     if (deck == nullptr || !deck->is_array()) return Fail("AllPa: expected an array of cards");
     if (deck->size() != kDeckCards) {
       return Fail("AllPa: " + std::to_string(deck->size()) + " cards, a deck holds 52");
@@ -91,13 +91,13 @@ class Reader {
   void Fail(std::string error) { error_ = std::move(error); }
 
   // The field's value, or null when the document lacks it.
-  const Json* Field(const char* name) {
+  const OrderedJson* Field(const char* name) {
     const auto it = json_.find(name);
     return it != json_.end() ? &*it : nullptr;
   }
 
   // A whole number that fits 64 bits; no decimals, no text.
-  std::optional<std::int64_t> Whole(const std::string& name, const Json* value) {
+  std::optional<std::int64_t> Whole(const std::string& name, const OrderedJson* value) {
     if (value == nullptr) {
       Fail(name + ": missing");
       return std::nullopt;
@@ -110,14 +110,14 @@ class Reader {
     return value->get<std::int64_t>();
   }
 
-  const Json& json_;
+  const OrderedJson& json_;
   std::string error_;
 };
 
 }  // namespace
 
-Json ToJson(const CompareRound& round) {
-  Json deck = Json::array();
+OrderedJson ToJson(const CompareRound& round) {
+  OrderedJson deck = OrderedJson::array();
   for (const CARDINFO& card : round.AllPa) deck.push_back(card.Num);
   return {
       {"Play_PA", StateName(round.Play_PA)},
@@ -131,7 +131,7 @@ Json ToJson(const CompareRound& round) {
   };
 }
 
-CompareRoundRead CompareRoundFromJson(const Json& json) {
+CompareRoundRead CompareRoundFromJson(const OrderedJson& json) {
   if (!json.is_object()) return {std::nullopt, "a compare round is a JSON object"};
   CompareRound round;
   Reader reader(json);

@@ -22,7 +22,7 @@
 namespace pa {
 namespace {
 
-constexpr Vec2 kDesign{640, 960};
+constexpr Vec2 kCompareDesign{640, 960};
 constexpr Vec2 kHistoryCard{100, 140};
 constexpr Vec2 kBigCard{160, 224};
 constexpr Vec2 kBetButton{140, 80};
@@ -35,8 +35,8 @@ constexpr int kCaptionSize = 26;
 constexpr float kArrowEnd = 0.16f;
 // Room for one line of a bet caption, too low for two at any size that reads.
 constexpr float kOneLine = 30;
-constexpr std::size_t kBigButton = 4;
-constexpr std::size_t kSmallButton = 5;
+constexpr std::size_t kCompareBigButton = 4;
+constexpr std::size_t kCompareSmallButton = 5;
 
 struct Captions {
   const char* stake;
@@ -57,11 +57,11 @@ constexpr Captions kEnglish = {
     "COMPARE", "SCORE", "CLOSE",
 };
 
-using Handler = void (Cs_ComPareUI::*)();
+using CompareHandler = void (Cs_ComPareUI::*)();
 
 struct BetButton {
   const char* handler;
-  Handler call;
+  CompareHandler call;
 };
 
 constexpr std::array<BetButton, 8> kBetButtons = {{
@@ -76,7 +76,7 @@ constexpr std::array<BetButton, 8> kBetButtons = {{
 }};
 
 Button* MakeBound(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const char* handler,
-                  Handler call, Rect rect, int picture, const char* caption) {
+                  CompareHandler call, Rect rect, int picture, const char* caption) {
   Button* button =
       MakeButton(scene, root, handler, rect, ui->Sprite_Btn[picture], caption, kCaptionSize);
   button->Bind(handler, [ui, call] { (ui->*call)(); });
@@ -146,7 +146,7 @@ void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captio
     ui->Btn_CmpType[k] = MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
                                    {{x, y}, kBetButton}, picture, text.bets[k]);
     ui->Btn_CmpType[k]->Object().SetPortraitGrowth(kBetButtonGrowth);
-    if (k == kBigButton || k == kSmallButton) {
+    if (k == kCompareBigButton || k == kCompareSmallButton) {
       // One line's room, so "SMALL x3" shrinks rather than breaks; both at one size.
       Label* caption = ui->Btn_CmpType[k]->FirstLabel();
       caption->Object().SetSize({kBetButton.x * (1 - 2 * kArrowEnd), kOneLine});
@@ -197,7 +197,8 @@ void SetClips(const AudioClipLibrary& clips, Cs_ComPareUI* ui) {
 GameObject* BuildCompareUI(Scene& scene, bool english) {
   const Captions& text = english ? kEnglish : kChinese;
   const Resources& resources = scene.GetResources();
-  Image* panel = MakeImage(scene, nullptr, "CompareUI", {{kDesign.x / 2, kDesign.y / 2}, kDesign},
+  Image* panel = MakeImage(scene, nullptr, "CompareUI",
+                           {{kCompareDesign.x / 2, kCompareDesign.y / 2}, kCompareDesign},
                            resources.sprites.Load(kComparePanelSprite));
   GameObject* root = &panel->Object();
   // The poker screen's buttons under the panel are out of reach while the game is open;

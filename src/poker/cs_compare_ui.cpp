@@ -39,10 +39,14 @@ struct Texts {
   const char* bonus_ok;
 };
 
-constexpr Texts kChinese = {"第 ", " 關", "恭喜過5關挑戰成功!\n\n+ 500000 點\n\n合計：", "確認"};
-constexpr Texts kEnglish = {"Level ", "", "Level 5 Pass !\n\n+ 500000 Points\n\nWin：", "OK"};
+constexpr Texts kCompareChinese = {"第 ", " 關", "恭喜過5關挑戰成功!\n\n+ 500000 點\n\n合計：",
+                                   "確認"};
+constexpr Texts kCompareEnglish = {"Level ", "", "Level 5 Pass !\n\n+ 500000 Points\n\nWin：",
+                                   "OK"};
 
-const Texts& CurrentTexts() { return GsData::Get().LanguageMode == 0 ? kChinese : kEnglish; }
+const Texts& CurrentTexts() {
+  return GsData::Get().LanguageMode == 0 ? kCompareChinese : kCompareEnglish;
+}
 
 void ShowText(Label* label, const std::string& text) {
   if (label != nullptr) label->SetText(text);
@@ -51,7 +55,7 @@ void ShowText(Label* label, const std::string& text) {
 void ShowNumber(Label* label, std::int64_t value) { ShowText(label, std::to_string(value)); }
 
 // Disabled buttons stay visible: not interactable, caption dimmed.
-void SetUsable(Button* button, bool usable) {
+void SetCompareUsable(Button* button, bool usable) {
   if (button == nullptr) return;
   button->SetInteractable(usable);
   Cs_ComPareUI::Set_BtnText_a(button, usable);
@@ -102,8 +106,8 @@ void Cs_ComPareUI::OnFirstEnabled() {
   PK5_Data::RandomCard(round.AllPa);
   for (Image* card : Img_Card) ShowSprite(card, CardBack());
   ShowSprite(Img_BigCard, CardBack());
-  SetUsable(Btn_Compare, false);
-  SetUsable(Btn_Score, false);
+  SetCompareUsable(Btn_Compare, false);
+  SetCompareUsable(Btn_Score, false);
   Set_Btn_Com(kAllBetTypes, false);
   ShowText(Txt_WinScore, "0");
   ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
@@ -183,7 +187,7 @@ void Cs_ComPareUI::BTN_SltCmpare(int i) {
   Shared().c_type = i;
   _frame = 0;
   NowTimer.Restart();
-  SetUsable(Btn_Compare, true);
+  SetCompareUsable(Btn_Compare, true);
 }
 
 void Cs_ComPareUI::BTN_DoCompare() {
@@ -192,16 +196,16 @@ void Cs_ComPareUI::BTN_DoCompare() {
   SetShown(Img_SltTip, false);
   ShowSprite(Img_BigCard, CardFace(CompareCard(Shared())));
   ShowButtonPicture(Btn_Compare, kComparePicture);
-  SetUsable(Btn_Compare, false);
+  SetCompareUsable(Btn_Compare, false);
   ShowButtonPicture(Btn_CmpType[static_cast<std::size_t>(c_type - 1)], 2 * c_type - 1);
   ChangePlayFlow(CompareFlow::kCkCompare);
-  SetUsable(Btn_Close, false);
+  SetCompareUsable(Btn_Close, false);
 }
 
 void Cs_ComPareUI::BTN_Score() {
   CollectWin(Shared(), PK5_Data::Get().CompareScore);
   ShowButtonPicture(Btn_Score, kScorePicture);
-  SetUsable(Btn_Score, false);
+  SetCompareUsable(Btn_Score, false);
   ChangePlayFlow(CompareFlow::kDoAdd);
 }
 
@@ -214,9 +218,9 @@ void Cs_ComPareUI::Fun_BTN_Close() {
 void Cs_ComPareUI::Set_Btn_Com(int inx, bool sw) {
   for (int k = 0; k < kCompareBetTypes; ++k) {
     Button* button = Btn_CmpType[static_cast<std::size_t>(k)];
-    SetUsable(button, false);
+    SetCompareUsable(button, false);
     ShowButtonPicture(button, 2 * k);
-    if (inx == kAllBetTypes || inx == k) SetUsable(button, sw);
+    if (inx == kAllBetTypes || inx == k) SetCompareUsable(button, sw);
   }
 }
 
@@ -252,14 +256,14 @@ void Cs_ComPareUI::Fun_CheckWin() {
   ShowNumber(Txt_WinScore, Shared().Cmp_WinScore);
   if (!won) {
     ChangePlayFlow(CompareFlow::kShowOver);
-    SetUsable(Btn_Close, true);
+    SetCompareUsable(Btn_Close, true);
     ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
-    SetUsable(Btn_Score, false);
+    SetCompareUsable(Btn_Score, false);
     PlayClip(Sound_Audio, Audio_Lose);
     return;
   }
   ChangePlayFlow(CompareFlow::kShowAdd);
-  SetUsable(Btn_Score, true);
+  SetCompareUsable(Btn_Score, true);
   PlayClip(Sound_Audio, Audio_Win);
 }
 
@@ -270,7 +274,7 @@ void Cs_ComPareUI::FinishLevel() {
     return;
   }
   ShowLevel();
-  SetUsable(Btn_Close, true);
+  SetCompareUsable(Btn_Close, true);
   // The row is dealt again from its first place, one card shifted: face down first, as for
   // the first level, it never shows a card twice while the deal runs.
   for (Image* card : Img_Card) ShowSprite(card, CardBack());
@@ -289,7 +293,7 @@ void Cs_ComPareUI::ShowLevelBonus() {
   }
   ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
   ChangePlayFlow(CompareFlow::kShowOver);
-  SetUsable(Btn_Close, true);
+  SetCompareUsable(Btn_Close, true);
 }
 
 void Cs_ComPareUI::ShowLevel() {

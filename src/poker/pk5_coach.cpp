@@ -16,7 +16,7 @@ namespace pa {
 namespace {
 
 namespace text = pk5_coach_text;
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 using poker_ui::SetShown;
 using poker_ui::SetText;
 
@@ -68,8 +68,8 @@ std::string OptionLine(const Play5PK& ui, std::size_t rank, const HoldOption& op
          AdviceValueText(option.Value());
 }
 
-Json Places(int hold) {
-  Json places = Json::array();
+OrderedJson Places(int hold) {
+  OrderedJson places = OrderedJson::array();
   for (int p = 0; p < 5; ++p) {
     if ((hold >> p) & 1) places.push_back(p);
   }
@@ -202,13 +202,13 @@ void Pk5Coach::ChangeHold() {
   ShowHint();
 }
 
-Json Pk5Coach::Dump() const {
+OrderedJson Pk5Coach::Dump() const {
   const bool asking = Shown(TrainerPanel);
   if (!hint_shown_ && !asking) return nullptr;
-  Json hint = {{"state", StateName(advice_.state)}, {"asking", asking}};
+  OrderedJson hint = {{"state", StateName(advice_.state)}, {"asking", asking}};
   if (!advice_.Ready() || PlayUI == nullptr) return hint;
   hint["best"] = Places(advice_.Best().hold);
-  Json holds = Json::array();
+  OrderedJson holds = OrderedJson::array();
   for (std::size_t i = 0; i < Txt_HintHolds.size(); ++i) {
     const HoldOption& option = advice_.holds[i];
     holds.push_back({{"keep", Places(option.hold)},

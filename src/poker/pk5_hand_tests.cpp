@@ -9,14 +9,14 @@ namespace {
 
 using Hand = const CARDINFO*;
 
-constexpr int kRanks = 13;
+constexpr int kTestRanks = 13;
 
 // How often each rank (index rank - 1) occurs; a rank outside 1..13 is not counted.
-std::array<int, kRanks> CountRanks(Hand hand) {
-  std::array<int, kRanks> counts{};
+std::array<int, kTestRanks> CountRanks(Hand hand) {
+  std::array<int, kTestRanks> counts{};
   for (std::size_t i = 0; i < kHandSize; ++i) {
     const int v = hand[i].cValue;
-    if (v >= 1 && v <= kRanks) ++counts[static_cast<std::size_t>(v - 1)];
+    if (v >= 1 && v <= kTestRanks) ++counts[static_cast<std::size_t>(v - 1)];
   }
   return counts;
 }
@@ -55,7 +55,7 @@ bool StraightFlush(Hand hand) { return Flush(hand) && Straight(hand); }
 bool RoyalFlush(Hand hand) {
   if (!StraightFlush(hand)) return false;
   const auto ranks = SortedRanks(hand);
-  return ranks.front() == 1 && ranks.back() == kRanks;
+  return ranks.front() == 1 && ranks.back() == kTestRanks;
 }
 
 bool FourOfAKind(Hand hand) { return RanksCounting(hand, 4) > 0; }
@@ -69,7 +69,7 @@ bool TwoPair(Hand hand) { return RanksCounting(hand, 2) >= 2; }
 // A rank counting exactly 2 that is an Ace or 7..King.
 bool HighPair(Hand hand) {
   const auto counts = CountRanks(hand);
-  for (int v = 1; v <= kRanks; ++v) {
+  for (int v = 1; v <= kTestRanks; ++v) {
     if (counts[static_cast<std::size_t>(v - 1)] == 2 && (v == 1 || v >= 7)) return true;
   }
   return false;

@@ -24,7 +24,7 @@ namespace {
 using poker_ui::SetShown;
 using poker_ui::SetUsable;
 
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
+std::size_t ResumeAt(int index) { return static_cast<std::size_t>(index); }
 
 // Whether this game has looked for a round cut off: only the first poker screen after
 // start-up takes one up.
@@ -82,7 +82,7 @@ void Play5PK::ResumeRound(const PokerRound& round, Pk5Flow flow) {
   ReSet_BaseRate();
   ReSet_CardObj();
   for (int h = 1; h < 5; ++h) {
-    if (Round.Card_Sw[At(h)]) SetShown(Btn_CardAdd[At(h - 1)], false);
+    if (Round.Card_Sw[ResumeAt(h)]) SetShown(Btn_CardAdd[ResumeAt(h - 1)], false);
   }
   ReShow_MyCredit();
   ReShow_Bet();
@@ -112,9 +112,9 @@ void Play5PK::ResumeRound(const PokerRound& round, Pk5Flow flow) {
 
 void Play5PK::ShowHandFaces(bool all) {
   for (int h = 0; h < 5; ++h) {
-    if (!Round.Card_Sw[At(h)]) continue;
+    if (!Round.Card_Sw[ResumeAt(h)]) continue;
     for (int p = 0; p < 5; ++p) {
-      const std::size_t i = At(5 * h + p);
+      const std::size_t i = ResumeAt(5 * h + p);
       if (PlayerPa[i] == nullptr) continue;
       const bool face = all || h == 0 || Round.IsCardHold[i];
       PlayerPa[i]->SetSprite(face ? CardFace(Round.PlayerCi[i]) : CardBack());

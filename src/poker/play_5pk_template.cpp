@@ -26,7 +26,7 @@ namespace pa {
 namespace {
 
 // The captions of the template, per language.
-struct Captions {
+struct PokerCaptions {
   std::string_view deal;
   std::string_view draw;
   std::string_view score;
@@ -44,17 +44,17 @@ struct Captions {
   std::string_view wait;
 };
 
-constexpr Captions kChineseCaptions = {
+constexpr PokerCaptions kChineseCaptions = {
     "發牌", "換牌",     "得分", "比倍", "確定",   "加注",   "減注", "清除", poker_text::kHold.zh,
     "返回", "免費點數", "點數", "押注", "基本注", "請稍候…"};
-constexpr Captions kEnglishCaptions = {"DEAL",   "DRAW",  "SCORE",
-                                       "DOUBLE", "OK",    "BET +",
-                                       "BET -",  "CLEAR", poker_text::kHold.en,
-                                       "BACK",   "FREE",  "CREDIT",
-                                       "BET",    "BASE",  "Please wait..."};
+constexpr PokerCaptions kEnglishCaptions = {"DEAL",   "DRAW",  "SCORE",
+                                            "DOUBLE", "OK",    "BET +",
+                                            "BET -",  "CLEAR", poker_text::kHold.en,
+                                            "BACK",   "FREE",  "CREDIT",
+                                            "BET",    "BASE",  "Please wait..."};
 
 // Layout, from the centre of the 640 x 960 design space.
-constexpr Vec2 kDesign{640, 960};
+constexpr Vec2 kPokerScreenDesign{640, 960};
 // The paytable fills the room between the top bar and the first small hand.
 constexpr float kPayRowTop = 414;
 constexpr float kPayRowStep = 22;
@@ -72,7 +72,7 @@ constexpr Vec2 kSmallCard{52, 72};
 constexpr float kSmallCardLeft = -220;
 constexpr float kSmallCardStep = 60;
 constexpr float kHandZeroY = -175;
-constexpr Vec2 kBigCard{96, 134};
+constexpr Vec2 kPokerBigCard{96, 134};
 constexpr float kBigCardLeft = -216;
 constexpr float kBigCardStep = 108;
 constexpr float kHoldButtonY = -272;
@@ -81,12 +81,12 @@ constexpr float kDealRowY = -445;
 constexpr float kTopBarY = 450;
 constexpr Vec2 kRowButton{110, 50};
 
-using Handler = void (Play5PK::*)();
+using PokerHandler = void (Play5PK::*)();
 
 Sprite ButtonSprite() { return {std::string(poker_path::kButton), 0}; }
 
 Button* AddButton(Scene& scene, GameObject* parent, Play5PK* ui, const std::string& handler,
-                  Handler action, Rect rect, std::string_view caption, int font_size,
+                  PokerHandler action, Rect rect, std::string_view caption, int font_size,
                   Sprite sprite = ButtonSprite()) {
   Button* button =
       MakeButton(scene, parent, handler, rect, std::move(sprite), std::string(caption), font_size);
@@ -143,7 +143,7 @@ void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
   Label::ShareOneSize(rows);
 }
 
-void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions) {
   AddCaption(scene, root, {{220, 400}, {180, 20}}, captions.credit);
   ui->Txt_Credit = AddField(scene, root, "Txt_Credit", {{220, 375}, {180, 28}}, 24);
   AddCaption(scene, root, {{220, 340}, {180, 20}}, captions.total_bet);
@@ -177,7 +177,8 @@ struct HandLayout {
 HandLayout LayoutOf(int hand) {
   if (hand == 0) {
     // The badge keeps to the gap above the big cards, clear of the last small hand's cards.
-    return {{0, kHandZeroY}, kBigCard, kBigCardLeft, kBigCardStep, -50, {{0, 83}, {300, 28}}, 22};
+    return {
+        {0, kHandZeroY}, kPokerBigCard, kBigCardLeft, kBigCardStep, -50, {{0, 83}, {300, 28}}, 22};
   }
   const float y = kSmallHandTop - kSmallHandStep * static_cast<float>(hand - 1);
   return {{0, y}, kSmallCard, kSmallCardLeft, kSmallCardStep, -24, {{150, 0}, {170, 36}}, 16};
@@ -216,21 +217,21 @@ void BuildHand(Scene& scene, GameObject* root, Play5PK* ui, int hand) {
   badge->Object().SetActive(false);
 }
 
-void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
-  static constexpr std::array<std::pair<const char*, Handler>, 5> kHolds = {{
+void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions) {
+  static constexpr std::array<std::pair<const char*, PokerHandler>, 5> kHolds = {{
       {"Fun_Btn_Hold01", &Play5PK::Fun_Btn_Hold01},
       {"Fun_Btn_Hold02", &Play5PK::Fun_Btn_Hold02},
       {"Fun_Btn_Hold03", &Play5PK::Fun_Btn_Hold03},
       {"Fun_Btn_Hold04", &Play5PK::Fun_Btn_Hold04},
       {"Fun_Btn_Hold05", &Play5PK::Fun_Btn_Hold05},
   }};
-  static constexpr std::array<std::pair<const char*, Handler>, 4> kAdds = {{
+  static constexpr std::array<std::pair<const char*, PokerHandler>, 4> kAdds = {{
       {"Fun_Btn_CardAdd01", &Play5PK::Fun_Btn_CardAdd01},
       {"Fun_Btn_CardAdd02", &Play5PK::Fun_Btn_CardAdd02},
       {"Fun_Btn_CardAdd03", &Play5PK::Fun_Btn_CardAdd03},
       {"Fun_Btn_CardAdd04", &Play5PK::Fun_Btn_CardAdd04},
   }};
-  static constexpr std::array<std::pair<const char*, Handler>, 4> kSubs = {{
+  static constexpr std::array<std::pair<const char*, PokerHandler>, 4> kSubs = {{
       {"Fun_Btn_CardSub01", &Play5PK::Fun_Btn_CardSub01},
       {"Fun_Btn_CardSub02", &Play5PK::Fun_Btn_CardSub02},
       {"Fun_Btn_CardSub03", &Play5PK::Fun_Btn_CardSub03},
@@ -242,7 +243,7 @@ void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const Caption
   for (std::size_t p = 0; p < kHolds.size(); ++p) {
     const float x = kBigCardLeft + kBigCardStep * static_cast<float>(p);
     ui->Btn_Hold[p] = AddButton(scene, holds, ui, kHolds[p].first, kHolds[p].second,
-                                {{x, 0}, {kBigCard.x, 40}}, captions.hold, 20);
+                                {{x, 0}, {kPokerBigCard.x, 40}}, captions.hold, 20);
   }
   // Adding and removing a hand share a place beside the hand; one of them is shown.
   for (std::size_t k = 0; k < kAdds.size(); ++k) {
@@ -255,7 +256,7 @@ void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const Caption
   }
 }
 
-void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions) {
   ui->Btn_BetSub = AddButton(scene, root, ui, "Fun_Btn_BetSub", &Play5PK::Fun_Btn_BetSub,
                              {{-250, kBetRowY}, kRowButton}, captions.bet_sub, 20);
   ui->Btn_BetAdd = AddButton(scene, root, ui, "Fun_Btn_BetAdd", &Play5PK::Fun_Btn_BetAdd,
@@ -277,7 +278,7 @@ void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, const Caption
 }
 
 // Returns the help button, which the help panel binds.
-Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions) {
+Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions) {
   AddButton(scene, root, ui, "Fun_Btn_GameExit", &Play5PK::Fun_Btn_GameExit,
             {{-265, kTopBarY}, {100, 40}}, captions.exit, 20);
   AddButton(scene, root, ui, "Get_FreeChip_TipEx", &Play5PK::Get_FreeChip_TipEx,
@@ -289,13 +290,13 @@ Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const Captions&
   return AddHelpButton(scene, root, {{-140, kTopBarY}, {110, 40}}, ButtonSprite(), 20);
 }
 
-void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const Captions& captions,
+void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions,
                    Button* help) {
   BuildHelpPanel(
-      scene, root, kPokerDesign, [ui] { return Pk5HelpPages(ui->BaseRate); }, help);
+      scene, root, kPokerScreenDesign, [ui] { return Pk5HelpPages(ui->BaseRate); }, help);
   // The advert wait takes every press while it shows.
-  Image* wait =
-      MakeImage(scene, root, "WaitUI", {{0, 0}, kDesign}, {std::string(poker_path::kWaitPanel), 0});
+  Image* wait = MakeImage(scene, root, "WaitUI", {{0, 0}, kPokerScreenDesign},
+                          {std::string(poker_path::kWaitPanel), 0});
   wait->Object().SetModal(true);
   MakeLabel(scene, &wait->Object(), "Caption", {{0, 0}, {400, 60}}, std::string(captions.wait), 30);
   wait->Object().SetActive(false);
@@ -304,7 +305,7 @@ void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const Captions& 
   ui->CompareUI = MakeObject(scene, root, "CompareUI", {{0, 0}, {}});
   ui->CompareUI->SetActive(false);
 
-  Cs_MsgTip* tip = BuildMessageDialog(scene, root, kPokerDesign);
+  Cs_MsgTip* tip = BuildMessageDialog(scene, root, kPokerScreenDesign);
   ui->Cs_Tip = tip;
   ui->Tip = tip != nullptr ? &tip->Object() : nullptr;
   // A Yes to a free-credit offer also starts the rewarded video it offered.
@@ -333,12 +334,13 @@ void LoadClips(Scene& scene, Play5PK* ui) {
 }  // namespace
 
 GameObject* BuildPlay5PKScreen(Scene& scene, PokerLanguage language) {
-  const Captions& captions =
+  const PokerCaptions& captions =
       language == PokerLanguage::Chinese ? kChineseCaptions : kEnglishCaptions;
   GameObject* root =
-      MakeObject(scene, nullptr, "Play_5PK", {{kDesign.x / 2, kDesign.y / 2}, kDesign});
+      MakeObject(scene, nullptr, "Play_5PK",
+                 {{kPokerScreenDesign.x / 2, kPokerScreenDesign.y / 2}, kPokerScreenDesign});
   auto* ui = root->AddComponent<Play5PK>();
-  MakeImage(scene, root, "Background", {{0, 0}, kDesign},
+  MakeImage(scene, root, "Background", {{0, 0}, kPokerScreenDesign},
             {std::string(poker_path::kBackground), 0});
   BuildPaytable(scene, root, ui);
   BuildMoneyPanel(scene, root, ui, captions);

@@ -26,7 +26,7 @@ struct ClipEntry {
   float seconds;
 };
 
-constexpr SheetEntry kSheets[] = {
+constexpr SheetEntry kPokerSheets[] = {
     {poker_path::kCards, poker_path::kCardCount},
     {poker_path::kCardBacks, poker_path::kCardBackCount},
     {poker_path::kBackground, 1},
@@ -38,7 +38,7 @@ constexpr SheetEntry kSheets[] = {
     {poker_path::kCoin, 1},
 };
 
-constexpr ClipEntry kClips[] = {
+constexpr ClipEntry kPokerClips[] = {
     {poker_path::kClipBtn01, 0.15f},   {poker_path::kClipBtn02, 0.15f},
     {poker_path::kClipBtn03, 0.2f},    {poker_path::kClipWin, 1.5f},
     {poker_path::kClipLose, 0.8f},     {poker_path::kClipAddCoin, 1.0f},
@@ -68,9 +68,9 @@ void RegisterPokerResources(Resources& resources) {
   });
   resources.templates.AddPart(std::string(poker_path::kCoinFly), BuildPK5CoinFly);
 
-  for (const SheetEntry& sheet : kSheets)
+  for (const SheetEntry& sheet : kPokerSheets)
     resources.sprites.Register(std::string(sheet.path), sheet.count);
-  for (const ClipEntry& clip : kClips)
+  for (const ClipEntry& clip : kPokerClips)
     resources.clips.Register(std::string(clip.path), clip.seconds);
   for (int number : kWinClipNumbers) {
     resources.clips.Register(std::string(poker_path::kWinClipStem) + std::to_string(number),

@@ -14,9 +14,9 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json Discarded() { return Json(Json::value_t::discarded); }
+OrderedJson PokerDiscarded() { return OrderedJson(OrderedJson::value_t::discarded); }
 
 const Play5PK* OpenPokerScreen(const Scene& scene) {
   const GameObject* screen = scene.CurrentScreen();
@@ -25,7 +25,7 @@ const Play5PK* OpenPokerScreen(const Scene& scene) {
 
 // What a card image shows: the Num of a face, "back<i>" for card back i, "" for no
 // picture, null while it is not shown.
-Json Shows(const Image* image) {
+OrderedJson Shows(const Image* image) {
   if (image == nullptr || !image->Object().ActiveInHierarchy() || !image->Enabled()) return nullptr;
   const Sprite& sprite = image->GetSprite();
   if (sprite.sheet == poker_path::kCards) return sprite.index + 1;
@@ -35,13 +35,13 @@ Json Shows(const Image* image) {
 
 }  // namespace
 
-Json DumpPoker(Scene& scene) {
+OrderedJson DumpPoker(Scene& scene) {
   const Play5PK* ui = OpenPokerScreen(scene);
-  if (ui == nullptr) return Discarded();
-  Json shows = Json::array();
+  if (ui == nullptr) return PokerDiscarded();
+  OrderedJson shows = OrderedJson::array();
   for (const Image* image : ui->PlayerPa) shows.push_back(Shows(image));
   const PokerRound& round = ui->Round;
-  Json state = {
+  OrderedJson state = {
       {"TotalBet", round.TotalBet},
       {"CardObj_Cnt", round.CardObj_Cnt},
       {"Card_Sw", round.Card_Sw},
@@ -60,13 +60,13 @@ Json DumpPoker(Scene& scene) {
   state["Change_inx"] = round.Change_inx;
   state["bk_inx"] = ui->bk_inx;
   if (ui->Coach != nullptr) {
-    if (Json hint = ui->Coach->Dump(); !hint.is_null()) state["hint"] = std::move(hint);
+    if (OrderedJson hint = ui->Coach->Dump(); !hint.is_null()) state["hint"] = std::move(hint);
   }
   return state;
 }
 
-Json DumpPlay5PKFlow(Scene& scene) {
-  if (OpenPokerScreen(scene) == nullptr) return Discarded();
+OrderedJson DumpPlay5PKFlow(Scene& scene) {
+  if (OpenPokerScreen(scene) == nullptr) return PokerDiscarded();
   return StateName(Play5PK::Shared().Play_PA);
 }
 

@@ -7,7 +7,7 @@
 namespace pa {
 namespace {
 
-std::size_t At(int index) { return static_cast<std::size_t>(index); }
+std::size_t RoundAt(int index) { return static_cast<std::size_t>(index); }
 
 }  // namespace
 
@@ -38,23 +38,23 @@ bool DealNextCard(PokerRound& round, int place) {
       place >= PokerRound::kPlaces) {
     return false;
   }
-  round.PlayerCi[At(place)] = round.AllPa[At(round.Send_inx)];
+  round.PlayerCi[RoundAt(place)] = round.AllPa[RoundAt(round.Send_inx)];
   ++round.Send_inx;
   return true;
 }
 
 int FirstFreePlace(const PokerRound& round, int h, int from) {
   int p = from;
-  while (p <= 4 && round.IsCardHold[At(5 * h + p)]) ++p;
+  while (p <= 4 && round.IsCardHold[RoundAt(5 * h + p)]) ++p;
   return p;
 }
 
 void CopyHoldToOtherHands(PokerRound& round, int p) {
-  const bool held = round.IsCardHold[At(p)];
+  const bool held = round.IsCardHold[RoundAt(p)];
   for (int h = 1; h < PokerRound::kHands; ++h) {
-    if (!round.Card_Sw[At(h)]) continue;
-    const std::size_t i = At(5 * h + p);
-    if (held) round.PlayerCi[i] = round.PlayerCi[At(p)];
+    if (!round.Card_Sw[RoundAt(h)]) continue;
+    const std::size_t i = RoundAt(5 * h + p);
+    if (held) round.PlayerCi[i] = round.PlayerCi[RoundAt(p)];
     round.IsCardHold[i] = held;
   }
 }
@@ -66,7 +66,7 @@ std::array<Card, 5> DealtHand(const PokerRound& round) {
 std::int64_t DrawnHandsWin(const PokerRound& round, const PayTable& rates) {
   std::int64_t win = 0;
   for (int h = 0; h < PokerRound::kHands; ++h) {
-    if (round.Card_Sw[At(h)])
+    if (round.Card_Sw[RoundAt(h)])
       win += HandPay(rates, PK5_Data::FindPaType(h, std::span<const Card>(round.PlayerCi)),
                      round.TotalBet);
   }

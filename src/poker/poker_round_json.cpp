@@ -10,10 +10,10 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kRoundInt64Max = std::numeric_limits<std::int64_t>::max();
 // The draw's place cursor passes the last place by at most two.
 constexpr std::int64_t kLastChangeInx = 6;
 
@@ -23,9 +23,9 @@ bool IsWinType(std::int64_t type) {
 
 // Reads the fields of one document in turn; after the first fault it reads nothing more and
 // keeps that fault.
-class Reader {
+class PokerRoundReader {
  public:
-  explicit Reader(const Json& doc) : doc_(doc) {
+  explicit PokerRoundReader(const OrderedJson& doc) : doc_(doc) {
     if (!doc.is_object()) Fail("a poker round is a JSON object");
   }
 
@@ -33,14 +33,14 @@ class Reader {
 
   template <class Int>
   void Integer(const char* key, Int& out, std::int64_t lo, std::int64_t hi) {
-    const Json* value = Field(key);
+    const OrderedJson* value = Field(key);
     if (value == nullptr) return;
     if (auto n = Number(*value, key, lo, hi)) out = static_cast<Int>(*n);
   }
 
   template <std::size_t N>
   void Flags(const char* key, std::array<bool, N>& out) {
-    const Json* array = Array(key, N);
+    const OrderedJson* array = Array(key, N);
     for (std::size_t i = 0; array != nullptr && i < N && !error_; ++i) {
       if (!(*array)[i].is_boolean()) return Fail(Place(key, i) + " is not true or false");
       out[i] = (*array)[i].get<bool>();
@@ -48,7 +48,7 @@ class Reader {
   }
 
   void WinTypes(const char* key, std::array<std::int32_t, 5>& out) {
-    const Json* array = Array(key, out.size());
+    const OrderedJson* array = Array(key, out.size());
     for (std::size_t i = 0; array != nullptr && i < out.size() && !error_; ++i) {
       const auto type = Number((*array)[i], Place(key, i), 0, PK5_Data::kNotInPlay);
       if (type && !IsWinType(*type)) return Fail(Place(key, i) + " is not a hand type");
@@ -59,7 +59,7 @@ class Reader {
   // Face numbers 1..52, or 0 for an empty place where empty is allowed.
   template <std::size_t N>
   void Cards(const char* key, std::array<Card, N>& out, bool empty_allowed) {
-    const Json* array = Array(key, N);
+    const OrderedJson* array = Array(key, N);
     for (std::size_t i = 0; array != nullptr && i < N && !error_; ++i) {
       const auto num = Number((*array)[i], Place(key, i), empty_allowed ? 0 : 1, Card::kDeckCards);
       if (num) out[i] = *CardOfFaceNum(static_cast<int>(*num));
@@ -75,7 +75,7 @@ class Reader {
     return std::string(key) + "[" + std::to_string(i) + "]";
   }
 
-  const Json* Field(const char* key) {
+  const OrderedJson* Field(const char* key) {
     if (error_) return nullptr;
     const auto it = doc_.find(key);
     if (it == doc_.end()) {
@@ -85,8 +85,8 @@ class Reader {
     return &*it;
   }
 
-  const Json* Array(const char* key, std::size_t size) {
-    const Json* value = Field(key);
+  const OrderedJson* Array(const char* key, std::size_t size) {
+    const OrderedJson* value = Field(key);
     if (value == nullptr) return nullptr;
     if (!value->is_array() || value->size() != size) {
       Fail(std::string(key) + " is not an array of " + std::to_string(size));
@@ -95,8 +95,8 @@ class Reader {
     return value;
   }
 
-  std::optional<std::int64_t> Number(const Json& value, const std::string& what, std::int64_t lo,
-                                     std::int64_t hi) {
+  std::optional<std::int64_t> Number(const OrderedJson& value, const std::string& what,
+                                     std::int64_t lo, std::int64_t hi) {
     if (error_) return std::nullopt;
     if (!value.is_number_integer()) {
       Fail(what + " is not a whole number");
@@ -113,7 +113,7 @@ class Reader {
     return n;
   }
 
-  const Json& doc_;
+  const OrderedJson& doc_;
   std::optional<std::string> error_;
 };
 
@@ -140,7 +140,7 @@ std::optional<std::string> HandCountContradicted(const PokerRound& round) {
 
 }  // namespace
 
-Json ToJson(const PokerRound& round) {
+OrderedJson ToJson(const PokerRound& round) {
   return {
       {"AllPa", FaceNums(round.AllPa)},
       {"Send_inx", round.Send_inx},
@@ -157,9 +157,9 @@ Json ToJson(const PokerRound& round) {
   };
 }
 
-PokerRoundOrError PokerRoundFromJson(const Json& doc) {
+PokerRoundOrError PokerRoundFromJson(const OrderedJson& doc) {
   PokerRound round;
-  Reader read(doc);
+  PokerRoundReader read(doc);
   read.Cards("AllPa", round.AllPa, /*empty_allowed=*/false);
   read.Integer("Send_inx", round.Send_inx, 0, Card::kDeckCards);
   read.Cards("PlayerCi", round.PlayerCi, /*empty_allowed=*/true);
@@ -169,8 +169,8 @@ PokerRoundOrError PokerRoundFromJson(const Json& doc) {
   read.Integer("BaseBet", round.BaseBet, 0, kInt32Max);
   read.Integer("TotalBet", round.TotalBet, 0, kInt32Max);
   read.WinTypes("WinType", round.WinType);
-  read.Integer("WinScore", round.WinScore, 0, kInt64Max);
-  read.Integer("NeedAddScore", round.NeedAddScore, 0, kInt64Max);
+  read.Integer("WinScore", round.WinScore, 0, kRoundInt64Max);
+  read.Integer("NeedAddScore", round.NeedAddScore, 0, kRoundInt64Max);
   read.Integer("Change_inx", round.Change_inx, 0, kLastChangeInx);
   if (!read.Error()) {
     if (auto twice = TwiceInDeck(round.AllPa)) read.Fail(*twice);

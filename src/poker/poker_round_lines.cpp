@@ -21,8 +21,8 @@ constexpr BilingualText kHeldNone{"無", "none"};
 constexpr BilingualText kHand{"第 % 手：", "Hand %: "};
 constexpr BilingualText kDoubleUp{"比倍 ", "Double "};
 constexpr BilingualText kOn{"押", "on"};
-constexpr BilingualText kWon{"猜中", "won"};
-constexpr BilingualText kLost{"猜錯", "lost"};
+constexpr BilingualText kPokerWon{"猜中", "won"};
+constexpr BilingualText kPokerLost{"猜錯", "lost"};
 constexpr BilingualText kStakeAfter{"押分", "stake"};
 // The double-up's bet types 1..8: a suit, big, small, the red or the black suits.
 constexpr std::array<BilingualText, 8> kGuesses = {{{"\u2660", "\u2660"},
@@ -34,14 +34,14 @@ constexpr std::array<BilingualText, 8> kGuesses = {{{"\u2660", "\u2660"},
                                                     {"\u2665\u2666", "\u2665\u2666"},
                                                     {"\u2660\u2663", "\u2660\u2663"}}};
 // Suits 1..4 of a card number: spades, hearts, diamonds, clubs.
-constexpr std::array<const char*, 4> kSuits = {"\u2660", "\u2665", "\u2666", "\u2663"};
-constexpr std::array<const char*, 13> kRanks = {"A", "2", "3",  "4", "5", "6", "7",
-                                                "8", "9", "10", "J", "Q", "K"};
+constexpr std::array<const char*, 4> kLineSuits = {"\u2660", "\u2665", "\u2666", "\u2663"};
+constexpr std::array<const char*, 13> kLineRanks = {"A", "2", "3",  "4", "5", "6", "7",
+                                                    "8", "9", "10", "J", "Q", "K"};
 
 std::string CardFace(std::int32_t num) {
   const auto index = static_cast<std::size_t>(num - 1);
-  std::string face = kRanks[index % 13];
-  face += kSuits[index / 13];
+  std::string face = kLineRanks[index % 13];
+  face += kLineSuits[index / 13];
   return face;
 }
 
@@ -72,7 +72,7 @@ std::vector<std::string> StepLines(const DoubleUpStep& step) {
   return PackedLines(kDoubleUp.Get() + std::to_string(step.level) + kLineColon.Get(),
                      {CardFace(step.card) + " " + kOn.Get() + " " +
                           kGuesses[static_cast<std::size_t>(step.guess - 1)].Get() +
-                          kLineComma.Get() + (step.won ? kWon : kLost).Get(),
+                          kLineComma.Get() + (step.won ? kPokerWon : kPokerLost).Get(),
                       kStakeAfter.Get() + " " + std::to_string(step.stake_after)});
 }
 

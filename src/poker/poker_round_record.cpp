@@ -11,7 +11,7 @@ using Json = nlohmann::json;
 
 constexpr std::int32_t kCards = 52;
 constexpr std::int32_t kHandTypes = 10;
-constexpr std::int32_t kBetTypes = 8;
+constexpr std::int32_t kRecordBetTypes = 8;
 
 Json CardsJson(const std::array<std::int32_t, 5>& cards) { return Json(cards); }
 
@@ -31,11 +31,11 @@ std::optional<PokerHandRecord> HandFromJson(const Json& value) {
   return PokerHandRecord{*cards, *type, *pay};
 }
 
-std::optional<DoubleUpStep> StepFromJson(const Json& value) {
+std::optional<DoubleUpStep> CompareStepFromJson(const Json& value) {
   const auto level =
       IntField(value, "level", 1, static_cast<std::int32_t>(PokerRoundRecord::kMaxDoubleUpSteps));
   const auto card = IntField(value, "card", 1, kCards);
-  const auto guess = IntField(value, "guess", 1, kBetTypes);
+  const auto guess = IntField(value, "guess", 1, kRecordBetTypes);
   const auto won = IntField(value, "won", 0, 1);
   const auto stake = IntField(value, "stake", 0, kMostCredits);
   if (!level || !card || !guess || !won || !stake) return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<PokerRoundRecord> PokerRoundRecordFromJson(const Json& value) {
   auto hands =
       ListField<PokerHandRecord>(value, "hands", PokerRoundRecord::kMaxHands, HandFromJson);
   auto steps = ListField<DoubleUpStep>(value, "double_up", PokerRoundRecord::kMaxDoubleUpSteps,
-                                       StepFromJson);
+                                       CompareStepFromJson);
   const auto taken = IntField(value, "taken", 0, kMostCredits);
   if (!bet || !dealt || !held || held->size() != 5 || !hands || hands->empty() || !steps ||
       !taken) {

@@ -8,7 +8,7 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 StoredPokerRoundOrError Fault(std::string why) { return {std::nullopt, std::move(why)}; }
 
@@ -35,14 +35,14 @@ std::optional<std::string> FlowFault(const StoredPokerRound& stored, const PayTa
 }  // namespace
 
 std::string StoredPokerRoundText(const StoredPokerRound& stored) {
-  Json doc = Json::object();
+  OrderedJson doc = OrderedJson::object();
   doc["flow"] = std::string(StateName(stored.flow));
   doc["round"] = ToJson(stored.round);
   return doc.dump();
 }
 
 StoredPokerRoundOrError ReadStoredPokerRound(const std::string& text, const PayTable& rates) {
-  const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const OrderedJson doc = OrderedJson::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) return Fault("it is no JSON object");
   const auto flow_field = doc.find("flow");
   if (flow_field == doc.end() || !flow_field->is_string()) return Fault("it names no flow");

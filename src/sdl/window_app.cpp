@@ -17,7 +17,7 @@
 namespace pa {
 namespace {
 
-constexpr const char* kTitle = "Pocket Arcade";
+constexpr const char* kWindowTitle = "Pocket Arcade";
 constexpr int kDesignWidth = 480;
 constexpr int kDesignHeight = 854;
 constexpr float kDisplayShare = 0.9f;  // of the usable display height, at most
@@ -71,8 +71,8 @@ bool WindowApp::CreateWindow(std::string& error) {
   int width = size_.width;
   int height = size_.height;
   if (width <= 0 || height <= 0) DefaultWindowSize(width, height);
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return false;

@@ -11,7 +11,9 @@ struct InstalledAdviceSource {
   HoldAdviceSource* source = nullptr;
 };
 
-HoldAdviceSource* Source() { return GameRecords().Get<InstalledAdviceSource>().source; }
+HoldAdviceSource* InstalledHoldAdvice() {
+  return GameRecords().Get<InstalledAdviceSource>().source;
+}
 
 }  // namespace
 
@@ -38,11 +40,12 @@ void SetHoldAdviceSource(HoldAdviceSource* source) {
 }
 
 void PrepareHoldAdvice(const AdvicePaytable& paytable) {
-  if (Source() != nullptr) Source()->Prepare(paytable);
+  if (InstalledHoldAdvice() != nullptr) InstalledHoldAdvice()->Prepare(paytable);
 }
 
 HoldAdvice AskHoldAdvice(const AdvicePaytable& paytable, const AdviceCards& cards) {
-  return Source() != nullptr ? Source()->Advise(paytable, cards) : HoldAdvice{};
+  return InstalledHoldAdvice() != nullptr ? InstalledHoldAdvice()->Advise(paytable, cards)
+                                          : HoldAdvice{};
 }
 
 std::string AdviceValueText(double value) { return DecimalText(value, kValueDecimals); }

@@ -7,7 +7,7 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
 const Cs_MsgTip* ScreenDialog(const Scene& scene) {
   const GameObject* screen = scene.CurrentScreen();
@@ -25,8 +25,8 @@ const Cs_MsgTip* ScreenDialog(const Scene& scene) {
   return shown ? shown : first;
 }
 
-Json Caption(const Label* caption, const GameObject* button) {
-  return button->ActiveSelf() ? Json(caption->Text()) : Json(nullptr);
+OrderedJson Caption(const Label* caption, const GameObject* button) {
+  return button->ActiveSelf() ? OrderedJson(caption->Text()) : OrderedJson(nullptr);
 }
 
 }  // namespace

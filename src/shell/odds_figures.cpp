@@ -12,7 +12,7 @@ struct InstalledSource {
   OddsFiguresSource* source = nullptr;
 };
 
-OddsFiguresSource* Source() { return GameRecords().Get<InstalledSource>().source; }
+OddsFiguresSource* OddsFiguresSourceSlot() { return GameRecords().Get<InstalledSource>().source; }
 
 }  // namespace
 
@@ -21,10 +21,13 @@ void SetOddsFiguresSource(OddsFiguresSource* source) {
 }
 
 LittleMaryFigures AskLittleMaryFigures() {
-  return Source() != nullptr ? Source()->LittleMary() : LittleMaryFigures{};
+  return OddsFiguresSourceSlot() != nullptr ? OddsFiguresSourceSlot()->LittleMary()
+                                            : LittleMaryFigures{};
 }
 
-PokerFigures AskPokerFigures() { return Source() != nullptr ? Source()->Poker() : PokerFigures{}; }
+PokerFigures AskPokerFigures() {
+  return OddsFiguresSourceSlot() != nullptr ? OddsFiguresSourceSlot()->Poker() : PokerFigures{};
+}
 
 std::string DecimalText(double value, int decimals) {
   char text[64];

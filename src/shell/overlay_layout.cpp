@@ -17,7 +17,7 @@ constexpr Vec2 kButtonSize{110, 52};    // at the reference width
 constexpr float kButtonRow = -0.34f;    // of the box's height, from its centre
 constexpr Color kShade{0, 0, 0, 0.6f};
 
-int Scaled(int size, float scale) { return static_cast<int>(std::lround(size * scale)); }
+int OverlayScaled(int size, float scale) { return static_cast<int>(std::lround(size * scale)); }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ Label* AddText(Scene& scene, const Layout& box, const std::string& field, float 
                int font_size, std::string text) {
   const Rect rect{{0, box.box_size.y * y}, {box.box_size.x * 0.9f, box.box_size.y * height}};
   Label* label = MakeLabel(scene, box.box, field.empty() ? "Text" : field, rect, std::move(text),
-                           Scaled(font_size, box.scale));
+                           OverlayScaled(font_size, box.scale));
   if (!field.empty()) label->SetField(field);
   return label;
 }
@@ -51,7 +51,7 @@ Button* AddButton(Scene& scene, const Layout& box, const std::string& name, floa
                   {kButtonSize.x * box.scale, kButtonSize.y * box.scale}};
   return MakeButton(scene, box.box, name, rect,
                     scene.GetResources().sprites.Load(kButtonSheet, sprite), "",
-                    Scaled(24, box.scale));
+                    OverlayScaled(24, box.scale));
 }
 
 void RegisterSprites(SpriteLibrary& sprites) {

@@ -17,27 +17,27 @@ namespace pa {
 namespace {
 
 // At the reference width; the box grows with the number of entries.
-constexpr float kReferenceWidth = 480;
+constexpr float kSettingsReferenceWidth = 480;
 constexpr float kBoxWidthPart = 0.9f;  // of the design width
 constexpr float kTitleBand = 80;       // above the first entry
-constexpr float kRowPitch = 62;
+constexpr float kSettingsRowPitch = 62;
 constexpr float kButtonBand = 96;     // below the last entry
 constexpr float kMarginPart = 0.05f;  // of the box's width, at either side
 constexpr float kNameWidthPart = 0.4f;
 constexpr float kValueWidthPart = 0.48f;  // of the box's width
 constexpr float kValueHeight = 48;
 constexpr Vec2 kCloseSize{140, 52};
-constexpr Color kTitleColor{1.0f, 0.85f, 0.3f, 1.0f};
-constexpr int kTitleFont = 28;
+constexpr Color kSettingsTitleColor{1.0f, 0.85f, 0.3f, 1.0f};
+constexpr int kSettingsTitleFont = 28;
 constexpr int kRowFont = 21;
 
-int Scaled(int size, float scale) { return static_cast<int>(std::lround(size * scale)); }
+int SettingsScaled(int size, float scale) { return static_cast<int>(std::lround(size * scale)); }
 
 Button* AddBoxButton(Scene& scene, const overlay::Layout& box, const char* handler, Rect rect,
                      int sprite) {
   return MakeButton(scene, box.box, handler, rect,
                     scene.GetResources().sprites.Load(overlay::kButtonSheet, sprite), "",
-                    Scaled(kRowFont, box.scale));
+                    SettingsScaled(kRowFont, box.scale));
 }
 
 void AddEntry(Scene& scene, const overlay::Layout& box, Cs_SettingsPage* page, std::size_t index,
@@ -47,7 +47,7 @@ void AddEntry(Scene& scene, const overlay::Layout& box, Cs_SettingsPage* page, s
   Label* name = MakeLabel(scene, box.box, "SettingName",
                           {{-box.box_size.x / 2 + box.box_size.x * kMarginPart + name_width / 2, y},
                            {name_width, kValueHeight * box.scale}},
-                          "", Scaled(kRowFont, box.scale));
+                          "", SettingsScaled(kRowFont, box.scale));
   name->SetAlignment({HorizontalAlign::Left, VerticalAlign::Middle});
   page->Txt_SettingNames.push_back(name);
   const float value_width = box.box_size.x * kValueWidthPart;
@@ -65,10 +65,10 @@ void AddEntry(Scene& scene, const overlay::Layout& box, Cs_SettingsPage* page, s
 
 Cs_SettingsPage* BuildSettingsPage(Scene& scene, GameObject* parent, Vec2 design_size,
                                    Button* settings_button) {
-  const float scale = design_size.x / kReferenceWidth;
+  const float scale = design_size.x / kSettingsReferenceWidth;
   const auto rows = static_cast<float>(SettingEntries().size());
   const Vec2 box_size{design_size.x * kBoxWidthPart,
-                      (kTitleBand + rows * kRowPitch + kButtonBand) * scale};
+                      (kTitleBand + rows * kSettingsRowPitch + kButtonBand) * scale};
   const overlay::Layout box =
       overlay::MakeOverlay(scene, parent, "SettingsPage", design_size, box_size);
   auto* page = box.root->AddComponent<Cs_SettingsPage>();
@@ -76,12 +76,12 @@ Cs_SettingsPage* BuildSettingsPage(Scene& scene, GameObject* parent, Vec2 design
   page->Txt_SettingsTitle =
       MakeLabel(scene, box.box, "Txt_SettingsTitle",
                 {{0, box_size.y / 2 - kTitleBand / 2 * scale}, {box_size.x * 0.9f, 40 * scale}}, "",
-                Scaled(kTitleFont, scale));
+                SettingsScaled(kSettingsTitleFont, scale));
   page->Txt_SettingsTitle->SetField("Txt_SettingsTitle");
-  page->Txt_SettingsTitle->SetColor(kTitleColor);
-  const float first_row = box_size.y / 2 - (kTitleBand + kRowPitch / 2) * scale;
+  page->Txt_SettingsTitle->SetColor(kSettingsTitleColor);
+  const float first_row = box_size.y / 2 - (kTitleBand + kSettingsRowPitch / 2) * scale;
   for (std::size_t i = 0; i < SettingEntries().size(); ++i) {
-    AddEntry(scene, box, page, i, first_row - static_cast<float>(i) * kRowPitch * scale);
+    AddEntry(scene, box, page, i, first_row - static_cast<float>(i) * kSettingsRowPitch * scale);
   }
   Button* close = AddBoxButton(scene, box, "BTN_SettingsClose",
                                {{0, -box_size.y / 2 + kButtonBand / 2 * scale},
