@@ -69,9 +69,14 @@ class LeavingLedger : public ::testing::Test {
     return dumps;
   }
 
-  const fs::path folder_ =
-      fs::temp_directory_path() / ("pa-leaving-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  // One folder per test; a parameterised test's name ("Case/3") must not make it a subfolder
+  // that TearDown would remove without its parent.
+  static fs::path TestFolder() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    return fs::temp_directory_path() / ("pa-leaving-" + std::to_string(::getpid()) + "-" + name);
+  }
+  const fs::path folder_ = TestFolder();
 };
 
 // The balance label of whichever screen the dump shows, as a number ("1,000" reads 1000).
