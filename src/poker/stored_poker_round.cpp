@@ -27,13 +27,24 @@ std::optional<std::string> FlowFault(const StoredPokerRound& stored, const PayTa
     case Pk5Flow::kCompareOk:
       if (round.WinScore <= 0 || round.WinScore != RoundWin(rates, round.WinType, round.TotalBet))
         return "a win of " + std::to_string(round.WinScore) + " the paytable does not pay";
-      if (stored.flow == Pk5Flow::kCompareOk && !stored.compare)
-        return "a double-up handed back that is not there";
-      if (stored.flow == Pk5Flow::kWaitShowWin && stored.compare)
-        return OpenCompareFault(*stored.compare, round.WinScore);
       return std::nullopt;
     default:
       return "the flow " + std::string(StateName(stored.flow)) + " fixes no outcome";
+  }
+}
+
+// What keeps the double-up beside the round from being taken up; nothing when it can be.
+std::optional<std::string> StakedCompareFault(const StoredPokerRound& stored) {
+  switch (stored.flow) {
+    case Pk5Flow::kWaitShowWin:
+      if (!stored.compare) return std::nullopt;
+      return OpenCompareFault(*stored.compare, stored.round.WinScore);
+    case Pk5Flow::kCompareOk:
+      if (!stored.compare) return "a double-up handed back that is not there";
+      return std::nullopt;
+    default:
+      if (stored.compare) return "a double-up beside a round with no win to stake";
+      return std::nullopt;
   }
 }
 
@@ -72,6 +83,7 @@ StoredPokerRoundOrError ReadStoredPokerRound(const std::string& text, const PayT
     stored.compare = std::move(compare.stored);
   }
   if (auto fault = FlowFault(stored, rates)) return Fault(*fault);
+  if (auto fault = StakedCompareFault(stored)) return Fault(*fault);
   return {std::move(stored), ""};
 }
 

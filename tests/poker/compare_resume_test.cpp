@@ -123,6 +123,8 @@ TEST_F(CompareResume, AKeptDoubleUpThatCannotBeTakenUpIsSettledAndKeptAside) {
   Json handed_back = kept;
   handed_back["flow"] = "PA_Compare_OK";
   handed_back.erase("compare");
+  Json drawing = kept;
+  drawing["flow"] = "PA_CHANGE01";
   Json twice = changed("AllPa", round["AllPa"]);
   twice["compare"]["round"]["AllPa"][1] = round["AllPa"][0];
   const Json kBad[] = {
@@ -134,6 +136,7 @@ TEST_F(CompareResume, AKeptDoubleUpThatCannotBeTakenUpIsSettledAndKeptAside) {
       unstaked,
       first_level,
       handed_back,
+      drawing,
       twice,
   };
   for (const Json& bad : kBad) {
