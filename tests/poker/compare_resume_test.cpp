@@ -29,14 +29,39 @@ const std::vector<std::string> kStakedRoundSteps = {
     "until flows.Play5PK PA_WaitNext02 5\n",
 };
 
-std::string StepsFrom(std::size_t first, std::size_t end) {
+// The seeded round of five levels (seed 2): its 20 won is staked and every level won, the
+// fifth's count-up ends, then its bonus shows; the stake is taken home.
+const std::vector<std::string> kFiveLevelSteps = {
+    "open 5PK/Prefabs/Play_5PK_En\nuntil flows.Play5PK PA_Bet 2\npress Fun_Btn_BetAdd\n"
+    "press Fun_Btn_DEAL\nuntil flows.Play5PK PA_SltHold 5\npress Fun_Btn_Hold01\n"
+    "press Fun_Btn_Hold02\npress Fun_Btn_Hold03\npress Fun_Btn_Hold04\npress Fun_Btn_Hold05\n"
+    "press Fun_Btn_CHANGE_DEAL\nuntil flows.Play5PK PA_WaitShowWin 5\npress Fun_Btn_Compare\n",
+    [] {
+      std::string levels;
+      for (const char* guess : {"05", "06", "08", "01", "07"}) {
+        levels += std::string("until flows.Cs_ComPareUI PA_SltCompare 5\npress BTN_Cmpare") +
+                  guess +
+                  "\npress BTN_DoCompare\nuntil flows.Cs_ComPareUI PA_ShowAdd 1\npress BTN_Score\n";
+      }
+      return levels + "frames 40\n";
+    }(),
+    "until flows.Cs_ComPareUI PA_ShowOver 5\n",
+    "press MyBTN_OK\npress Fun_BTN_Close\nuntil flows.Play5PK PA_WaitNext02 10\n",
+};
+
+using Steps = std::vector<std::string>;
+
+std::string StepsFrom(const Steps& steps, std::size_t first) {
   std::string script;
-  for (std::size_t k = first; k < end; ++k) script += kStakedRoundSteps[k];
+  for (std::size_t k = first; k < steps.size(); ++k) script += steps[k];
   return script;
 }
 
 // Up to the step and a dump of the game as the kill finds it.
-std::string CutAfter(std::size_t steps) { return StepsFrom(0, steps) + "dump\n"; }
+std::string CutAfter(const Steps& steps, std::size_t count) {
+  return StepsFrom(Steps(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(count)), 0) +
+         "dump\n";
+}
 
 // The next game: through the lobby to the poker screen, whose double-up opens a frame later.
 const std::string kReopenToCompare = std::string(testing::kReopenPoker) + "frames 2\ndump\n";
@@ -53,62 +78,84 @@ Json WithoutVisit(Json store) {
   return store;
 }
 
-class CompareResume : public testing::KilledSessionFixture {};
+struct CompareKill {
+  const char* where;
+  std::size_t steps;  // run before the kill
+  const char* flow;   // the double-up's at the kill, or the poker screen's once handed back
+};
+
+class CompareResume : public testing::KilledSessionFixture {
+ protected:
+  // Each kill cuts the round off: the balance kept is what leaving at that frame settles;
+  // the next game shows the double-up as it stood and ends with the store of the
+  // uninterrupted round; taken up and left at once, it settles to the balance kept.
+  void ExpectKilledRoundsEndAsTheWholeOne(const Steps& steps, const std::vector<CompareKill>& kills,
+                                          std::int64_t whole_round_ends_on) {
+    const std::vector<Json> whole = Session(StepsFrom(steps, 0) + "dump\n", OtherFolder("whole"));
+    ASSERT_EQ(whole.size(), 1u);
+    const Json& ended = whole[0];
+    ASSERT_EQ(Coins(ended), whole_round_ends_on);
+    for (const CompareKill& kill : kills) {
+      SCOPED_TRACE(kill.where);
+      fs::remove_all(folder_);
+      fs::create_directories(folder_);
+      const Json cut = Session(CutAfter(steps, kill.steps)).at(0);
+      const Json& flows = cut["flows"];
+      ASSERT_EQ(flows.value("Cs_ComPareUI", flows["Play5PK"]), kill.flow);
+      ASSERT_TRUE(cut["store"].contains("Round_5PK"));
+      const fs::path left = OtherFolder("left");
+      fs::copy(folder_ / "settings.json", left / "settings.json");
+
+      const std::vector<Json> resumed =
+          Session(kReopenToCompare + StepsFrom(steps, kill.steps) + "dump\n");
+      ASSERT_EQ(resumed.size(), 2u);
+      EXPECT_EQ(Coins(resumed[0]), Coins(cut));
+      for (const char* field : {"Lv", "c_inx", "Img_Card", "Img_BigCard"}) {
+        EXPECT_EQ(ComparePanel(resumed[0]).value(field, Json()),
+                  ComparePanel(cut).value(field, Json()))
+            << field;
+      }
+      EXPECT_EQ(WithoutVisit(resumed[1]["store"]), WithoutVisit(ended["store"]))
+          << "the same balance, history and counts";
+      EXPECT_EQ(Coins(resumed[1]), Coins(ended));
+
+      Session(CutAfter(steps, kill.steps), OtherFolder("left then"), Ending::kLeaving);
+      EXPECT_EQ(StoreIn(folder_ / "left then")["DuVi01_Credit"], KeptCredits(cut))
+          << "kept as leaving at the kill settles it";
+      Session(kReopenToCompare, left, Ending::kLeaving);
+      const Json settled = StoreIn(left);
+      EXPECT_EQ(settled["DuVi01_Credit"], KeptCredits(cut)) << "taken up, it settles the same";
+      EXPECT_FALSE(settled.contains("Round_5PK"));
+    }
+  }
+};
 
 TEST_F(CompareResume, ADoubleUpCutOffAnywhereComesBackAndEndsAsTheUninterruptedRound) {
-  const std::vector<Json> whole =
-      Session(StepsFrom(0, kStakedRoundSteps.size()) + "dump\n", OtherFolder("whole"));
-  ASSERT_EQ(whole.size(), 1u);
-  const Json& ended = whole[0];
-  ASSERT_EQ(Coins(ended), 1120);
+  ExpectKilledRoundsEndAsTheWholeOne(kStakedRoundSteps,
+                                     {
+                                         {"level 1, its row dealt", 2, "PA_SltCompare"},
+                                         {"level 2, its row being dealt", 3, "Ini_5Card"},
+                                         {"level 2, its card revealed", 4, "PA_CkCompare"},
+                                         {"level 2, its guess won", 5, "PA_ShowAdd"},
+                                         {"level 2, its win counting in", 6, "PA_DoAdd"},
+                                         {"handed back, its stake counting in", 7, "PA_ShowWin"},
+                                     },
+                                     1120);
+}
 
-  struct Kill {
-    const char* where;
-    std::size_t steps;
-    const char* flow;  // the double-up's at the kill, or the poker screen's once handed back
-  };
-  const Kill kKills[] = {
-      {"level 1, its row dealt", 2, "PA_SltCompare"},
-      {"level 2, its row being dealt", 3, "Ini_5Card"},
-      {"level 2, its card revealed", 4, "PA_CkCompare"},
-      {"level 2, its guess won", 5, "PA_ShowAdd"},
-      {"level 2, its win counting in", 6, "PA_DoAdd"},
-      {"handed back, its stake counting in", 7, "PA_ShowWin"},
-  };
-  for (const Kill& kill : kKills) {
-    SCOPED_TRACE(kill.where);
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    const Json cut = Session(CutAfter(kill.steps)).at(0);
-    const Json& flows = cut["flows"];
-    ASSERT_EQ(flows.value("Cs_ComPareUI", flows["Play5PK"]), kill.flow);
-    ASSERT_TRUE(cut["store"].contains("Round_5PK"));
-    const fs::path left = OtherFolder("left");
-    fs::copy(folder_ / "settings.json", left / "settings.json");
-
-    const std::vector<Json> resumed =
-        Session(kReopenToCompare + StepsFrom(kill.steps, kStakedRoundSteps.size()) + "dump\n");
-    ASSERT_EQ(resumed.size(), 2u);
-    EXPECT_EQ(Coins(resumed[0]), Coins(cut));
-    for (const char* field : {"Lv", "c_inx", "Img_Card", "Img_BigCard"}) {
-      EXPECT_EQ(ComparePanel(resumed[0]).value(field, Json()),
-                ComparePanel(cut).value(field, Json()))
-          << field;
-    }
-    EXPECT_EQ(WithoutVisit(resumed[1]["store"]), WithoutVisit(ended["store"]))
-        << "the same balance, history and counts";
-    EXPECT_EQ(Coins(resumed[1]), Coins(ended));
-
-    Session(kReopenToCompare, left, Ending::kLeaving);
-    const Json settled = StoreIn(left);
-    EXPECT_EQ(settled["DuVi01_Credit"], KeptCredits(cut)) << "kept as leaving settles it";
-    EXPECT_FALSE(settled.contains("Round_5PK"));
-  }
+TEST_F(CompareResume, TheLastLevelCutOffAtItsEndOrItsBonusStillPaysTheBonus) {
+  seed_ = 2;
+  ExpectKilledRoundsEndAsTheWholeOne(kFiveLevelSteps,
+                                     {
+                                         {"level 5 counted in, ending", 2, "PA_Delay"},
+                                         {"the bonus shown", 3, "PA_ShowOver"},
+                                     },
+                                     503870);
 }
 
 TEST_F(CompareResume, AKeptDoubleUpThatCannotBeTakenUpIsSettledAndKeptAside) {
-  const Json kept =
-      Json::parse(Session(CutAfter(5)).at(0)["store"]["Round_5PK"].get<std::string>());
+  const Json kept = Json::parse(
+      Session(CutAfter(kStakedRoundSteps, 5)).at(0)["store"]["Round_5PK"].get<std::string>());
   ASSERT_EQ(kept["compare"]["round"]["Play_PA"], "PA_ShowAdd");
   const auto changed = [&kept](const char* field, const Json& value) {
     Json bad = kept;

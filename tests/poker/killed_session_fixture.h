@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ class KilledSessionFixture : public ::testing::Test {
                             Ending ending = Ending::kKilled) {
     GameOptions options;
     options.settings_file = folder / "settings.json";
+    options.seed = seed_;
     HeadlessApp app(options);
     std::istringstream in(script);
     std::ostringstream out, err;
@@ -74,6 +76,7 @@ class KilledSessionFixture : public ::testing::Test {
 
   static std::int64_t Coins(const Json& dump) { return dump["credits"]["GsData"]["MyCoins"]; }
 
+  std::optional<std::uint64_t> seed_;  // none: the default seed
   std::filesystem::path folder_ =
       std::filesystem::temp_directory_path() /
       ("pa-killed-" + std::to_string(::getpid()) + "-" +
