@@ -13,30 +13,27 @@
 namespace pa {
 namespace {
 
-// What a flow leaves usable besides the bet buttons: Compare, Score, Close, the choice hint.
+// What a flow leaves usable besides the bet buttons and Compare (a choice is not kept, so
+// Compare waits for one): Score, Close, the choice hint.
 struct KeptCompareButtons {
   CompareFlow flow;
-  bool compare;
   bool score;
   bool close;
   bool hint;
 };
 
 constexpr KeptCompareButtons kKeptCompareButtons[] = {
-    {CompareFlow::kIni5Card, false, false, true, false},
-    {CompareFlow::kSltCompare, true, false, true, true},
-    {CompareFlow::kCkCompare, false, false, false, false},
-    {CompareFlow::kShowAdd, false, true, false, false},
-    {CompareFlow::kDoAdd, false, false, false, false},
-    {CompareFlow::kDelay, false, false, false, false},
-    {CompareFlow::kShowOver, false, false, true, false},
+    {CompareFlow::kIni5Card, false, true, false},   {CompareFlow::kSltCompare, false, true, true},
+    {CompareFlow::kCkCompare, false, false, false}, {CompareFlow::kShowAdd, true, false, false},
+    {CompareFlow::kDoAdd, false, false, false},     {CompareFlow::kDelay, false, false, false},
+    {CompareFlow::kShowOver, false, true, false},
 };
 
 KeptCompareButtons KeptButtonsOf(CompareFlow flow) {
   for (const KeptCompareButtons& buttons : kKeptCompareButtons) {
     if (buttons.flow == flow) return buttons;
   }
-  return {flow, false, false, true, false};
+  return {flow, false, true, false};
 }
 
 // The figure the win box shows: the judged win, then what is still to count in.
@@ -62,7 +59,7 @@ void Cs_ComPareUI::ShowKeptRound() {
     ShowButtonPicture(Btn_CmpType[static_cast<std::size_t>(round.c_type - 1)],
                       2 * round.c_type - 1);
   }
-  poker_ui::SetUsable(Btn_Compare, buttons.compare && round.c_type > 0);
+  poker_ui::SetUsable(Btn_Compare, false);
   poker_ui::SetUsable(Btn_Score, buttons.score);
   poker_ui::SetUsable(Btn_Close, buttons.close);
   if (Img_SltTip != nullptr) Img_SltTip->Object().SetActive(buttons.hint);

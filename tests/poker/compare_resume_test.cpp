@@ -115,6 +115,9 @@ class CompareResume : public testing::KilledSessionFixture {
                   ComparePanel(cut).value(field, Json()))
             << field;
       }
+      if (resumed[0]["flows"] == cut["flows"]) {
+        EXPECT_EQ(resumed[0]["buttons"], cut["buttons"]) << "usable as they were";
+      }
       EXPECT_EQ(WithoutVisit(resumed[1]["store"]), WithoutVisit(ended["store"]))
           << "the same balance, history and counts";
       EXPECT_EQ(Coins(resumed[1]), Coins(ended));
