@@ -1,5 +1,6 @@
 #include "poker/cs_compare_ui.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/audio_source.h"
@@ -101,6 +102,14 @@ void Cs_ComPareUI::OnFirstEnabled() {
   const SpriteLibrary& sprites = GetScene().GetResources().sprites;
   Sprite_Card = sprites.LoadSheet(poker_path::kCards);
   Sprite_Card_Bk = sprites.LoadSheet(poker_path::kCardBacks);
+  if (taking_up_) {
+    ShowKeptRound();
+    return;
+  }
+  StartNewRound();
+}
+
+void Cs_ComPareUI::StartNewRound() {
   CompareRound& round = Shared();
   PK5_Data::InitCard(round.AllPa);
   PK5_Data::RandomCard(round.AllPa);
@@ -116,6 +125,7 @@ void Cs_ComPareUI::OnFirstEnabled() {
   round.c_inx1 = 0;
   ShowLevel();
   ChangePlayFlow(CompareFlow::kIni5Card);
+  ReportOutcomeFixed();
 }
 
 void Cs_ComPareUI::OnFrame() {
@@ -134,11 +144,13 @@ void Cs_ComPareUI::OnFrame() {
 void Cs_ComPareUI::StepDeal() {
   if (!NowTimer.Passed(kDealSeconds)) return;
   DealNextCard();
-  if (!FinishHistoryRow(Shared())) return;
-  ChangePlayFlow(CompareFlow::kSltCompare);
-  Set_Btn_Com(kAllBetTypes, true);
-  NowTimer.Restart();
-  SetShown(Img_SltTip, true);
+  if (FinishHistoryRow(Shared())) {
+    ChangePlayFlow(CompareFlow::kSltCompare);
+    Set_Btn_Com(kAllBetTypes, true);
+    NowTimer.Restart();
+    SetShown(Img_SltTip, true);
+  }
+  ReportOutcomeFixed();
 }
 
 void Cs_ComPareUI::DealNextCard() {
@@ -165,6 +177,7 @@ void Cs_ComPareUI::StepCount() {
   if (!AddScore()) return;
   NowTimer.Restart();
   ChangePlayFlow(CompareFlow::kDelay);
+  ReportOutcomeFixed();
 }
 
 void Cs_ComPareUI::StepDelay() {
@@ -200,6 +213,7 @@ void Cs_ComPareUI::BTN_DoCompare() {
   ShowButtonPicture(Btn_CmpType[static_cast<std::size_t>(c_type - 1)], 2 * c_type - 1);
   ChangePlayFlow(CompareFlow::kCkCompare);
   SetCompareUsable(Btn_Close, false);
+  ReportOutcomeFixed();
 }
 
 void Cs_ComPareUI::BTN_Score() {
@@ -207,6 +221,7 @@ void Cs_ComPareUI::BTN_Score() {
   ShowButtonPicture(Btn_Score, kScorePicture);
   SetCompareUsable(Btn_Score, false);
   ChangePlayFlow(CompareFlow::kDoAdd);
+  ReportOutcomeFixed();
 }
 
 void Cs_ComPareUI::Fun_BTN_Close() {
@@ -260,17 +275,19 @@ void Cs_ComPareUI::Fun_CheckWin() {
     ShowNumber(Txt_Bet, PK5_Data::Get().CompareScore);
     SetCompareUsable(Btn_Score, false);
     PlayClip(Sound_Audio, Audio_Lose);
-    return;
+  } else {
+    ChangePlayFlow(CompareFlow::kShowAdd);
+    SetCompareUsable(Btn_Score, true);
+    PlayClip(Sound_Audio, Audio_Win);
   }
-  ChangePlayFlow(CompareFlow::kShowAdd);
-  SetCompareUsable(Btn_Score, true);
-  PlayClip(Sound_Audio, Audio_Win);
+  ReportOutcomeFixed();
 }
 
 void Cs_ComPareUI::FinishLevel() {
   ShowSprite(Img_BigCard, CardBack());
   if (EndLevel(Shared(), PK5_Data::Get().CompareScore)) {
     ShowLevelBonus();
+    ReportOutcomeFixed();
     return;
   }
   ShowLevel();
@@ -279,6 +296,7 @@ void Cs_ComPareUI::FinishLevel() {
   // the first level, it never shows a card twice while the deal runs.
   for (Image* card : Img_Card) ShowSprite(card, CardBack());
   ChangePlayFlow(CompareFlow::kIni5Card);
+  ReportOutcomeFixed();
 }
 
 void Cs_ComPareUI::ShowLevelBonus() {
@@ -298,7 +316,13 @@ void Cs_ComPareUI::ShowLevelBonus() {
 
 void Cs_ComPareUI::ShowLevel() {
   const Texts& texts = CurrentTexts();
-  ShowText(Txt_Level, texts.level_before + TwoDigits(Shared().Lv) + texts.level_after);
+  // Past the last level the label keeps the last.
+  const std::int32_t level = std::min(Shared().Lv, std::int32_t{kCompareLevels});
+  ShowText(Txt_Level, texts.level_before + TwoDigits(level) + texts.level_after);
+}
+
+void Cs_ComPareUI::ReportOutcomeFixed() const {
+  if (OutcomeFixed) OutcomeFixed();
 }
 
 void Cs_ComPareUI::ShowButtonPicture(Button* button, int index) const {
@@ -311,5 +335,9 @@ Sprite Cs_ComPareUI::CardFace(const CARDINFO& card) const {
 }
 
 Sprite Cs_ComPareUI::CardBack() const { return Entry(Sprite_Card_Bk, 0); }
+
+void Cs_ComPareUI::ShowCardNum(Image* image, std::int32_t num) const {
+  ShowSprite(image, num > 0 ? Entry(Sprite_Card, num - 1) : CardBack());
+}
 
 }  // namespace pa

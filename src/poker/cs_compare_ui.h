@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ class Label;
 // guessing a property of the next card of one shuffled deck, on the stake
 // PK5_Data::Get().CompareScore. Close hands the stake back by setting the poker flow to
 // Pk5Flow::kCompareOk and destroys the game's object. The round it plays is Shared(); the
-// component binds the widgets, sounds and blinking to it.
+// component binds the widgets, sounds and blinking to it. Wherever an outcome becomes fixed
+// (the deck shuffled on the stake, a card dealt or revealed, a guess judged, a won level
+// collected, counted in or ended) it calls OutcomeFixed, in that frame.
 class Cs_ComPareUI final : public Component {
  public:
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }
@@ -69,6 +72,12 @@ class Cs_ComPareUI final : public Component {
   AudioClip AddCoin;
   AudioClip OutCard;
   DelayTimer NowTimer;
+  // Set by the screen that opens the game: it keeps the round in the store.
+  std::function<void()> OutcomeFixed;
+
+  // Before the game's first frame: it plays on from the kept round instead of a new one,
+  // showing it as it stood.
+  void TakeUp(const CompareRound& round);
 
   void OnCreated() override;
   void OnFirstEnabled() override;
@@ -108,6 +117,11 @@ class Cs_ComPareUI final : public Component {
   void StepDelay();
   void StepShowOver();
 
+  void StartNewRound();
+  void ShowKeptRound();
+  void ShowKeptCards();
+  void ShowCardNum(Image* image, std::int32_t num) const;
+  void ReportOutcomeFixed() const;
   void DealNextCard();
   void FinishLevel();
   void ShowLevelBonus();
@@ -116,6 +130,8 @@ class Cs_ComPareUI final : public Component {
   void ShowButtonPicture(Button* button, int index) const;
   Sprite CardFace(const CARDINFO& card) const;
   Sprite CardBack() const;
+
+  bool taking_up_ = false;
 };
 
 }  // namespace pa

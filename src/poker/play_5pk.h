@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "poker/pay_table.h"
 #include "poker/pk5_flow.h"
 #include "poker/poker_round.h"
+#include "poker/stored_compare.h"
 #include "shell/delay_timer.h"
 #include "shell/leaving_settlement.h"
 #include "shell/odds_config.h"
@@ -209,6 +211,13 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   void EndStoredRound() const;
   void ResumeStoredRound();
   void ResumeRound(const PokerRound& round, Pk5Flow flow);
+  // The double-up the round's win is staked in: open, or handed back and not yet counted in.
+  std::optional<StoredCompare> StakedCompare() const;
+  void ResumeCompare(const StoredCompare& compare, Pk5Flow flow);
+  // Opens the compare game on the win, reporting each outcome it fixes to StoreRound; the
+  // poker buttons while it is open.
+  Cs_ComPareUI* StartCompareGame();
+  void ShowCompareOpened();
   // The buttons while the cards go out, and the cards of the hands in play face up: hand 0's
   // and the held ones, or all of them.
   void ShowDealing();

@@ -14,6 +14,7 @@
 #include "platform/label.h"
 #include "platform/pointer_input.h"
 #include "platform/scene.h"
+#include "poker/cs_compare_ui.h"
 #include "poker/pk5_coach.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
@@ -199,13 +200,24 @@ void Play5PK::Fun_Btn_SCORE() {
 
 void Play5PK::Fun_Btn_Compare() {
   if (LeavingBegun()) return;
+  StartCompareGame();
+  ShowCompareOpened();
+}
+
+Cs_ComPareUI* Play5PK::StartCompareGame() {
   SetShown(CompareUI, true);
   const std::string_view path =
       GsData::Get().LanguageMode == 0 ? poker_path::kCompareTw : poker_path::kCompareEn;
-  if (GameObject* game = GetScene().Instantiate(path, CompareUI)) {
-    const Vec2 parent = CompareUI != nullptr ? CompareUI->WorldPosition() : Vec2{};
-    game->SetLocalPosition(kCompareCentre - parent);
-  }
+  GameObject* game = GetScene().Instantiate(path, CompareUI);
+  if (game == nullptr) return nullptr;
+  const Vec2 parent = CompareUI != nullptr ? CompareUI->WorldPosition() : Vec2{};
+  game->SetLocalPosition(kCompareCentre - parent);
+  Cs_ComPareUI* compare = OpenCompareGame();
+  if (compare != nullptr) compare->OutcomeFixed = [this] { StoreRound(); };
+  return compare;
+}
+
+void Play5PK::ShowCompareOpened() {
   SetUsable(Btn_Compare, false);
   DestroyCoinEffect();
   SetShown(Btn_SCORE, false);

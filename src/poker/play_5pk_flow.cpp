@@ -117,6 +117,9 @@ void Play5PK::StepShowWin() {
 }
 
 void Play5PK::StepCompareOK() {
+  // The kept round still offers the poker win; kept with the compare game's result beside it,
+  // a kill from here on counts that result in instead.
+  StoreRound();
   Round.WinScore = PK5_Data::Get().CompareScore;
   SetText(Txt_WinScore, poker_text::kCompareWin.Get() + std::to_string(Round.WinScore));
   if (Round.WinScore > 0) {
@@ -128,9 +131,6 @@ void Play5PK::StepCompareOK() {
     SetText(Txt_WinScore, poker_text::kCompareLose.Get());
     ChangePlayFlow(Pk5Flow::kWaitNext);
   }
-  // The kept round still offers the poker win; the balance stored with it carries the
-  // compare game's result instead, so the two settle to what the compare game left.
-  StoreCredits();
 }
 
 void Play5PK::StepWaitNext() {

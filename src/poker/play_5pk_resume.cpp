@@ -1,6 +1,7 @@
 // The poker round kept in the store from its deal until it is settled, and taken up again
 // when the screen next opens: a kill neither gives the stake back nor lets the deal be made
-// again, and a judged win is still there to take.
+// again, a judged win is still there to take, and a double-up it was staked in plays on where
+// it stood, over the same deck.
 #include <string>
 
 #include "platform/image.h"
@@ -8,6 +9,7 @@
 #include "platform/record_set.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "poker/cs_compare_ui.h"
 #include "poker/pk5_data.h"
 #include "poker/pk5_flow.h"
 #include "poker/play_5pk.h"
@@ -44,8 +46,15 @@ void Play5PK::StoreCredits() const {
 }
 
 void Play5PK::StoreRound() {
-  GameStore().SetString(keys::kRound5PK, StoredPokerRoundText({Round, Shared().Play_PA}));
+  GameStore().SetString(keys::kRound5PK,
+                        StoredPokerRoundText({Round, Shared().Play_PA, StakedCompare()}));
   StoreCredits();
+}
+
+std::optional<StoredCompare> Play5PK::StakedCompare() const {
+  if (OpenCompareGame() == nullptr && Shared().Play_PA != Pk5Flow::kCompareOk) return std::nullopt;
+  return StoredCompare{Cs_ComPareUI::Shared(), PK5_Data::Get().CompareScore,
+                       RecalledPokerRound::Get().double_up};
 }
 
 void Play5PK::EndStoredRound() const {
@@ -61,8 +70,7 @@ void Play5PK::ResumeStoredRound() {
   if (!store.HasKey(keys::kRound5PK)) return;
   const StoredPokerRoundOrError read =
       ReadStoredPokerRound(store.GetString(keys::kRound5PK), BaseRate);
-  const std::int64_t win =
-      read.stored && read.stored->flow == Pk5Flow::kWaitShowWin ? read.stored->round.WinScore : 0;
+  const std::int64_t win = read.stored ? KeptWin(*read.stored) : 0;
   if (!read.stored || GsData::Get().MyCoins < win) {
     // The stored balance is already the one leaving settles: the round just goes.
     store.SetAside(keys::kRound5PK,
@@ -75,6 +83,7 @@ void Play5PK::ResumeStoredRound() {
   Log::Info("Play5PK: taking up the round cut off in " + std::string(StateName(read.stored->flow)));
   GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -win);
   ResumeRound(read.stored->round, read.stored->flow);
+  if (read.stored->compare) ResumeCompare(*read.stored->compare, read.stored->flow);
 }
 
 void Play5PK::ResumeRound(const PokerRound& round, Pk5Flow flow) {
@@ -108,6 +117,19 @@ void Play5PK::ResumeRound(const PokerRound& round, Pk5Flow flow) {
     RecalledPokerRound::Get() = DrawnRoundRecord(Round, BaseRate);
     Round.NeedAddScore = Round.WinScore;
   }
+}
+
+void Play5PK::ResumeCompare(const StoredCompare& compare, Pk5Flow flow) {
+  RecalledPokerRound::Get().double_up = compare.steps;
+  if (flow == Pk5Flow::kCompareOk) {
+    // Handed back: the stake is counted in as the game left it.
+    ShowCompareOpened();
+    ChangePlayFlow(Pk5Flow::kCompareOk);
+  } else if (Cs_ComPareUI* game = StartCompareGame()) {
+    ShowCompareOpened();
+    game->TakeUp(compare.round);
+  }
+  PK5_Data::Get().CompareScore = compare.stake;
 }
 
 void Play5PK::ShowHandFaces(bool all) {

@@ -31,7 +31,22 @@ std::optional<PokerHandRecord> HandFromJson(const Json& value) {
   return PokerHandRecord{*cards, *type, *pay};
 }
 
-std::optional<DoubleUpStep> CompareStepFromJson(const Json& value) {
+std::int32_t RoundStake(const PokerRoundRecord& round) {
+  return SaturateCredits(static_cast<std::int64_t>(round.bet) *
+                         static_cast<std::int64_t>(round.hands.size()));
+}
+
+}  // namespace
+
+Json ToJson(const DoubleUpStep& step) {
+  return {{"level", step.level},
+          {"card", step.card},
+          {"guess", step.guess},
+          {"won", step.won ? 1 : 0},
+          {"stake", step.stake_after}};
+}
+
+std::optional<DoubleUpStep> DoubleUpStepFromJson(const Json& value) {
   const auto level =
       IntField(value, "level", 1, static_cast<std::int32_t>(PokerRoundRecord::kMaxDoubleUpSteps));
   const auto card = IntField(value, "card", 1, kCards);
@@ -42,13 +57,6 @@ std::optional<DoubleUpStep> CompareStepFromJson(const Json& value) {
   return DoubleUpStep{*level, *card, *guess, *won == 1, *stake};
 }
 
-std::int32_t RoundStake(const PokerRoundRecord& round) {
-  return SaturateCredits(static_cast<std::int64_t>(round.bet) *
-                         static_cast<std::int64_t>(round.hands.size()));
-}
-
-}  // namespace
-
 Json ToJson(const PokerRoundRecord& round) {
   Json held = Json::array();
   for (bool h : round.held) held.push_back(h ? 1 : 0);
@@ -57,13 +65,7 @@ Json ToJson(const PokerRoundRecord& round) {
     hands.push_back({{"cards", CardsJson(hand.cards)}, {"type", hand.type}, {"pay", hand.pay}});
   }
   Json steps = Json::array();
-  for (const DoubleUpStep& step : round.double_up) {
-    steps.push_back({{"level", step.level},
-                     {"card", step.card},
-                     {"guess", step.guess},
-                     {"won", step.won ? 1 : 0},
-                     {"stake", step.stake_after}});
-  }
+  for (const DoubleUpStep& step : round.double_up) steps.push_back(ToJson(step));
   return {{"bet", round.bet},   {"dealt", CardsJson(round.dealt)},
           {"held", held},       {"hands", hands},
           {"double_up", steps}, {"taken", round.taken}};
@@ -76,7 +78,7 @@ std::optional<PokerRoundRecord> PokerRoundRecordFromJson(const Json& value) {
   auto hands =
       ListField<PokerHandRecord>(value, "hands", PokerRoundRecord::kMaxHands, HandFromJson);
   auto steps = ListField<DoubleUpStep>(value, "double_up", PokerRoundRecord::kMaxDoubleUpSteps,
-                                       CompareStepFromJson);
+                                       DoubleUpStepFromJson);
   const auto taken = IntField(value, "taken", 0, kMostCredits);
   if (!bet || !dealt || !held || held->size() != 5 || !hands || hands->empty() || !steps ||
       !taken) {

@@ -49,6 +49,10 @@ struct PokerRoundRecord {
   bool operator==(const PokerRoundRecord&) const = default;
 };
 
+nlohmann::json ToJson(const DoubleUpStep& step);
+// Nothing when the value is no double-up step (a field missing, of another type, out of range).
+std::optional<DoubleUpStep> DoubleUpStepFromJson(const nlohmann::json& value);
+
 nlohmann::json ToJson(const PokerRoundRecord& round);
 // Nothing when the value is no poker round (a field missing, of another type, out of range,
 // more hands or steps than a round has).

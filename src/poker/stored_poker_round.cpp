@@ -24,6 +24,7 @@ std::optional<std::string> FlowFault(const StoredPokerRound& stored, const PayTa
       if (round.Send_inx < 5) return "a draw before the deal was done";
       return std::nullopt;
     case Pk5Flow::kWaitShowWin:
+    case Pk5Flow::kCompareOk:
       if (round.WinScore <= 0 || round.WinScore != RoundWin(rates, round.WinType, round.TotalBet))
         return "a win of " + std::to_string(round.WinScore) + " the paytable does not pay";
       return std::nullopt;
@@ -32,12 +33,35 @@ std::optional<std::string> FlowFault(const StoredPokerRound& stored, const PayTa
   }
 }
 
+// What keeps the double-up beside the round from being taken up; nothing when it can be.
+std::optional<std::string> StakedCompareFault(const StoredPokerRound& stored) {
+  switch (stored.flow) {
+    case Pk5Flow::kWaitShowWin:
+      if (!stored.compare) return std::nullopt;
+      return OpenCompareFault(*stored.compare, stored.round.WinScore);
+    case Pk5Flow::kCompareOk:
+      if (!stored.compare) return "a double-up handed back that is not there";
+      return std::nullopt;
+    default:
+      if (stored.compare) return "a double-up beside a round with no win to stake";
+      return std::nullopt;
+  }
+}
+
 }  // namespace
+
+std::int64_t KeptWin(const StoredPokerRound& stored) {
+  if (stored.flow == Pk5Flow::kCompareOk) return stored.compare->stake;
+  if (stored.flow != Pk5Flow::kWaitShowWin) return 0;
+  if (!stored.compare) return stored.round.WinScore;
+  return SettledCompareStake(stored.compare->round, stored.compare->stake);
+}
 
 std::string StoredPokerRoundText(const StoredPokerRound& stored) {
   OrderedJson doc = OrderedJson::object();
   doc["flow"] = std::string(StateName(stored.flow));
   doc["round"] = ToJson(stored.round);
+  if (stored.compare) doc["compare"] = ToJson(*stored.compare);
   return doc.dump();
 }
 
@@ -52,8 +76,14 @@ StoredPokerRoundOrError ReadStoredPokerRound(const std::string& text, const PayT
   if (round_field == doc.end()) return Fault("it holds no round");
   PokerRoundOrError read = PokerRoundFromJson(*round_field);
   if (read.error) return Fault("the round: " + *read.error);
-  StoredPokerRound stored{std::move(read.round), *flow};
+  StoredPokerRound stored{std::move(read.round), *flow, std::nullopt};
+  if (const auto compare_field = doc.find("compare"); compare_field != doc.end()) {
+    StoredCompareOrError compare = StoredCompareFromJson(*compare_field);
+    if (!compare.stored) return Fault(compare.error);
+    stored.compare = std::move(compare.stored);
+  }
   if (auto fault = FlowFault(stored, rates)) return Fault(*fault);
+  if (auto fault = StakedCompareFault(stored)) return Fault(*fault);
   return {std::move(stored), ""};
 }
 

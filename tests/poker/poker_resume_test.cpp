@@ -3,41 +3,17 @@
 // the uninterrupted round would have gone on; a stored round that cannot be taken up is
 // settled, logged and kept aside.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "headless/headless_app.h"
-#include "headless/script_runner.h"
+#include "killed_session_fixture.h"
 
 namespace pa {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using testing::kReopenPoker;
 
-// Three hands at 20 a hand; the seeded deal holds nothing worth keeping and hand 0 draws a
-// pair of 10s.
-constexpr const char* kDeal = R"(open 5PK/Prefabs/Play_5PK_Tw
-until flows.Play5PK PA_Bet 1
-press Fun_Btn_BetAdd
-press Fun_Btn_BetAdd
-press Fun_Btn_CardAdd01
-press Fun_Btn_CardAdd03
-press Fun_Btn_DEAL
-until flows.Play5PK PA_SltHold 2
-dump
-)";
-// A new game as the player reaches the poker screen: through the lobby, which reads the
-// stored balance.
-constexpr const char* kReopen = R"(open Prefabs/MyGameLobby
-frames 1
-open 5PK/Prefabs/Play_5PK_Tw
-)";
+const std::string kDeal = std::string(testing::kDealThreeHands) + "dump\n";
 constexpr const char* kOpen = R"(open Prefabs/MyGameLobby
 frames 1
 open 5PK/Prefabs/Play_5PK_Tw
@@ -54,56 +30,18 @@ until flows.Play5PK PA_WaitNext02 5
 dump
 )";
 
-class PokerResume : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // One game on the folder running the script; it ends as a kill would, settling nothing.
-  std::vector<Json> Session(const std::string& script, const fs::path& folder) {
-    GameOptions options;
-    options.settings_file = folder / "settings.json";
-    HeadlessApp app(options);
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    EXPECT_EQ(RunScriptLines(app, in, out, err), 0) << err.str();
-    std::vector<Json> dumps;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) dumps.push_back(Json::parse(line));
-    return dumps;
-  }
-  std::vector<Json> Session(const std::string& script) { return Session(script, folder_); }
-
-  void WriteStore(const Json& values) { std::ofstream(folder_ / "settings.json") << values.dump(); }
-  int FilesKeptAside() const {
-    int kept = 0;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      kept += entry.path().filename().string().starts_with("settings.json.corrupt-");
-    }
-    return kept;
-  }
-
-  static std::int64_t Coins(const Json& dump) { return dump["credits"]["GsData"]["MyCoins"]; }
-
-  fs::path folder_ =
-      fs::temp_directory_path() / ("pa-poker-resume-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-};
+class PokerResume : public testing::KilledSessionFixture {};
 
 TEST_F(PokerResume, ADealtHandComesBackAndDrawsWhatTheUninterruptedRoundDraws) {
-  const fs::path whole = folder_ / "whole";
-  fs::create_directories(whole);
-  const std::vector<Json> uninterrupted = Session(std::string(kDeal) + kDrawAndTake, whole);
+  const fs::path whole = OtherFolder("whole");
+  const std::vector<Json> uninterrupted = Session(kDeal + kDrawAndTake, whole);
   ASSERT_EQ(uninterrupted.size(), 4u);
 
   const Json dealt = Session(kDeal).at(0);
   EXPECT_EQ(dealt["store"]["DuVi01_Credit"], Coins(dealt)) << "the stake stays taken";
   EXPECT_TRUE(dealt["store"].contains("Round_5PK"));
 
-  const std::vector<Json> resumed = Session(std::string(kReopen) + kDrawAndTake);
+  const std::vector<Json> resumed = Session(std::string(kReopenPoker) + kDrawAndTake);
   ASSERT_EQ(resumed.size(), 3u);
   for (const char* field : {"deck", "PlayerCi", "IsCardHold", "Card_Sw", "TotalBet"}) {
     EXPECT_EQ(resumed[0]["poker"][field], dealt["poker"][field]) << field;
@@ -120,7 +58,7 @@ TEST_F(PokerResume, ADealtHandComesBackAndDrawsWhatTheUninterruptedRoundDraws) {
 }
 
 TEST_F(PokerResume, AJudgedWinComesBackToBeTaken) {
-  const std::vector<Json> judged = Session(std::string(kDeal) + "press Fun_Btn_CHANGE_DEAL\n" +
+  const std::vector<Json> judged = Session(kDeal + "press Fun_Btn_CHANGE_DEAL\n" +
                                            "until flows.Play5PK PA_WaitShowWin 5\ndump\n");
   ASSERT_EQ(judged.size(), 2u);
   const Json& win = judged[1];
@@ -143,10 +81,8 @@ TEST_F(PokerResume, AJudgedWinComesBackToBeTaken) {
 
 TEST_F(PokerResume, ADrawCutOffDrawsAgainWithItsHoldsAndNoOthers) {
   const std::string holds_and_draw =
-      std::string(kDeal) +
-      "press Fun_Btn_Hold01\npress Fun_Btn_Hold03\npress Fun_Btn_CHANGE_DEAL\n";
-  const fs::path whole = folder_ / "whole";
-  fs::create_directories(whole);
+      kDeal + "press Fun_Btn_Hold01\npress Fun_Btn_Hold03\npress Fun_Btn_CHANGE_DEAL\n";
+  const fs::path whole = OtherFolder("whole");
   const Json uninterrupted = Session(holds_and_draw + "frames 400\ndump\n", whole).at(1);
   const Json cut = Session(holds_and_draw + "frames 20\ndump\n").at(1);
   ASSERT_EQ(cut["flows"]["Play5PK"], "PA_CHANGE01");
