@@ -16,6 +16,7 @@
 #include "poker/compare_flow.h"
 #include "poker/compare_round.h"
 #include "shell/delay_timer.h"
+#include "shell/shows_language.h"
 
 namespace pa {
 
@@ -31,7 +32,7 @@ class Label;
 // PK5_Data::Get().CompareScore. Close hands the stake back by setting the poker flow to
 // Pk5Flow::kCompareOk and destroys the game's object. The round it plays is Shared(); the
 // component binds the widgets, sounds and blinking to it.
-class Cs_ComPareUI final : public Component {
+class Cs_ComPareUI final : public Component, public ShowsLanguage {
  public:
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }
 
@@ -73,6 +74,8 @@ class Cs_ComPareUI final : public Component {
   void OnCreated() override;
   void OnFirstEnabled() override;
   void OnFrame() override;
+  // The level on show in the language of the moment.
+  void ShowInLanguage() override;
 
   // Button handlers.
   void BTN_Cmpare01() { BTN_SltCmpare(1); }
