@@ -116,7 +116,12 @@ struct LanguageSwitchCase {
   const char* script;  // up to the point of the change
   DeviceLanguage from;
   DeviceLanguage to;
+  const char* then = kLangLook;  // after it, up to the look
 };
+
+// Leaving Little Mary: the visit's summary.
+constexpr const char* kLangMaryLeaves =
+    "press MyBTN_QuitGame\npress MyBTN_GO\nuntil flows.Cs_PlayMaLi_UI PA_WaitShowAds 1\ndump\n";
 
 constexpr const char* kLangPokerHolds =
     "open POKER\nuntil flows.Play5PK PA_Bet 1\npress Fun_Btn_BetAdd\npress Fun_Btn_DEAL\n"
@@ -165,12 +170,14 @@ TEST_F(LanguageOnMachineScreens, AChoiceOnTheHelpReadsAsTheScreenOpenedFreshInIt
       {"Little Mary: stakes set", 1, kLangMaryStakes, kLangEnglish, kLangChinese},
       {"Little Mary: mid-run", 1, mary_run.c_str(), kLangChinese, kLangEnglish},
       {"Little Mary: a win to take or gamble", 2, mary_win.c_str(), kLangEnglish, kLangChinese},
+      {"Little Mary: left after the change", 1, kLangMaryStakes, kLangChinese, kLangEnglish,
+       kLangMaryLeaves},
   };
   for (const LanguageSwitchCase& c : cases) {
     const SeenAfterLanguage switched =
-        Play(std::string(c.script) + ChooseOnHelpsSettings(c.to) + kLangLook, c.from, c.seed);
+        Play(std::string(c.script) + ChooseOnHelpsSettings(c.to) + c.then, c.from, c.seed);
     ASSERT_EQ(GsData::Get().LanguageMode, c.to.tag == kLangChinese.tag ? 0 : 1) << c.what;
-    const SeenAfterLanguage fresh = Play(std::string(c.script) + kLangLook, c.to, c.seed);
+    const SeenAfterLanguage fresh = Play(std::string(c.script) + c.then, c.to, c.seed);
     ExpectAsFresh(switched, fresh, std::string(c.what) + " in " + c.to.tag);
   }
 }
