@@ -68,13 +68,6 @@ constexpr CompareCaptions kCompareCaptions = {
     {"離開", "CLOSE"},
 };
 
-// The template's language.
-struct CompareWords {
-  bool english;
-
-  const char* Of(const BilingualText& text) const { return english ? text.en : text.zh; }
-};
-
 using Handler = void (Cs_ComPareUI::*)();
 
 struct BetButton {
@@ -95,17 +88,17 @@ constexpr std::array<BetButton, 8> kBetButtons = {{
 
 Button* MakeBound(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const char* handler,
                   Handler call, Rect rect, int picture, const BilingualText& caption,
-                  const CompareWords& words) {
+                  bool english) {
   Button* button = MakeButton(scene, root, handler, rect, ui->Sprite_Btn[picture],
-                              words.Of(caption), kCaptionSize);
+                              caption.In(english), kCaptionSize);
   KeepInLanguage(button->FirstLabel(), caption);
   button->Bind(handler, [ui, call] { (ui->*call)(); });
   return button;
 }
 
 void AddCompareCaption(Scene& scene, GameObject* parent, const std::string& name, Rect rect,
-                       const BilingualText& text, const CompareWords& words) {
-  KeepInLanguage(MakeLabel(scene, parent, name, rect, words.Of(text), kCaptionSize), text);
+                       const BilingualText& text, bool english) {
+  KeepInLanguage(MakeLabel(scene, parent, name, rect, text.In(english), kCaptionSize), text);
 }
 
 Label* MakeField(Scene& scene, GameObject* root, const char* field, Rect rect, int size) {
@@ -114,19 +107,19 @@ Label* MakeField(Scene& scene, GameObject* root, const char* field, Rect rect, i
   return label;
 }
 
-void BuildLabels(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const CompareWords& words) {
+void BuildLabels(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
   ui->Txt_Level = MakeField(scene, root, "Txt_Level", {{0, 420}, {400, 60}}, 40);
   AddCompareCaption(scene, root, "Caption_Bet", {{-200, 350}, {200, 40}}, kCompareCaptions.stake,
-                    words);
+                    english);
   ui->Txt_Bet = MakeField(scene, root, "Txt_Bet", {{-200, 310}, {240, 40}}, 30);
   ui->Txt_Bet->SetGroupsDigits(true);
   AddCompareCaption(scene, root, "Caption_Win", {{200, 350}, {200, 40}}, kCompareCaptions.win,
-                    words);
+                    english);
   ui->Txt_WinScore = MakeField(scene, root, "Txt_WinScore", {{200, 310}, {240, 40}}, 30);
   ui->Txt_WinScore->SetGroupsDigits(true);
 }
 
-void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const CompareWords& words) {
+void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
   for (std::size_t i = 0; i < ui->Img_Card.size(); ++i) {
     const float x = -240.0f + 120.0f * static_cast<float>(i);
     ui->Img_Card[i] =
@@ -136,12 +129,12 @@ void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const CompareW
   ui->Img_SltTip = MakeImage(scene, root, "Img_SltTip", {{0, -150}, {320, 44}},
                              scene.GetResources().sprites.Load(kCompareHintSprite));
   AddCompareCaption(scene, &ui->Img_SltTip->Object(), "Img_SltTip/Text", {{0, 0}, {320, 44}},
-                    kCompareCaptions.hint, words);
+                    kCompareCaptions.hint, english);
   ui->Img_SltTip->Object().SetActive(false);
 }
 
 // Our own marks: built before the bet buttons, so the chosen one's plate lies behind it.
-void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const CompareWords& words) {
+void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
   constexpr float kMarkRim = 8;
   constexpr Color kMarkColor{1.0f, 0.85f, 0.2f, 1.0f};
   GameObject* holder = MakeObject(scene, root, "CompareMarks", {{0, 0}, {}});
@@ -156,7 +149,7 @@ void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const CompareW
   marks->ChoiceMark = &plate->Object();
   Label* line = MakeField(scene, holder, "Txt_CompareWonLevel", {{0, -156}, {600, 60}}, 22);
   KeepInLanguage(line, poker_text::kCompareWonLevel)
-      ->SetText(words.Of(poker_text::kCompareWonLevel));
+      ->SetText(poker_text::kCompareWonLevel.In(english));
   line->Object().SetActive(false);
   marks->WonLevelLine = &line->Object();
   // A press on the line (or T) takes the stake: the level collected, then CLOSE.
@@ -165,14 +158,15 @@ void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const CompareW
   line->Object().AddComponent<Button>()->Bind("BTN_TakeStake", [take] { take->BTN_TakeStake(); });
 }
 
-void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const CompareWords& words) {
+void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
   std::vector<Label*> big_small;
   for (std::size_t k = 0; k < kBetButtons.size(); ++k) {
     const float x = -240.0f + 160.0f * static_cast<float>(k % 4);
     const float y = k < 4 ? -230.0f : -320.0f;
     const int picture = 2 * static_cast<int>(k);
-    ui->Btn_CmpType[k] = MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
-                                   {{x, y}, kBetButton}, picture, kCompareCaptions.bets[k], words);
+    ui->Btn_CmpType[k] =
+        MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
+                  {{x, y}, kBetButton}, picture, kCompareCaptions.bets[k], english);
     ui->Btn_CmpType[k]->Object().SetPortraitGrowth(kBetButtonGrowth);
     if (k == kBigButton || k == kSmallButton) {
       // One line's room, so "SMALL x3" shrinks rather than breaks; both at one size.
@@ -183,15 +177,15 @@ void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Compar
   }
   Label::ShareOneSize(big_small);
   ui->Btn_Compare = MakeBound(scene, root, ui, "BTN_DoCompare", &Cs_ComPareUI::BTN_DoCompare,
-                              {{-200, -420}, kActionButton}, 16, kCompareCaptions.compare, words);
+                              {{-200, -420}, kActionButton}, 16, kCompareCaptions.compare, english);
   ui->Btn_Score = MakeBound(scene, root, ui, "BTN_Score", &Cs_ComPareUI::BTN_Score,
-                            {{0, -420}, kActionButton}, 18, kCompareCaptions.score, words);
+                            {{0, -420}, kActionButton}, 18, kCompareCaptions.score, english);
   ui->Btn_Close = MakeBound(scene, root, ui, "Fun_BTN_Close", &Cs_ComPareUI::Fun_BTN_Close,
-                            {{200, -420}, kActionButton}, 18, kCompareCaptions.close, words);
+                            {{200, -420}, kActionButton}, 18, kCompareCaptions.close, english);
 }
 
 // Where the bet hint stood before the choice: a wrong guess is stated there until Close.
-void BuildLostBanner(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const CompareWords& words) {
+void BuildLostBanner(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
   constexpr Rect kLost{{0, -152}, {260, 48}};
   constexpr Color kLostColor{0.6f, 0.08f, 0.1f, 0.95f};
   GameObject* holder = MakeObject(scene, root, "CompareLost", {{0, 0}, {}});
@@ -202,7 +196,7 @@ void BuildLostBanner(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Com
   banner->SetColor(kLostColor);
   KeepInLanguage(MakeField(scene, &banner->Object(), "Txt_CompareLost", {{0, 0}, kLost.size}, 34),
                  poker_text::kCompareLost)
-      ->SetText(words.Of(poker_text::kCompareLost));
+      ->SetText(poker_text::kCompareLost.In(english));
   banner->Object().SetActive(false);
   lost->LostBanner = &banner->Object();
 }
@@ -224,7 +218,6 @@ void SetClips(const AudioClipLibrary& clips, Cs_ComPareUI* ui) {
 }  // namespace
 
 GameObject* BuildCompareUI(Scene& scene, bool english) {
-  const CompareWords words{english};
   const Resources& resources = scene.GetResources();
   Image* panel = MakeImage(scene, nullptr, "CompareUI", {{kDesign.x / 2, kDesign.y / 2}, kDesign},
                            resources.sprites.Load(kComparePanelSprite));
@@ -238,12 +231,12 @@ GameObject* BuildCompareUI(Scene& scene, bool english) {
   ui->Sprite_Btn = resources.sprites.LoadSheet(kCompareButtonsSheet);
   ui->Sprite_Btn.resize(kCompareButtonPictures);  // a short sheet leaves the rest blank
   SetClips(resources.clips, ui);
-  BuildLabels(scene, root, ui, words);
-  BuildCards(scene, root, ui, words);
+  BuildLabels(scene, root, ui, english);
+  BuildCards(scene, root, ui, english);
   BuildCompareOddsPanel(scene, root);
-  BuildMarks(scene, root, ui, words);
-  BuildButtons(scene, root, ui, words);
-  BuildLostBanner(scene, root, ui, words);
+  BuildMarks(scene, root, ui, english);
+  BuildButtons(scene, root, ui, english);
+  BuildLostBanner(scene, root, ui, english);
   return root;
 }
 

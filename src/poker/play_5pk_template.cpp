@@ -53,15 +53,6 @@ constexpr PokerCaptions kPokerCaptions = {{"發牌", "DEAL"},   {"換牌", "DRAW
                                           {"點數", "CREDIT"}, {"押注", "BET"},
                                           {"基本注", "BASE"}, {"請稍候…", "Please wait..."}};
 
-// A caption in the template's language, kept in the language of the moment after a change.
-struct PokerWords {
-  PokerLanguage language;
-
-  std::string Of(const BilingualText& text) const {
-    return language == PokerLanguage::Chinese ? text.zh : text.en;
-  }
-};
-
 // Layout, from the centre of the 640 x 960 design space.
 constexpr Vec2 kDesign{640, 960};
 // The paytable fills the room between the top bar and the first small hand.
@@ -105,9 +96,9 @@ Button* AddButton(Scene& scene, GameObject* parent, Play5PK* ui, const std::stri
 
 Button* AddCaptionedButton(Scene& scene, GameObject* parent, Play5PK* ui,
                            const std::string& handler, Handler action, Rect rect,
-                           const BilingualText& caption, const PokerWords& words, int font_size) {
+                           const BilingualText& caption, bool english, int font_size) {
   Button* button =
-      AddButton(scene, parent, ui, handler, action, rect, words.Of(caption), font_size);
+      AddButton(scene, parent, ui, handler, action, rect, caption.In(english), font_size);
   KeepInLanguage(button->FirstLabel(), caption);
   return button;
 }
@@ -120,8 +111,8 @@ Label* AddField(Scene& scene, GameObject* parent, const std::string& field, Rect
 }
 
 void AddCaption(Scene& scene, GameObject* parent, Rect rect, const BilingualText& text,
-                const PokerWords& words) {
-  KeepInLanguage(MakeLabel(scene, parent, "Caption", rect, words.Of(text), 18), text)
+                bool english) {
+  KeepInLanguage(MakeLabel(scene, parent, "Caption", rect, text.In(english), 18), text)
       ->Object()
       .SetPortraitGrowth(kCaptionGrowth);
 }
@@ -162,12 +153,12 @@ void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
   Label::ShareOneSize(rows);
 }
 
-void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, const PokerWords& words) {
-  AddCaption(scene, root, {{220, 400}, {180, 20}}, kPokerCaptions.credit, words);
+void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, bool english) {
+  AddCaption(scene, root, {{220, 400}, {180, 20}}, kPokerCaptions.credit, english);
   ui->Txt_Credit = AddField(scene, root, "Txt_Credit", {{220, 375}, {180, 28}}, 24);
-  AddCaption(scene, root, {{220, 340}, {180, 20}}, kPokerCaptions.total_bet, words);
+  AddCaption(scene, root, {{220, 340}, {180, 20}}, kPokerCaptions.total_bet, english);
   ui->Txt_TotalBet = AddField(scene, root, "Txt_TotalBet", {{220, 315}, {180, 28}}, 24);
-  AddCaption(scene, root, {{220, 280}, {180, 20}}, kPokerCaptions.base_bet, words);
+  AddCaption(scene, root, {{220, 280}, {180, 20}}, kPokerCaptions.base_bet, english);
   ui->Txt_BaseBet = AddField(scene, root, "Txt_BaseBet", {{220, 255}, {180, 24}}, 20);
   constexpr Rect kWin{{0, -320}, {400, 36}};
   ui->Txt_WinScore =
@@ -237,7 +228,7 @@ void BuildHand(Scene& scene, GameObject* root, Play5PK* ui, int hand) {
   badge->Object().SetActive(false);
 }
 
-void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerWords& words) {
+void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, bool english) {
   static constexpr std::array<std::pair<const char*, Handler>, 5> kHolds = {{
       {"Fun_Btn_Hold01", &Play5PK::Fun_Btn_Hold01},
       {"Fun_Btn_Hold02", &Play5PK::Fun_Btn_Hold02},
@@ -263,7 +254,7 @@ void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerWo
   for (std::size_t p = 0; p < kHolds.size(); ++p) {
     const float x = kBigCardLeft + kBigCardStep * static_cast<float>(p);
     ui->Btn_Hold[p] = AddButton(scene, holds, ui, kHolds[p].first, kHolds[p].second,
-                                {{x, 0}, {kBigCard.x, 40}}, words.Of(poker_text::kHold), 20);
+                                {{x, 0}, {kBigCard.x, 40}}, poker_text::kHold.In(english), 20);
     KeepStartInLanguage(ui->Btn_Hold[p]->FirstLabel(), {poker_text::kHeld, poker_text::kHold});
   }
   // Adding and removing a hand share a place beside the hand; one of them is shown.
@@ -277,39 +268,39 @@ void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerWo
   }
 }
 
-void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerWords& words) {
+void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, bool english) {
   ui->Btn_BetSub =
       AddCaptionedButton(scene, root, ui, "Fun_Btn_BetSub", &Play5PK::Fun_Btn_BetSub,
-                         {{-250, kBetRowY}, kRowButton}, kPokerCaptions.bet_sub, words, 20);
+                         {{-250, kBetRowY}, kRowButton}, kPokerCaptions.bet_sub, english, 20);
   ui->Btn_BetAdd =
       AddCaptionedButton(scene, root, ui, "Fun_Btn_BetAdd", &Play5PK::Fun_Btn_BetAdd,
-                         {{-130, kBetRowY}, kRowButton}, kPokerCaptions.bet_add, words, 20);
+                         {{-130, kBetRowY}, kRowButton}, kPokerCaptions.bet_add, english, 20);
   ui->Btn_ReBet =
       AddCaptionedButton(scene, root, ui, "Fun_Btn_ReBet", &Play5PK::Fun_Btn_ReBet,
-                         {{-10, kBetRowY}, kRowButton}, kPokerCaptions.re_bet, words, 20);
+                         {{-10, kBetRowY}, kRowButton}, kPokerCaptions.re_bet, english, 20);
   ui->Btn_Compare =
       AddCaptionedButton(scene, root, ui, "Fun_Btn_Compare", &Play5PK::Fun_Btn_Compare,
-                         {{110, kBetRowY}, kRowButton}, kPokerCaptions.compare, words, 20);
+                         {{110, kBetRowY}, kRowButton}, kPokerCaptions.compare, english, 20);
   ui->Btn_SCORE =
       AddCaptionedButton(scene, root, ui, "Fun_Btn_SCORE", &Play5PK::Fun_Btn_SCORE,
-                         {{230, kBetRowY}, kRowButton}, kPokerCaptions.score, words, 20);
+                         {{230, kBetRowY}, kRowButton}, kPokerCaptions.score, english, 20);
   ui->Btn_OK = AddCaptionedButton(scene, root, ui, "Fun_Btn_OK", &Play5PK::Fun_Btn_OK,
-                                  {{10, kDealRowY}, kRowButton}, kPokerCaptions.ok, words, 22);
+                                  {{10, kDealRowY}, kRowButton}, kPokerCaptions.ok, english, 22);
   // DEAL and the draw share a place: one is hidden whenever the other is shown.
   const Rect deal{{200, kDealRowY}, {200, 56}};
   ui->Btn_DEAL = AddCaptionedButton(scene, root, ui, "Fun_Btn_DEAL", &Play5PK::Fun_Btn_DEAL, deal,
-                                    kPokerCaptions.deal, words, 26);
+                                    kPokerCaptions.deal, english, 26);
   ui->Btn_CHANGE_DEAL =
       AddCaptionedButton(scene, root, ui, "Fun_Btn_CHANGE_DEAL", &Play5PK::Fun_Btn_CHANGE_DEAL,
-                         deal, kPokerCaptions.draw, words, 26);
+                         deal, kPokerCaptions.draw, english, 26);
 }
 
 // Returns the help button, which the help panel binds.
-Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const PokerWords& words) {
+Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, bool english) {
   AddCaptionedButton(scene, root, ui, "Fun_Btn_GameExit", &Play5PK::Fun_Btn_GameExit,
-                     {{-265, kTopBarY}, {100, 40}}, kPokerCaptions.exit, words, 20);
+                     {{-265, kTopBarY}, {100, 40}}, kPokerCaptions.exit, english, 20);
   AddCaptionedButton(scene, root, ui, "Get_FreeChip_TipEx", &Play5PK::Get_FreeChip_TipEx,
-                     {{150, kTopBarY}, {130, 40}}, kPokerCaptions.free_credits, words, 20);
+                     {{150, kTopBarY}, {130, 40}}, kPokerCaptions.free_credits, english, 20);
   ui->Sound_Tx = {Sprite{std::string(poker_path::kSound), 0},
                   Sprite{std::string(poker_path::kSound), 1}};
   ui->MyBTN_SoundOff = AddButton(scene, root, ui, "Fun_Btn_SoundOff", &Play5PK::Fun_Btn_SoundOff,
@@ -317,8 +308,7 @@ Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const PokerWord
   return AddHelpButton(scene, root, {{-140, kTopBarY}, {110, 40}}, ButtonSprite(), 20);
 }
 
-void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const PokerWords& words,
-                   Button* help) {
+void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, bool english, Button* help) {
   BuildHelpPanel(
       scene, root, kPokerDesign, [ui] { return Pk5HelpPages(ui->BaseRate); }, help);
   // The advert wait takes every press while it shows.
@@ -326,7 +316,7 @@ void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const PokerWords
       MakeImage(scene, root, "WaitUI", {{0, 0}, kDesign}, {std::string(poker_path::kWaitPanel), 0});
   wait->Object().SetModal(true);
   KeepInLanguage(MakeLabel(scene, &wait->Object(), "Caption", {{0, 0}, {400, 60}},
-                           words.Of(kPokerCaptions.wait), 30),
+                           kPokerCaptions.wait.In(english), 30),
                  kPokerCaptions.wait);
   wait->Object().SetActive(false);
   ui->WaitUI = &wait->Object();
@@ -363,21 +353,21 @@ void LoadClips(Scene& scene, Play5PK* ui) {
 }  // namespace
 
 GameObject* BuildPlay5PKScreen(Scene& scene, PokerLanguage language) {
-  const PokerWords words{language};
+  const bool english = language == PokerLanguage::English;
   GameObject* root =
       MakeObject(scene, nullptr, "Play_5PK", {{kDesign.x / 2, kDesign.y / 2}, kDesign});
   auto* ui = root->AddComponent<Play5PK>();
   MakeImage(scene, root, "Background", {{0, 0}, kDesign},
             {std::string(poker_path::kBackground), 0});
   BuildPaytable(scene, root, ui);
-  BuildMoneyPanel(scene, root, ui, words);
+  BuildMoneyPanel(scene, root, ui, english);
   for (int hand = 0; hand < 5; ++hand) BuildHand(scene, root, ui, hand);
-  BuildHandButtons(scene, root, ui, words);
-  BuildPlayButtons(scene, root, ui, words);
+  BuildHandButtons(scene, root, ui, english);
+  BuildPlayButtons(scene, root, ui, english);
   BuildPk5Coach(scene, root, ui);
-  Button* help = BuildTopBar(scene, root, ui, words);
+  Button* help = BuildTopBar(scene, root, ui, english);
   LoadClips(scene, ui);
-  BuildOverlays(scene, root, ui, words, help);
+  BuildOverlays(scene, root, ui, english, help);
   return root;
 }
 
