@@ -21,6 +21,7 @@
 #include "shell/cs_msg_tip.h"
 #include "shell/cs_over_show.h"
 #include "shell/help_panel_template.h"
+#include "shell/kept_in_language.h"
 #include "shell/message_dialog_template.h"
 #include "shell/round_over_panel_template.h"
 
@@ -101,17 +102,21 @@ Button* AddButton(Scene& scene, GameObject* root, Ui* ui, const char* handler, R
   return button;
 }
 
+// A button of the plain kind with a fixed caption.
 Button* AddPlainButton(Scene& scene, GameObject* root, Ui* ui, const char* handler, Rect rect,
                        const MaLiText& caption, Handler on_click) {
-  return AddButton(scene, root, ui, handler, rect, caption, on_click,
-                   Load(scene, mali_res::kButtonSheet));
+  Button* button = AddButton(scene, root, ui, handler, rect, caption, on_click,
+                             Load(scene, mali_res::kButtonSheet));
+  KeepInLanguage(button->FirstLabel(), caption);
+  return button;
 }
 
 Label* AddInfo(Scene& scene, GameObject* root, float x, const MaLiText& title, const char* field) {
   MakeImage(scene, root, std::string(field) + "/Frame", {{x, kValueRow}, kInfoSize},
             Load(scene, mali_res::kPanelSheet));
-  MakeLabel(scene, root, std::string(field) + "/Title", {{x, kTitleRow}, kInfoSize}, title.Get(),
-            kTitleFont);
+  KeepInLanguage(MakeLabel(scene, root, std::string(field) + "/Title", {{x, kTitleRow}, kInfoSize},
+                           title.Get(), kTitleFont),
+                 title);
   Label* value = MakeLabel(scene, root, field, {{x, kValueRow}, kInfoSize}, "0", kValueFont);
   value->SetField(field);
   value->SetGroupsDigits(true);
@@ -143,6 +148,7 @@ void BuildBetPanel(Scene& scene, GameObject* root, Ui* ui) {
     Button* bet = AddButton(scene, root, ui, handler.c_str(), {{x, kBetRow}, kBetSize},
                             mali_text::kSymbolNames[static_cast<std::size_t>(slot)],
                             kBetHandlers[slot], Load(scene, mali_res::kBetButtonSheet, slot));
+    KeepInLanguage(bet->FirstLabel(), mali_text::kSymbolNames[static_cast<std::size_t>(slot)]);
     // The symbol's picture fills the button; its name goes along the bottom edge.
     GameObject& caption = bet->FirstLabel()->Object();
     caption.SetLocalPosition(kBetCaption.center);
@@ -163,8 +169,11 @@ void BuildBetPanel(Scene& scene, GameObject* root, Ui* ui) {
 // Returns the help button, which the help panel binds.
 Button* BuildPlayButtons(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice* choice) {
   const auto at = [](int column) { return Rect{{kPlayColumns[column], kPlayRow}, kPlaySize}; };
-  ui->MyBtn_BetAll =
-      AddPlainButton(scene, root, ui, "MyBTN_BetAll", at(0), mali_text::kBetAll, &Ui::MyBTN_BetAll);
+  // Its caption says what a press does: the stake it puts on the board, or clearing it.
+  ui->MyBtn_BetAll = AddButton(scene, root, ui, "MyBTN_BetAll", at(0), mali_text::kBetAll,
+                               &Ui::MyBTN_BetAll, Load(scene, mali_res::kButtonSheet));
+  KeepStartInLanguage(ui->MyBtn_BetAll->FirstLabel(),
+                      {mali_text::kBetAllClears, mali_text::kBetAll});
   ui->MyBtn_BetAll->FirstLabel()->SetGroupsDigits(true);
   // Both auto-play buttons flip the mode; the one on show offers the other mode.
   ui->MyBtn_Auto = AddPlainButton(scene, root, ui, "MyBTN_AutoPlay", at(1), mali_text::kAuto,
@@ -210,7 +219,12 @@ GameObject* BuildBanner(Scene& scene, GameObject* root, const char* name, Color 
   line->SetField(std::string("Txt_") + name);
   line->SetColor(color);
   line->SetGroupsDigits(true);
-  if (label != nullptr) *label = line;
+  // A banner the screen does not write to keeps its fixed text.
+  if (label != nullptr) {
+    *label = line;
+  } else {
+    KeepInLanguage(line, text);
+  }
   banner->Object().SetActive(false);
   return &banner->Object();
 }
@@ -232,8 +246,10 @@ void BuildWinShow(Scene& scene, GameObject* root, Ui* ui, Cs_MaLiWinChoice*& cho
   choice->PlayUI = ui;
   choice->FontSize = kChoiceFont;
   choice->PointFontSize = kChoicePointFont;
-  choice->Txt_WinChoice = MakeLabel(scene, show, "Txt_WinChoice", InPanel(kWinChoice),
-                                    mali_text::kWinChoice.Get(), kChoiceFont);
+  choice->Txt_WinChoice =
+      KeepInLanguage(MakeLabel(scene, show, "Txt_WinChoice", InPanel(kWinChoice),
+                               mali_text::kWinChoice.Get(), kChoiceFont),
+                     mali_text::kWinChoice);
   choice->Txt_WinChoice->SetField("Txt_WinChoice");
   choice->Txt_WinChoice->Object().SetPortraitGrowth(kChoiceGrowth);
   choice->Txt_WinChoice->SetNarrowestShare(kChoiceNarrowest);
@@ -267,8 +283,9 @@ GameObject* BuildWaitOverlay(Scene& scene, GameObject* root, const char* name,
   shade->SetColor({0, 0, 0, 0.6f});
   GameObject* overlay = &shade->Object();
   overlay->SetModal(true);
-  MakeLabel(scene, overlay, std::string(name) + "/Text", {{0, 0}, {kDesign.x, 60}}, text.Get(),
-            kValueFont);
+  KeepInLanguage(MakeLabel(scene, overlay, std::string(name) + "/Text", {{0, 0}, {kDesign.x, 60}},
+                           text.Get(), kValueFont),
+                 text);
   overlay->SetActive(false);
   return overlay;
 }

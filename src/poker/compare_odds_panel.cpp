@@ -39,7 +39,16 @@ void CompareOddsPanel::OnFirstEnabled() {
   const std::vector<DoubleUpBetFigures> bets = AskDoubleUpFigures();
   const bool shown = PlayerSettings::Load().trainer && bets.size() == Txt_Bets.size();
   Object().SetActive(shown);
-  if (!shown) return;
+  if (shown) ShowFigures(bets);
+}
+
+void CompareOddsPanel::ShowInLanguage() {
+  if (!Object().ActiveSelf()) return;
+  const std::vector<DoubleUpBetFigures> bets = AskDoubleUpFigures();
+  if (bets.size() == Txt_Bets.size()) ShowFigures(bets);
+}
+
+void CompareOddsPanel::ShowFigures(const std::vector<DoubleUpBetFigures>& bets) {
   for (Label* head : Txt_Heads) head->SetText(kHead.Get());
   for (std::size_t k = 0; k < bets.size(); ++k) {
     Txt_Bets[k]->SetText(kBetNames[k].Get() + "  " + PercentText(bets[k].chance, kChanceDecimals) +

@@ -5,8 +5,11 @@
 // (the deck unseen, so the same at every level).
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "platform/component.h"
+#include "shell/gamble_figures.h"
+#include "shell/shows_language.h"
 
 namespace pa {
 
@@ -14,7 +17,7 @@ class GameObject;
 class Label;
 class Scene;
 
-class CompareOddsPanel final : public Component {
+class CompareOddsPanel final : public Component, public ShowsLanguage {
  public:
   std::string_view TypeName() const override { return "CompareOddsPanel"; }
 
@@ -22,6 +25,10 @@ class CompareOddsPanel final : public Component {
   std::array<Label*, 2> Txt_Heads{};
 
   void OnFirstEnabled() override;
+  void ShowInLanguage() override;
+
+ private:
+  void ShowFigures(const std::vector<DoubleUpBetFigures>& bets);
 };
 
 // The panel's two columns on the compare game's root (hidden unless the trainer is on).

@@ -18,6 +18,7 @@
 #include "poker/cs_compare_ui.h"
 #include "poker/play_5pk_texts.h"
 #include "poker/poker_paths.h"
+#include "shell/kept_in_language.h"
 
 namespace pa {
 namespace {
@@ -38,23 +39,33 @@ constexpr float kOneLine = 30;
 constexpr std::size_t kCompareBigButton = 4;
 constexpr std::size_t kCompareSmallButton = 5;
 
-struct Captions {
-  const char* stake;
-  const char* win;
-  const char* hint;
-  std::array<const char*, 8> bets;
-  const char* compare;
-  const char* score;
-  const char* close;
+// A template is built with the captions of its language; each follows a change of the
+// language.
+struct CompareCaptions {
+  BilingualText stake;
+  BilingualText win;
+  BilingualText hint;
+  std::array<BilingualText, 8> bets;
+  BilingualText compare;
+  BilingualText score;
+  BilingualText close;
 };
 
-constexpr Captions kChinese = {
-    "押注", "贏分", "請選擇押注", {"x4", "x4", "x4", "x4", "大 x3", "小 x3", "x2", "x2"},
-    "開牌", "得分", "離開",
-};
-constexpr Captions kEnglish = {
-    "Bet",     "Win",   "Choose a bet", {"x4", "x4", "x4", "x4", "BIG x3", "SMALL x3", "x2", "x2"},
-    "COMPARE", "SCORE", "CLOSE",
+constexpr CompareCaptions kCompareCaptions = {
+    {"押注", "Bet"},
+    {"贏分", "Win"},
+    {"請選擇押注", "Choose a bet"},
+    {{{"x4", "x4"},
+      {"x4", "x4"},
+      {"x4", "x4"},
+      {"x4", "x4"},
+      {"大 x3", "BIG x3"},
+      {"小 x3", "SMALL x3"},
+      {"x2", "x2"},
+      {"x2", "x2"}}},
+    {"開牌", "COMPARE"},
+    {"得分", "SCORE"},
+    {"離開", "CLOSE"},
 };
 
 using CompareHandler = void (Cs_ComPareUI::*)();
@@ -76,11 +87,18 @@ constexpr std::array<BetButton, 8> kBetButtons = {{
 }};
 
 Button* MakeBound(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const char* handler,
-                  CompareHandler call, Rect rect, int picture, const char* caption) {
-  Button* button =
-      MakeButton(scene, root, handler, rect, ui->Sprite_Btn[picture], caption, kCaptionSize);
+                  CompareHandler call, Rect rect, int picture, const BilingualText& caption,
+                  bool english) {
+  Button* button = MakeButton(scene, root, handler, rect, ui->Sprite_Btn[picture],
+                              caption.In(english), kCaptionSize);
+  KeepInLanguage(button->FirstLabel(), caption);
   button->Bind(handler, [ui, call] { (ui->*call)(); });
   return button;
+}
+
+void AddCompareCaption(Scene& scene, GameObject* parent, const std::string& name, Rect rect,
+                       const BilingualText& text, bool english) {
+  KeepInLanguage(MakeLabel(scene, parent, name, rect, text.In(english), kCaptionSize), text);
 }
 
 Label* MakeField(Scene& scene, GameObject* root, const char* field, Rect rect, int size) {
@@ -89,17 +107,19 @@ Label* MakeField(Scene& scene, GameObject* root, const char* field, Rect rect, i
   return label;
 }
 
-void BuildLabels(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {
+void BuildLabels(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
   ui->Txt_Level = MakeField(scene, root, "Txt_Level", {{0, 420}, {400, 60}}, 40);
-  MakeLabel(scene, root, "Caption_Bet", {{-200, 350}, {200, 40}}, text.stake, kCaptionSize);
+  AddCompareCaption(scene, root, "Caption_Bet", {{-200, 350}, {200, 40}}, kCompareCaptions.stake,
+                    english);
   ui->Txt_Bet = MakeField(scene, root, "Txt_Bet", {{-200, 310}, {240, 40}}, 30);
   ui->Txt_Bet->SetGroupsDigits(true);
-  MakeLabel(scene, root, "Caption_Win", {{200, 350}, {200, 40}}, text.win, kCaptionSize);
+  AddCompareCaption(scene, root, "Caption_Win", {{200, 350}, {200, 40}}, kCompareCaptions.win,
+                    english);
   ui->Txt_WinScore = MakeField(scene, root, "Txt_WinScore", {{200, 310}, {240, 40}}, 30);
   ui->Txt_WinScore->SetGroupsDigits(true);
 }
 
-void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {
+void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
   for (std::size_t i = 0; i < ui->Img_Card.size(); ++i) {
     const float x = -240.0f + 120.0f * static_cast<float>(i);
     ui->Img_Card[i] =
@@ -108,8 +128,8 @@ void BuildCards(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions
   ui->Img_BigCard = MakeImage(scene, root, "Img_BigCard", {{0, -10}, kBigCard});
   ui->Img_SltTip = MakeImage(scene, root, "Img_SltTip", {{0, -150}, {320, 44}},
                              scene.GetResources().sprites.Load(kCompareHintSprite));
-  MakeLabel(scene, &ui->Img_SltTip->Object(), "Img_SltTip/Text", {{0, 0}, {320, 44}}, text.hint,
-            kCaptionSize);
+  AddCompareCaption(scene, &ui->Img_SltTip->Object(), "Img_SltTip/Text", {{0, 0}, {320, 44}},
+                    kCompareCaptions.hint, english);
   ui->Img_SltTip->Object().SetActive(false);
 }
 
@@ -128,7 +148,8 @@ void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) 
   plate->Object().SetActive(false);
   marks->ChoiceMark = &plate->Object();
   Label* line = MakeField(scene, holder, "Txt_CompareWonLevel", {{0, -156}, {600, 60}}, 22);
-  line->SetText(english ? poker_text::kCompareWonLevel.en : poker_text::kCompareWonLevel.zh);
+  KeepInLanguage(line, poker_text::kCompareWonLevel)
+      ->SetText(poker_text::kCompareWonLevel.In(english));
   line->Object().SetActive(false);
   marks->WonLevelLine = &line->Object();
   // A press on the line (or T) takes the stake: the level collected, then CLOSE.
@@ -137,14 +158,15 @@ void BuildMarks(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) 
   line->Object().AddComponent<Button>()->Bind("BTN_TakeStake", [take] { take->BTN_TakeStake(); });
 }
 
-void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captions& text) {
+void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool english) {
   std::vector<Label*> big_small;
   for (std::size_t k = 0; k < kBetButtons.size(); ++k) {
     const float x = -240.0f + 160.0f * static_cast<float>(k % 4);
     const float y = k < 4 ? -230.0f : -320.0f;
     const int picture = 2 * static_cast<int>(k);
-    ui->Btn_CmpType[k] = MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
-                                   {{x, y}, kBetButton}, picture, text.bets[k]);
+    ui->Btn_CmpType[k] =
+        MakeBound(scene, root, ui, kBetButtons[k].handler, kBetButtons[k].call,
+                  {{x, y}, kBetButton}, picture, kCompareCaptions.bets[k], english);
     ui->Btn_CmpType[k]->Object().SetPortraitGrowth(kBetButtonGrowth);
     if (k == kCompareBigButton || k == kCompareSmallButton) {
       // One line's room, so "SMALL x3" shrinks rather than breaks; both at one size.
@@ -155,11 +177,11 @@ void BuildButtons(Scene& scene, GameObject* root, Cs_ComPareUI* ui, const Captio
   }
   Label::ShareOneSize(big_small);
   ui->Btn_Compare = MakeBound(scene, root, ui, "BTN_DoCompare", &Cs_ComPareUI::BTN_DoCompare,
-                              {{-200, -420}, kActionButton}, 16, text.compare);
+                              {{-200, -420}, kActionButton}, 16, kCompareCaptions.compare, english);
   ui->Btn_Score = MakeBound(scene, root, ui, "BTN_Score", &Cs_ComPareUI::BTN_Score,
-                            {{0, -420}, kActionButton}, 18, text.score);
+                            {{0, -420}, kActionButton}, 18, kCompareCaptions.score, english);
   ui->Btn_Close = MakeBound(scene, root, ui, "Fun_BTN_Close", &Cs_ComPareUI::Fun_BTN_Close,
-                            {{200, -420}, kActionButton}, 18, text.close);
+                            {{200, -420}, kActionButton}, 18, kCompareCaptions.close, english);
 }
 
 // Where the bet hint stood before the choice: a wrong guess is stated there until Close.
@@ -172,8 +194,9 @@ void BuildLostBanner(Scene& scene, GameObject* root, Cs_ComPareUI* ui, bool engl
   lost->CompareUI = ui;
   Image* banner = MakeImage(scene, holder, "LostBanner", kLost);
   banner->SetColor(kLostColor);
-  const char* word = english ? poker_text::kCompareLost.en : poker_text::kCompareLost.zh;
-  MakeField(scene, &banner->Object(), "Txt_CompareLost", {{0, 0}, kLost.size}, 34)->SetText(word);
+  KeepInLanguage(MakeField(scene, &banner->Object(), "Txt_CompareLost", {{0, 0}, kLost.size}, 34),
+                 poker_text::kCompareLost)
+      ->SetText(poker_text::kCompareLost.In(english));
   banner->Object().SetActive(false);
   lost->LostBanner = &banner->Object();
 }
@@ -195,7 +218,6 @@ void SetClips(const AudioClipLibrary& clips, Cs_ComPareUI* ui) {
 }  // namespace
 
 GameObject* BuildCompareUI(Scene& scene, bool english) {
-  const Captions& text = english ? kEnglish : kChinese;
   const Resources& resources = scene.GetResources();
   Image* panel = MakeImage(scene, nullptr, "CompareUI",
                            {{kCompareDesign.x / 2, kCompareDesign.y / 2}, kCompareDesign},
@@ -210,11 +232,11 @@ GameObject* BuildCompareUI(Scene& scene, bool english) {
   ui->Sprite_Btn = resources.sprites.LoadSheet(kCompareButtonsSheet);
   ui->Sprite_Btn.resize(kCompareButtonPictures);  // a short sheet leaves the rest blank
   SetClips(resources.clips, ui);
-  BuildLabels(scene, root, ui, text);
-  BuildCards(scene, root, ui, text);
+  BuildLabels(scene, root, ui, english);
+  BuildCards(scene, root, ui, english);
   BuildCompareOddsPanel(scene, root);
   BuildMarks(scene, root, ui, english);
-  BuildButtons(scene, root, ui, text);
+  BuildButtons(scene, root, ui, english);
   BuildLostBanner(scene, root, ui, english);
   return root;
 }

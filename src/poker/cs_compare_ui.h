@@ -17,6 +17,7 @@
 #include "poker/compare_flow.h"
 #include "poker/compare_round.h"
 #include "shell/delay_timer.h"
+#include "shell/shows_language.h"
 
 namespace pa {
 
@@ -34,7 +35,7 @@ class Label;
 // component binds the widgets, sounds and blinking to it. Wherever an outcome becomes fixed
 // (the deck shuffled on the stake, a card dealt or revealed, a guess judged, a won level
 // collected, counted in or ended) it calls OutcomeFixed, in that frame.
-class Cs_ComPareUI final : public Component {
+class Cs_ComPareUI final : public Component, public ShowsLanguage {
  public:
   std::string_view TypeName() const override { return "Cs_ComPareUI"; }
 
@@ -82,6 +83,8 @@ class Cs_ComPareUI final : public Component {
   void OnCreated() override;
   void OnFirstEnabled() override;
   void OnFrame() override;
+  // The level on show in the language of the moment.
+  void ShowInLanguage() override;
 
   // Button handlers.
   void BTN_Cmpare01() { BTN_SltCmpare(1); }

@@ -177,17 +177,28 @@ bool Pk5Coach::ConfirmDraw() {
     advice_ = advice;
     SetShown(HintPanel, false);
     SetShown(TrainerPanel, true);
-    SetText(Txt_Trainer[0], text::kTrainerBest.Get() + HoldText(*PlayUI, advice.Best().hold) +
-                                "  " + AdviceValueText(advice.Best().Value()));
-    SetText(Txt_Trainer[1], text::kTrainerYours.Get() + HoldText(*PlayUI, chosen) + "  " +
-                                AdviceValueText(advice.Of(chosen).Value()));
-    SetText(Txt_Trainer[2],
-            text::kTrainerCost.Get() + AdviceValueText(cost) + text::kTrainerCostSuffix.Get());
+    ShowTrainerQuestion();
     return false;
   }
   RecordCoachDecision(cost, PlayUI->Round.CardObj_Cnt);
   HideAll();
   return true;
+}
+
+void Pk5Coach::ShowTrainerQuestion() {
+  const int chosen = ChosenHold();
+  SetText(Txt_Trainer[0], text::kTrainerBest.Get() + HoldText(*PlayUI, advice_.Best().hold) + "  " +
+                              AdviceValueText(advice_.Best().Value()));
+  SetText(Txt_Trainer[1], text::kTrainerYours.Get() + HoldText(*PlayUI, chosen) + "  " +
+                              AdviceValueText(advice_.Of(chosen).Value()));
+  SetText(Txt_Trainer[2], text::kTrainerCost.Get() + AdviceValueText(advice_.CostOf(chosen)) +
+                              text::kTrainerCostSuffix.Get());
+}
+
+void Pk5Coach::ShowInLanguage() {
+  if (PlayUI == nullptr) return;
+  if (hint_shown_) ShowAdvice();
+  if (Shown(TrainerPanel)) ShowTrainerQuestion();
 }
 
 void Pk5Coach::DrawAnyway() {

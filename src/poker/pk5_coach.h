@@ -9,6 +9,7 @@
 
 #include "platform/component.h"
 #include "shell/hold_advice.h"
+#include "shell/shows_language.h"
 
 namespace pa {
 
@@ -17,7 +18,7 @@ class GameObject;
 class Label;
 class Play5PK;
 
-class Pk5Coach final : public Component {
+class Pk5Coach final : public Component, public ShowsLanguage {
  public:
   std::string_view TypeName() const override { return "Pk5Coach"; }
 
@@ -41,6 +42,8 @@ class Pk5Coach final : public Component {
   // the best asks first; a draw that goes ahead is counted in the score.
   bool ConfirmDraw();
   void DrawAnyway();
+  // The hint or the trainer's question on show, again in the language of the moment.
+  void ShowInLanguage() override;
   void ChangeHold();
 
   // What the coach shows (the hint, the trainer's question), for the dump; nothing shown: null.
@@ -51,6 +54,8 @@ class Pk5Coach final : public Component {
   int ChosenHold() const;
   void SetHold(int hold);
   void ShowAdvice();
+  // The trainer's question on the hold chosen, judged by advice_.
+  void ShowTrainerQuestion();
   void HideAll();
 
   bool hint_shown_ = false;

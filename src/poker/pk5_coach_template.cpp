@@ -13,6 +13,7 @@
 #include "poker/pk5_coach_texts.h"
 #include "poker/play_5pk.h"
 #include "poker/poker_paths.h"
+#include "shell/kept_in_language.h"
 #include "shell/message_dialog_template.h"
 #include "shell/overlay_layout.h"
 
@@ -41,6 +42,7 @@ Sprite PokerButton(int index) { return {std::string(poker_path::kButton), index}
 void BuildHintButton(Scene& scene, GameObject* root, Play5PK* ui) {
   ui->Btn_Hint = MakeButton(scene, root, "Fun_Btn_Hint", kHintButton, PokerButton(0),
                             text::kHintButton.Get(), 20);
+  KeepInLanguage(ui->Btn_Hint->FirstLabel(), text::kHintButton);
   ui->Btn_Hint->Bind("Fun_Btn_Hint", [ui] { ui->Fun_Btn_Hint(); });
   ui->Btn_Hint->SetUsable(false);
 }
@@ -70,8 +72,9 @@ void BuildBestMarks(Scene& scene, Play5PK* ui, Pk5Coach* coach) {
     Image* plate =
         MakeImage(scene, card->Object().Parent(), "BestMark",
                   {{card->Object().LocalPosition().x, kMarkY}, kMarkSize}, PokerButton(1));
-    MakeLabel(scene, &plate->Object(), "Txt_BestMark", {{0, 0}, kMarkSize}, text::kBestMark.Get(),
-              16);
+    KeepInLanguage(MakeLabel(scene, &plate->Object(), "Txt_BestMark", {{0, 0}, kMarkSize},
+                             text::kBestMark.Get(), 16),
+                   text::kBestMark);
     coach->BestMarks[p] = &plate->Object();
     plate->Object().SetActive(false);
   }
@@ -86,10 +89,10 @@ void BuildTrainerQuestion(Scene& scene, GameObject* root, Pk5Coach* coach) {
     coach->Txt_Trainer[i] = overlay::AddText(scene, box, "", kLineY[i], 0.14f, kTrainerFont, "");
   }
   Button* anyway = overlay::AddButton(scene, box, "Fun_Btn_DrawAnyway", -0.25f, overlay::kGoSprite);
-  anyway->FirstLabel()->SetText(text::kDrawAnyway.Get());
+  KeepInLanguage(anyway->FirstLabel(), text::kDrawAnyway)->SetText(text::kDrawAnyway.Get());
   anyway->Bind("Fun_Btn_DrawAnyway", [coach] { coach->DrawAnyway(); });
   Button* change = overlay::AddButton(scene, box, "Fun_Btn_ChangeHold", 0.25f, overlay::kNoSprite);
-  change->FirstLabel()->SetText(text::kChange.Get());
+  KeepInLanguage(change->FirstLabel(), text::kChange)->SetText(text::kChange.Get());
   change->Bind("Fun_Btn_ChangeHold", [coach] { coach->ChangeHold(); });
   box.root->SetActive(false);
 }

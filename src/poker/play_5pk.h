@@ -18,6 +18,7 @@
 #include "shell/delay_timer.h"
 #include "shell/leaving_settlement.h"
 #include "shell/odds_config.h"
+#include "shell/shows_language.h"
 #include "shell/side_content.h"
 
 namespace pa {
@@ -35,7 +36,10 @@ class Pk5Coach;
 // holds of hand 0 copied into every other hand, a paytable per hand type, the count-up of
 // wins, the hand-off to the compare game, advert breaks and free-credit rewards. Its state
 // is the game's play flow, advanced once per frame.
-class Play5PK final : public Component, public SettlesOnLeaving, public OffersSideContent {
+class Play5PK final : public Component,
+                      public SettlesOnLeaving,
+                      public OffersSideContent,
+                      public ShowsLanguage {
  public:
   std::string_view TypeName() const override { return "Play5PK"; }
 
@@ -180,6 +184,10 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   // and stored before the screen goes.
   void SettleShownWin() override;
   void StoreSettledBalance() override;
+
+  // The paytable's names and the result badges in the language of the moment; the round and
+  // what is shown of it stay as they are.
+  void ShowInLanguage() override;
 
   // Beside the game: the paytable, what each hand type pays at the bet per hand once a bet
   // is made, and lit: the hand the deal made while holds are chosen, then the hand types that

@@ -20,38 +20,38 @@
 #include "poker/poker_paths.h"
 #include "shell/cs_msg_tip.h"
 #include "shell/help_panel_template.h"
+#include "shell/kept_in_language.h"
 #include "shell/message_dialog_template.h"
 
 namespace pa {
 namespace {
 
-// The captions of the template, per language.
+// The captions of the screen; a template is built with those of its language, and each
+// follows a change of the language.
 struct PokerCaptions {
-  std::string_view deal;
-  std::string_view draw;
-  std::string_view score;
-  std::string_view compare;
-  std::string_view ok;
-  std::string_view bet_add;
-  std::string_view bet_sub;
-  std::string_view re_bet;
-  std::string_view hold;
-  std::string_view exit;
-  std::string_view free_credits;
-  std::string_view credit;
-  std::string_view total_bet;
-  std::string_view base_bet;
-  std::string_view wait;
+  BilingualText deal;
+  BilingualText draw;
+  BilingualText score;
+  BilingualText compare;
+  BilingualText ok;
+  BilingualText bet_add;
+  BilingualText bet_sub;
+  BilingualText re_bet;
+  BilingualText exit;
+  BilingualText free_credits;
+  BilingualText credit;
+  BilingualText total_bet;
+  BilingualText base_bet;
+  BilingualText wait;
 };
 
-constexpr PokerCaptions kChineseCaptions = {
-    "發牌", "換牌",     "得分", "比倍", "確定",   "加注",   "減注", "清除", poker_text::kHold.zh,
-    "返回", "免費點數", "點數", "押注", "基本注", "請稍候…"};
-constexpr PokerCaptions kEnglishCaptions = {"DEAL",   "DRAW",  "SCORE",
-                                            "DOUBLE", "OK",    "BET +",
-                                            "BET -",  "CLEAR", poker_text::kHold.en,
-                                            "BACK",   "FREE",  "CREDIT",
-                                            "BET",    "BASE",  "Please wait..."};
+constexpr PokerCaptions kPokerCaptions = {{"發牌", "DEAL"},   {"換牌", "DRAW"},
+                                          {"得分", "SCORE"},  {"比倍", "DOUBLE"},
+                                          {"確定", "OK"},     {"加注", "BET +"},
+                                          {"減注", "BET -"},  {"清除", "CLEAR"},
+                                          {"返回", "BACK"},   {"免費點數", "FREE"},
+                                          {"點數", "CREDIT"}, {"押注", "BET"},
+                                          {"基本注", "BASE"}, {"請稍候…", "Please wait..."}};
 
 // Layout, from the centre of the 640 x 960 design space.
 constexpr Vec2 kPokerScreenDesign{640, 960};
@@ -94,6 +94,15 @@ Button* AddButton(Scene& scene, GameObject* parent, Play5PK* ui, const std::stri
   return button;
 }
 
+Button* AddCaptionedButton(Scene& scene, GameObject* parent, Play5PK* ui,
+                           const std::string& handler, PokerHandler action, Rect rect,
+                           const BilingualText& caption, bool english, int font_size) {
+  Button* button =
+      AddButton(scene, parent, ui, handler, action, rect, caption.In(english), font_size);
+  KeepInLanguage(button->FirstLabel(), caption);
+  return button;
+}
+
 Label* AddField(Scene& scene, GameObject* parent, const std::string& field, Rect rect,
                 int font_size) {
   Label* label = MakeLabel(scene, parent, field, rect, "", font_size);
@@ -101,8 +110,9 @@ Label* AddField(Scene& scene, GameObject* parent, const std::string& field, Rect
   return label;
 }
 
-void AddCaption(Scene& scene, GameObject* parent, Rect rect, std::string_view text) {
-  MakeLabel(scene, parent, "Caption", rect, std::string(text), 18)
+void AddCaption(Scene& scene, GameObject* parent, Rect rect, const BilingualText& text,
+                bool english) {
+  KeepInLanguage(MakeLabel(scene, parent, "Caption", rect, text.In(english), 18), text)
       ->Object()
       .SetPortraitGrowth(kCaptionGrowth);
 }
@@ -143,15 +153,17 @@ void BuildPaytable(Scene& scene, GameObject* root, Play5PK* ui) {
   Label::ShareOneSize(rows);
 }
 
-void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions) {
-  AddCaption(scene, root, {{220, 400}, {180, 20}}, captions.credit);
+void BuildMoneyPanel(Scene& scene, GameObject* root, Play5PK* ui, bool english) {
+  AddCaption(scene, root, {{220, 400}, {180, 20}}, kPokerCaptions.credit, english);
   ui->Txt_Credit = AddField(scene, root, "Txt_Credit", {{220, 375}, {180, 28}}, 24);
-  AddCaption(scene, root, {{220, 340}, {180, 20}}, captions.total_bet);
+  AddCaption(scene, root, {{220, 340}, {180, 20}}, kPokerCaptions.total_bet, english);
   ui->Txt_TotalBet = AddField(scene, root, "Txt_TotalBet", {{220, 315}, {180, 28}}, 24);
-  AddCaption(scene, root, {{220, 280}, {180, 20}}, captions.base_bet);
+  AddCaption(scene, root, {{220, 280}, {180, 20}}, kPokerCaptions.base_bet, english);
   ui->Txt_BaseBet = AddField(scene, root, "Txt_BaseBet", {{220, 255}, {180, 24}}, 20);
   constexpr Rect kWin{{0, -320}, {400, 36}};
-  ui->Txt_WinScore = AddField(scene, root, "Txt_WinScore", kWin, 28);
+  ui->Txt_WinScore =
+      KeepStartInLanguage(AddField(scene, root, "Txt_WinScore", kWin, 28),
+                          {poker_text::kCompareWin, poker_text::kCompareLose, poker_text::kWin});
   // Some of these are set in plain decimal (the credits after a reward): all draw grouped.
   for (Label* money : {ui->Txt_Credit, ui->Txt_TotalBet, ui->Txt_BaseBet, ui->Txt_WinScore})
     money->SetGroupsDigits(true);
@@ -217,7 +229,7 @@ void BuildHand(Scene& scene, GameObject* root, Play5PK* ui, int hand) {
   badge->Object().SetActive(false);
 }
 
-void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions) {
+void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, bool english) {
   static constexpr std::array<std::pair<const char*, PokerHandler>, 5> kHolds = {{
       {"Fun_Btn_Hold01", &Play5PK::Fun_Btn_Hold01},
       {"Fun_Btn_Hold02", &Play5PK::Fun_Btn_Hold02},
@@ -243,7 +255,8 @@ void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerCa
   for (std::size_t p = 0; p < kHolds.size(); ++p) {
     const float x = kBigCardLeft + kBigCardStep * static_cast<float>(p);
     ui->Btn_Hold[p] = AddButton(scene, holds, ui, kHolds[p].first, kHolds[p].second,
-                                {{x, 0}, {kPokerBigCard.x, 40}}, captions.hold, 20);
+                                {{x, 0}, {kPokerBigCard.x, 40}}, poker_text::kHold.In(english), 20);
+    KeepStartInLanguage(ui->Btn_Hold[p]->FirstLabel(), {poker_text::kHeld, poker_text::kHold});
   }
   // Adding and removing a hand share a place beside the hand; one of them is shown.
   for (std::size_t k = 0; k < kAdds.size(); ++k) {
@@ -256,33 +269,39 @@ void BuildHandButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerCa
   }
 }
 
-void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions) {
-  ui->Btn_BetSub = AddButton(scene, root, ui, "Fun_Btn_BetSub", &Play5PK::Fun_Btn_BetSub,
-                             {{-250, kBetRowY}, kRowButton}, captions.bet_sub, 20);
-  ui->Btn_BetAdd = AddButton(scene, root, ui, "Fun_Btn_BetAdd", &Play5PK::Fun_Btn_BetAdd,
-                             {{-130, kBetRowY}, kRowButton}, captions.bet_add, 20);
-  ui->Btn_ReBet = AddButton(scene, root, ui, "Fun_Btn_ReBet", &Play5PK::Fun_Btn_ReBet,
-                            {{-10, kBetRowY}, kRowButton}, captions.re_bet, 20);
-  ui->Btn_Compare = AddButton(scene, root, ui, "Fun_Btn_Compare", &Play5PK::Fun_Btn_Compare,
-                              {{110, kBetRowY}, kRowButton}, captions.compare, 20);
-  ui->Btn_SCORE = AddButton(scene, root, ui, "Fun_Btn_SCORE", &Play5PK::Fun_Btn_SCORE,
-                            {{230, kBetRowY}, kRowButton}, captions.score, 20);
-  ui->Btn_OK = AddButton(scene, root, ui, "Fun_Btn_OK", &Play5PK::Fun_Btn_OK,
-                         {{10, kDealRowY}, kRowButton}, captions.ok, 22);
+void BuildPlayButtons(Scene& scene, GameObject* root, Play5PK* ui, bool english) {
+  ui->Btn_BetSub =
+      AddCaptionedButton(scene, root, ui, "Fun_Btn_BetSub", &Play5PK::Fun_Btn_BetSub,
+                         {{-250, kBetRowY}, kRowButton}, kPokerCaptions.bet_sub, english, 20);
+  ui->Btn_BetAdd =
+      AddCaptionedButton(scene, root, ui, "Fun_Btn_BetAdd", &Play5PK::Fun_Btn_BetAdd,
+                         {{-130, kBetRowY}, kRowButton}, kPokerCaptions.bet_add, english, 20);
+  ui->Btn_ReBet =
+      AddCaptionedButton(scene, root, ui, "Fun_Btn_ReBet", &Play5PK::Fun_Btn_ReBet,
+                         {{-10, kBetRowY}, kRowButton}, kPokerCaptions.re_bet, english, 20);
+  ui->Btn_Compare =
+      AddCaptionedButton(scene, root, ui, "Fun_Btn_Compare", &Play5PK::Fun_Btn_Compare,
+                         {{110, kBetRowY}, kRowButton}, kPokerCaptions.compare, english, 20);
+  ui->Btn_SCORE =
+      AddCaptionedButton(scene, root, ui, "Fun_Btn_SCORE", &Play5PK::Fun_Btn_SCORE,
+                         {{230, kBetRowY}, kRowButton}, kPokerCaptions.score, english, 20);
+  ui->Btn_OK = AddCaptionedButton(scene, root, ui, "Fun_Btn_OK", &Play5PK::Fun_Btn_OK,
+                                  {{10, kDealRowY}, kRowButton}, kPokerCaptions.ok, english, 22);
   // DEAL and the draw share a place: one is hidden whenever the other is shown.
   const Rect deal{{200, kDealRowY}, {200, 56}};
-  ui->Btn_DEAL =
-      AddButton(scene, root, ui, "Fun_Btn_DEAL", &Play5PK::Fun_Btn_DEAL, deal, captions.deal, 26);
-  ui->Btn_CHANGE_DEAL = AddButton(scene, root, ui, "Fun_Btn_CHANGE_DEAL",
-                                  &Play5PK::Fun_Btn_CHANGE_DEAL, deal, captions.draw, 26);
+  ui->Btn_DEAL = AddCaptionedButton(scene, root, ui, "Fun_Btn_DEAL", &Play5PK::Fun_Btn_DEAL, deal,
+                                    kPokerCaptions.deal, english, 26);
+  ui->Btn_CHANGE_DEAL =
+      AddCaptionedButton(scene, root, ui, "Fun_Btn_CHANGE_DEAL", &Play5PK::Fun_Btn_CHANGE_DEAL,
+                         deal, kPokerCaptions.draw, english, 26);
 }
 
 // Returns the help button, which the help panel binds.
-Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions) {
-  AddButton(scene, root, ui, "Fun_Btn_GameExit", &Play5PK::Fun_Btn_GameExit,
-            {{-265, kTopBarY}, {100, 40}}, captions.exit, 20);
-  AddButton(scene, root, ui, "Get_FreeChip_TipEx", &Play5PK::Get_FreeChip_TipEx,
-            {{150, kTopBarY}, {130, 40}}, captions.free_credits, 20);
+Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, bool english) {
+  AddCaptionedButton(scene, root, ui, "Fun_Btn_GameExit", &Play5PK::Fun_Btn_GameExit,
+                     {{-265, kTopBarY}, {100, 40}}, kPokerCaptions.exit, english, 20);
+  AddCaptionedButton(scene, root, ui, "Get_FreeChip_TipEx", &Play5PK::Get_FreeChip_TipEx,
+                     {{150, kTopBarY}, {130, 40}}, kPokerCaptions.free_credits, english, 20);
   ui->Sound_Tx = {Sprite{std::string(poker_path::kSound), 0},
                   Sprite{std::string(poker_path::kSound), 1}};
   ui->MyBTN_SoundOff = AddButton(scene, root, ui, "Fun_Btn_SoundOff", &Play5PK::Fun_Btn_SoundOff,
@@ -290,22 +309,23 @@ Button* BuildTopBar(Scene& scene, GameObject* root, Play5PK* ui, const PokerCapt
   return AddHelpButton(scene, root, {{-140, kTopBarY}, {110, 40}}, ButtonSprite(), 20);
 }
 
-void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, const PokerCaptions& captions,
-                   Button* help) {
+void BuildOverlays(Scene& scene, GameObject* root, Play5PK* ui, bool english, Button* help) {
   BuildHelpPanel(
-      scene, root, kPokerScreenDesign, [ui] { return Pk5HelpPages(ui->BaseRate); }, help);
+      scene, root, kPokerDesign, [ui] { return Pk5HelpPages(ui->BaseRate); }, help);
   // The advert wait takes every press while it shows.
   Image* wait = MakeImage(scene, root, "WaitUI", {{0, 0}, kPokerScreenDesign},
                           {std::string(poker_path::kWaitPanel), 0});
   wait->Object().SetModal(true);
-  MakeLabel(scene, &wait->Object(), "Caption", {{0, 0}, {400, 60}}, std::string(captions.wait), 30);
+  KeepInLanguage(MakeLabel(scene, &wait->Object(), "Caption", {{0, 0}, {400, 60}},
+                           kPokerCaptions.wait.In(english), 30),
+                 kPokerCaptions.wait);
   wait->Object().SetActive(false);
   ui->WaitUI = &wait->Object();
 
   ui->CompareUI = MakeObject(scene, root, "CompareUI", {{0, 0}, {}});
   ui->CompareUI->SetActive(false);
 
-  Cs_MsgTip* tip = BuildMessageDialog(scene, root, kPokerScreenDesign);
+  Cs_MsgTip* tip = BuildMessageDialog(scene, root, kPokerDesign);
   ui->Cs_Tip = tip;
   ui->Tip = tip != nullptr ? &tip->Object() : nullptr;
   // A Yes to a free-credit offer also starts the rewarded video it offered.
@@ -334,8 +354,7 @@ void LoadClips(Scene& scene, Play5PK* ui) {
 }  // namespace
 
 GameObject* BuildPlay5PKScreen(Scene& scene, PokerLanguage language) {
-  const PokerCaptions& captions =
-      language == PokerLanguage::Chinese ? kChineseCaptions : kEnglishCaptions;
+  const bool english = language == PokerLanguage::English;
   GameObject* root =
       MakeObject(scene, nullptr, "Play_5PK",
                  {{kPokerScreenDesign.x / 2, kPokerScreenDesign.y / 2}, kPokerScreenDesign});
@@ -343,14 +362,14 @@ GameObject* BuildPlay5PKScreen(Scene& scene, PokerLanguage language) {
   MakeImage(scene, root, "Background", {{0, 0}, kPokerScreenDesign},
             {std::string(poker_path::kBackground), 0});
   BuildPaytable(scene, root, ui);
-  BuildMoneyPanel(scene, root, ui, captions);
+  BuildMoneyPanel(scene, root, ui, english);
   for (int hand = 0; hand < 5; ++hand) BuildHand(scene, root, ui, hand);
-  BuildHandButtons(scene, root, ui, captions);
-  BuildPlayButtons(scene, root, ui, captions);
+  BuildHandButtons(scene, root, ui, english);
+  BuildPlayButtons(scene, root, ui, english);
   BuildPk5Coach(scene, root, ui);
-  Button* help = BuildTopBar(scene, root, ui, captions);
+  Button* help = BuildTopBar(scene, root, ui, english);
   LoadClips(scene, ui);
-  BuildOverlays(scene, root, ui, captions, help);
+  BuildOverlays(scene, root, ui, english, help);
   return root;
 }
 

@@ -13,6 +13,8 @@ struct BilingualText {
   const char* en;
 
   std::string Get() const { return GsData::Get().LanguageMode == 0 ? zh : en; }
+  // The form of one language, whatever the language of the moment (a template's own).
+  const char* In(bool english) const { return english ? en : zh; }
 };
 
 }  // namespace pa

@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "shell/help_page.h"
+#include "shell/shows_language.h"
 
 namespace pa {
 
@@ -14,7 +15,7 @@ class Label;
 
 // A modal panel that explains a machine a page at a time. Its pages are made when it opens,
 // in the language of the moment, from the machine's own tables.
-class Cs_HelpPanel final : public Component {
+class Cs_HelpPanel final : public Component, public ShowsLanguage {
  public:
   static constexpr int kRows = 16;
   static constexpr int kColumns = 3;
@@ -41,7 +42,7 @@ class Cs_HelpPanel final : public Component {
   void MyBTN_HelpPrev();
 
   // Remakes the pages and captions in the language of the moment, on the same page.
-  void ShowInLanguage();
+  void ShowInLanguage() override;
 
   // Remakes the shown page while its figures are being worked out, so they show once ready.
   void OnFrame() override;

@@ -13,6 +13,7 @@
 #include "shell/help_texts.h"
 #include "shell/overlay_layout.h"
 #include "shell/settings_page_template.h"
+#include "shell/shows_language.h"
 
 namespace pa {
 namespace {
@@ -122,9 +123,11 @@ Cs_HelpPanel* BuildHelpPanel(Scene& scene, GameObject* parent, Vec2 design_size,
     help_button->Bind("MyBTN_Help", [panel] { panel->MyBTN_Help(); });
     panel->Txt_HelpButton = help_button->FirstLabel();
   }
-  // Over the help, which it leaves open beneath it.
+  // Over the help, which it leaves open beneath it. A language chosen there reaches the
+  // whole screen under the help at once: the help, the screen's texts, its open game.
   Cs_SettingsPage* page = BuildSettingsPage(scene, parent, design_size, settings);
-  page->OnLanguageChanged = [panel] { panel->ShowInLanguage(); };
+  auto* language = parent->AddComponent<ScreenLanguage>();
+  page->OnLanguageChanged = [language] { language->Follow(); };
   return panel;
 }
 

@@ -22,7 +22,8 @@ Button* AddHelpButton(Scene& scene, GameObject* parent, Rect rect, Sprite sprite
 // space): a modal shade over design_size with a box, a title, rows of cells and the buttons
 // "MyBTN_HelpPrev", "MyBTN_HelpNext", "MyBTN_HelpClose" and "BTN_Settings", which opens the
 // settings page over it (built here too). It starts hidden; help_button, bound as
-// "MyBTN_Help", opens it with the pages make_pages gives.
+// "MyBTN_Help", opens it with the pages make_pages gives. parent gets a ScreenLanguage, so
+// the whole screen follows a language chosen on the page.
 Cs_HelpPanel* BuildHelpPanel(Scene& scene, GameObject* parent, Vec2 design_size,
                              std::function<HelpPages()> make_pages, Button* help_button);
 
