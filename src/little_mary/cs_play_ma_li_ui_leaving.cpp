@@ -73,6 +73,7 @@ void Cs_PlayMaLi_UI::SettleShownWin() {
   if (BTN_BonusX2 != nullptr) BTN_BonusX2->Object().SetActive(false);
   ShowBalance();
   ShowWin(0);
+  GameStore().Remove(keys::kRoundMaLi);  // settled
   SaveBalance();
 }
 
