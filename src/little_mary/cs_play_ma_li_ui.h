@@ -195,7 +195,6 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   void ResumeStoredRound();
   void TakeUpRound(const StoredMaLiRound& stored);
   void ReplayJudgedGuess();
-  std::int32_t SendLightsStillToPay() const;
   void HideBonusX2();
 
   std::int32_t win_box_figure_ = 0;

@@ -10,6 +10,7 @@
 #include "little_mary/ma_li_flow.h"
 #include "little_mary/ma_li_resources.h"
 #include "little_mary/ma_li_round_record.h"
+#include "little_mary/ma_li_settled_win.h"
 #include "little_mary/stored_ma_li_round.h"
 #include "platform/log.h"
 #include "platform/record_set.h"
@@ -56,21 +57,14 @@ void Cs_PlayMaLi_UI::ResumeStoredRound() {
   SettingsStore& store = GameStore();
   if (!store.HasKey(keys::kRoundMaLi)) return;
   const StoredMaLiRoundOrError read = ReadStoredMaLiRound(store.GetString(keys::kRoundMaLi));
-  if (read.stored) {
-    const MaLiRound working = Round();
-    const MaLiFlow flow = Shared().Play_Pa;
-    Round() = read.stored->round;
-    Shared().Play_Pa = read.stored->flow;
-    const std::int32_t settled = WinShownAsWon();
-    Round() = working;
-    Shared().Play_Pa = flow;
-    if (M::Get().MyCoins >= settled) {
-      Log::Info("Cs_PlayMaLi_UI: taking up the round cut off in " +
-                std::string(StateName(read.stored->flow)));
-      M::Get().MyCoins = AddCredits(M::Get().MyCoins, -std::int64_t{settled});
-      TakeUpRound(*read.stored);
-      return;
-    }
+  const std::int32_t settled =
+      read.stored ? MaLiSettledWin(read.stored->round, read.stored->flow) : 0;
+  if (read.stored && M::Get().MyCoins >= settled) {
+    Log::Info("Cs_PlayMaLi_UI: taking up the round cut off in " +
+              std::string(StateName(read.stored->flow)));
+    M::Get().MyCoins = AddCredits(M::Get().MyCoins, -std::int64_t{settled});
+    TakeUpRound(*read.stored);
+    return;
   }
   // The stored balance is already the one leaving settles: the round just goes.
   store.SetAside(keys::kRoundMaLi,

@@ -4,6 +4,7 @@
 
 #include "little_mary/ma_li_data01.h"
 #include "little_mary/ma_li_round_rules.h"
+#include "little_mary/ma_li_settled_win.h"
 #include "shell/credits.h"
 #include "shell/flow_steps.h"
 #include "shell/record_json.h"  // kMostCredits
@@ -11,8 +12,8 @@
 namespace pa {
 namespace {
 
-using Json = nlohmann::ordered_json;
-using Fault = std::optional<std::string>;
+using StoredJson = nlohmann::ordered_json;
+using StoredFault = std::optional<std::string>;
 
 StoredMaLiRoundOrError StoredRoundFault(std::string why) { return {std::nullopt, std::move(why)}; }
 
@@ -24,7 +25,7 @@ bool IsDoubledPay(std::int32_t win, std::int32_t pay) {
   return pay == win;
 }
 
-Fault StoredWinFault(const char* what, std::int32_t win, std::int32_t pay) {
+StoredFault StoredWinFault(const char* what, std::int32_t win, std::int32_t pay) {
   if (IsDoubledPay(win, pay)) return std::nullopt;
   return std::string(what) + " of " + std::to_string(win) + " the lamps paying " +
          std::to_string(pay) + " do not make";
@@ -38,7 +39,7 @@ std::int32_t SumOfPays(const std::vector<MaLiLampPay>& lamps, std::size_t count)
 
 // The drawn result as the rules draw it: a train's lamps follow its head, only a sending
 // lamp sends lights, and the stopped lamps pay R_WinScore.
-Fault StoredResultFault(const MaLiRound& round) {
+StoredFault StoredResultFault(const MaLiRound& round) {
   if (round.R_Start_Ok != 1) return "no result was drawn";
   if (round.IsTrainLight != (round.R_LightNum5[MaLiRound::kTrainLength - 1] != 0))
     return "IsTrainLight and the train's lamps disagree";
@@ -61,13 +62,13 @@ Fault StoredResultFault(const MaLiRound& round) {
 }
 
 // What keeps the round from being taken up in its flow; nothing when it can be.
-Fault StoredFlowFault(const StoredMaLiRound& stored) {
+StoredFault StoredFlowFault(const StoredMaLiRound& stored) {
   const MaLiRound& round = stored.round;
   if (stored.record.stakes != round.MyBetCoin_Bk) return "the recalled stakes are not the board's";
   std::int32_t on_board = 0;
   for (std::int32_t stake : round.MyBetCoin) on_board += stake;
   if (on_board <= 0) return "no stake is on the board";
-  if (Fault fault = StoredResultFault(round)) return fault;
+  if (StoredFault fault = StoredResultFault(round)) return fault;
   const MaLiRun run = DrawnRunRecord(round);
   const std::int32_t pay = RoundWin(round, round.MyBetCoin);
   switch (stored.flow) {
@@ -79,10 +80,8 @@ Fault StoredFlowFault(const StoredMaLiRound& stored) {
     case MaLiFlow::kSendMode:
     case MaLiFlow::kSendMode01: {
       if (round.SendLight_N.empty()) return "sending with no send lights";
-      const auto sent =
-          static_cast<std::size_t>(round.s_inx) + (stored.flow == MaLiFlow::kSendMode01 ? 1 : 0);
-      return StoredWinFault("a win", round.TotalWinScore,
-                            AddCredits(round.R_WinScore, SumOfPays(run.sent, sent)));
+      const std::int32_t sent = SumOfPays(run.sent, SentMaLiLights(round, stored.flow));
+      return StoredWinFault("a win", round.TotalWinScore, AddCredits(round.R_WinScore, sent));
     }
     case MaLiFlow::kCompare:
     case MaLiFlow::kCompareOk1:
@@ -104,17 +103,17 @@ Fault StoredFlowFault(const StoredMaLiRound& stored) {
 }  // namespace
 
 std::string StoredMaLiRoundText(const StoredMaLiRound& stored) {
-  Json doc = Json::object();
+  StoredJson doc = StoredJson::object();
   doc["version"] = kStoredMaLiRoundVersion;
   doc["flow"] = std::string(StateName(stored.flow));
   doc["round"] = ToJson(stored.round);
-  doc["record"] = Json(ToJson(KeptMaLiRoundRecord(stored.record)));
+  doc["record"] = StoredJson(ToJson(KeptMaLiRoundRecord(stored.record)));
   doc["shown"] = stored.shown;
   return doc.dump();
 }
 
 StoredMaLiRoundOrError ReadStoredMaLiRound(const std::string& text) {
-  const Json doc = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const StoredJson doc = StoredJson::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) return StoredRoundFault("it is no JSON object");
   const auto version = doc.find("version");
   if (version == doc.end() || *version != kStoredMaLiRoundVersion) {
@@ -141,7 +140,7 @@ StoredMaLiRoundOrError ReadStoredMaLiRound(const std::string& text) {
     return StoredRoundFault("it holds no WIN box figure");
   }
   StoredMaLiRound stored{*round.round, *flow, std::move(*record), shown->get<std::int32_t>()};
-  if (Fault fault = StoredFlowFault(stored)) return StoredRoundFault(*fault);
+  if (StoredFault fault = StoredFlowFault(stored)) return StoredRoundFault(*fault);
   return {std::move(stored), ""};
 }
 
