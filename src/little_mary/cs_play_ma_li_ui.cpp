@@ -151,6 +151,7 @@ bool Cs_PlayMaLi_UI::GoPlay() {
   RecalledMaLiRound::Get().stakes = Round().MyBetCoin;
   M::Get().MyCoins = AddCredits(M::Get().MyCoins, -std::int64_t{Shared().TotalBet});
   ShowBalance();
+  SaveBalance();  // the stake stays taken whatever the draw's own saves
   HideBonusX2();  // an offer for the last round's win ends with it
   MaLiOpen->Start_RunLight(0);
   SetPlayFlow_A(MaLiFlow::kRunLight);

@@ -82,13 +82,6 @@ class MaLiResume : public test::ScriptSession {
     options.seed = static_cast<std::uint64_t>(seed);
     return options;
   }
-  int FilesKeptAside() const {
-    int kept = 0;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      kept += entry.path().filename().string().starts_with("settings.json.corrupt-");
-    }
-    return kept;
-  }
   static std::int64_t Coins(const Json& dump) { return dump["credits"]["MaLiData01"]["MyCoins"]; }
   static Json Kept(const Json& dump) {
     return Json::parse(dump["store"]["Round_MaLi"].get<std::string>());
@@ -155,7 +148,7 @@ TEST_F(MaLiResume, ARoundThatCannotBeTakenUpIsSettledAndSetAside) {
     EXPECT_EQ(Coins(opened), credits);
     EXPECT_EQ(opened["store"]["DuVi01_Credit"], credits);
     EXPECT_FALSE(opened["store"].contains("Round_MaLi"));
-    EXPECT_EQ(FilesKeptAside(), 1);
+    EXPECT_EQ(FilesSetAside(), 1);
   }
 }
 
