@@ -26,6 +26,8 @@ open Prefabs/PlayMaLi_UI
 frames 1
 dump
 )";
+constexpr const char* kResumeWinOnShow =
+    "press MyBTN_Start\nuntil flows.Cs_PlayMaLi_UI PA_Compare 30\n";
 constexpr const char* kResumeTake = R"(until flows.Cs_PlayMaLi_UI PA_Compare 30
 press MyBTN_WinScore
 until flows.Cs_PlayMaLi_UI PA_Play 30
@@ -44,10 +46,15 @@ struct KillPoint {
 };
 
 // Seed 1 stops on a win of 198 and wins a guess of big; seed 15 stops on the big bar with
-// five send lights; seed 24 sends one light and loses a guess of big.
+// five send lights; seed 24 sends one light and loses a guess of big; seed 40 stops on a
+// once-more lamp that keeps the stakes on symbols 1 to 4 for a free run.
 const KillPoint kKillPoints[] = {
     {"after the stake", 1, "press MyBTN_Start\ndump\n", "PA_RunLight", kResumeTake, false},
     {"mid-run", 1, "press MyBTN_Start\nframes 90\ndump\n", "PA_RunLight", kResumeTake, false},
+    {"a once-more run", 40,
+     "press MyBTN_Start\nuntil flows.Cs_PlayMaLi_UI GoOnceMore 30\n"
+     "until flows.Cs_PlayMaLi_UI PA_RunLight 5\nframes 30\ndump\n",
+     "PA_RunLight", kResumeTake, false},
     {"win on show", 1, "press MyBTN_Start\nuntil flows.Cs_PlayMaLi_UI PA_Compare 30\ndump\n",
      "PA_Compare", kResumeTake, true},
     {"second send light", 15,
@@ -116,7 +123,7 @@ TEST_F(MaLiResume, ARoundKilledAnywhereEndsAsTheUninterruptedRoundEnds) {
 }
 
 TEST_F(MaLiResume, ARoundThatCannotBeTakenUpIsSettledAndSetAside) {
-  const Json kept = Kept(Fresh(std::string(kResumeOpen) + kKillPoints[2].to_the_kill, 1).back());
+  const Json kept = Kept(Fresh(std::string(kResumeOpen) + kResumeWinOnShow + "dump\n", 1).at(0));
   ASSERT_EQ(kept["flow"], "PA_Compare");
   const auto changed = [&](const char* field, const Json& value, const char* in_round = nullptr) {
     Json text = kept;
