@@ -86,6 +86,21 @@ void Cs_MaLiOpen::Start_RunLight(int Light_inx) {
   SetFlow_PB(MaLiRingFlow::kStartUp);
 }
 
+void Cs_MaLiOpen::ShowStopped(int Light_inx) {
+  Light_mode = Light_inx;
+  CloseAll(true);
+  Start_a = MaLiData01::Get().round.R_LightNum;
+  IsTrainLightMode = IsTrainResult();
+  const int lit = IsTrainLightMode ? MaLiData01::kTrainLength : 1;
+  for (int k = 0; k < lit; ++k) {
+    Light24_sw[LampBehind(Start_a, k)] = kRunLevel;
+    ShowLamp(LampBehind(Start_a, k), LampSprite(Light_mode));
+  }
+  ShowRunRateLight_OK();
+  NowTimer.Restart();
+  SetFlow_PB(MaLiRingFlow::kRunLightOk);
+}
+
 bool Cs_MaLiOpen::Open_GoEnd() {
   if (OpenFlow_PB == MaLiRingFlow::kEnd) return false;
   Stop_Music();

@@ -63,6 +63,9 @@ class Cs_MaLiOpen final : public Component {
 
   // Starts a run from the lamp the head stands on; 0 for a paid run, 1 for a once-more run.
   void Start_RunLight(int Light_inx);
+  // The ring as a run leaves it, at once: the head on the drawn result (or the train's five
+  // lamps) blinking and the multiplier lamps of the result lit.
+  void ShowStopped(int Light_inx);
   // Stops the music and every lamp but the head; false (and nothing changed) when idle.
   bool Open_GoEnd();
   // Logs "old-->new" and changes the flow.

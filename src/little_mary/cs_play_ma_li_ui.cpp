@@ -93,6 +93,7 @@ void Cs_PlayMaLi_UI::OnFirstEnabled() {
   Shared().TotalBet = 0;
   if (Txt_TotalBet != nullptr) Txt_TotalBet->SetText("0");
   ShowBetAllStake();
+  ResumeStoredRound();
 }
 
 void Cs_PlayMaLi_UI::OnFrame() {
@@ -150,7 +151,7 @@ bool Cs_PlayMaLi_UI::GoPlay() {
   RecalledMaLiRound::Get().stakes = Round().MyBetCoin;
   M::Get().MyCoins = AddCredits(M::Get().MyCoins, -std::int64_t{Shared().TotalBet});
   ShowBalance();
-  SaveBalance();
+  SaveBalance();  // the stake stays taken whatever the draw's own saves
   HideBonusX2();  // an offer for the last round's win ends with it
   MaLiOpen->Start_RunLight(0);
   SetPlayFlow_A(MaLiFlow::kRunLight);
@@ -165,6 +166,7 @@ void Cs_PlayMaLi_UI::DrawRun() {
   RecalledMaLiRound::Get().runs.push_back(DrawnRunRecord(Round()));
   RecordKind(kLittleMaryStatistics, static_cast<std::size_t>(ResultKind(Round())));
   RecordWin(kLittleMaryStatistics, RoundWin(Round(), Round().MyBetCoin));
+  StoreRound();
 }
 
 void Cs_PlayMaLi_UI::StepRunLight() {
@@ -187,24 +189,32 @@ void Cs_PlayMaLi_UI::LampsStopped() {
     PlayEffect(mali_res::kSendWinClip);
     Round().s_inx = 0;
     SetPlayFlow_A(MaLiFlow::kSendMode);
-    return;
+  } else {
+    SetPlayFlow_A(MaLiFlow::kCompare);
+    if (IsTrainResultNow()) Ck_ShowBonusX2();
   }
-  SetPlayFlow_A(MaLiFlow::kCompare);
-  if (IsTrainResultNow()) Ck_ShowBonusX2();
+  StoreRound();
 }
 
 void Cs_PlayMaLi_UI::StepSendMode() {
   if (!Now_Timer.Passed(kSendLightGap)) return;
-  GameObject* light = GetScene().Instantiate(Cs_SendLight::kTemplatePath, &Object());
-  Cs_obj = light != nullptr ? light->GetComponent<pa::Cs_SendLight>() : nullptr;
-  const std::int32_t a = Round().SendLight_N[static_cast<std::size_t>(Round().s_inx)];
-  const std::int32_t target = M::SendLightTarget(Round().R_LightNum, a);
+  const auto index = static_cast<std::size_t>(Round().s_inx);
+  SendLight(index);
+  const std::int32_t target = M::SendLightTarget(Round().R_LightNum, Round().SendLight_N[index]);
   Round().TotalWinScore =
       AddCredits(Round().TotalWinScore, Get_SendWin(Round(), Round().MyBetCoin, target));
+  SetPlayFlow_A(MaLiFlow::kSendMode01);
+  StoreRound();
+}
+
+// Sends the result's send light `index` on its way round the ring.
+void Cs_PlayMaLi_UI::SendLight(std::size_t index) {
+  GameObject* light = GetScene().Instantiate(Cs_SendLight::kTemplatePath, &Object());
+  Cs_obj = light != nullptr ? light->GetComponent<pa::Cs_SendLight>() : nullptr;
+  const std::int32_t a = Round().SendLight_N[index];
   if (Cs_obj != nullptr) Cs_obj->SetGo(Round().R_LightNum, Round().R_LightNum + a);
   // A light that could not be made still counts, so the round goes on without it.
   Go_Light.push_back(light);
-  SetPlayFlow_A(MaLiFlow::kSendMode01);
 }
 
 void Cs_PlayMaLi_UI::StepSendMode01() {
@@ -242,6 +252,7 @@ void Cs_PlayMaLi_UI::CheckIsOnceMore() {
   }
   Now_Timer.Restart();
   SetPlayFlow_A(MaLiFlow::kGoOnceMore);
+  StoreRound();
 }
 
 // A once-more lamp keeps the stakes on one half of the symbols; the bet memory keeps them all.
@@ -271,7 +282,7 @@ void Cs_PlayMaLi_UI::GoOnceMore() {
 
 // A finished round: the pause of auto-play, then the spin-count task.
 void Cs_PlayMaLi_UI::EndRound() {
-  RecordMaLiRound(RecalledMaLiRound::Get());
+  EndStoredRound();
   Now_Timer.Restart();
   SetPlayFlow_A(IsAutoPlay ? MaLiFlow::kAutoPlayDelay : MaLiFlow::kPlay);
   Ck_Ads_ShowCnt();
@@ -285,6 +296,7 @@ void Cs_PlayMaLi_UI::TakeWin() {
   SetPlayFlow_A(MaLiFlow::kAddWinScore);
   HideBonusX2();
   if (Round().Need_AddWinScore > 0) PlayEffect(mali_res::kAddCoinClip);
+  StoreRound();
 }
 
 bool Cs_PlayMaLi_UI::DoAddWinScore() {
@@ -323,9 +335,13 @@ void Cs_PlayMaLi_UI::ShowWin(std::int32_t amount) {
   if (Txt_MyWinScore != nullptr) Txt_MyWinScore->SetText(std::to_string(amount));
 }
 
+// While a round is kept, the balance as leaving would settle it.
 void Cs_PlayMaLi_UI::SaveBalance() {
-  GameStore().SetInt(keys::kCredit, M::Get().MyCoins);
-  GameStore().Save();
+  SettingsStore& store = GameStore();
+  const bool kept = store.HasKey(keys::kRoundMaLi);
+  store.SetInt(keys::kCredit,
+               kept ? AddCredits(M::Get().MyCoins, WinShownAsWon()) : M::Get().MyCoins);
+  store.Save();
 }
 
 void Cs_PlayMaLi_UI::SaveAdsCnt01() {

@@ -25,6 +25,7 @@ class GameObject;
 class Image;
 class Label;
 struct MaLiRound;
+struct StoredMaLiRound;
 
 // The Little Mary screen's controller: takes the stake, runs the light ring, pays the stopped
 // lamps and the send lights, hands a win to the big/small gamble, counts it into the balance,
@@ -165,6 +166,7 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   void StepExitGame();
 
   void LampsStopped();
+  void SendLight(std::size_t index);
   void TakeWin();
   void DrawRun();
   void EndRound();
@@ -185,7 +187,14 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   bool AdvertWaitTimedOut() const;
   void GoLobby();
   std::int32_t WinShownAsWon() const;
-  std::int32_t SendLightsStillToPay() const;
+  // The round kept in the store from its stake until it is settled, with the balance leaving
+  // would settle, so that a kill neither gives the stake back nor draws the result again;
+  // the first screen after start-up takes it up where it stood.
+  void StoreRound();
+  void EndStoredRound();
+  void ResumeStoredRound();
+  void TakeUpRound(const StoredMaLiRound& stored);
+  void ReplayJudgedGuess();
   void HideBonusX2();
 
   std::int32_t win_box_figure_ = 0;

@@ -12,10 +12,13 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/settings_store.h"
 #include "shell/credits.h"
 #include "shell/cs_over_show.h"
 #include "shell/gs_data.h"
 #include "shell/machine_descriptor.h"
+#include "shell/settings_keys.h"
 
 namespace pa {
 namespace {
@@ -170,9 +173,11 @@ void Cs_PlayMaLi_UI::Check_AdsBonusX2() {
   } else {
     return;
   }
+  const std::int32_t settled = WinShownAsWon();
   Round().TotalWinScore = MultiplyCredits(Round().TotalWinScore, 2);
   ShowWin(Round().TotalWinScore);
   Ads::Shared().Ads_mode = "";
+  if (GameStore().HasKey(keys::kRoundMaLi) && WinShownAsWon() != settled) StoreRound();
 }
 
 void Cs_PlayMaLi_UI::Get_FreeChip_Tip() {

@@ -59,6 +59,15 @@ void Cs_PlayMaLi_UI::ChooseCompare(int bigSmall) {
   GetSoloCompare(Round(), bigSmall, GameRandom());
   RecalledMaLiRound::Get().gamble.push_back(
       {bigSmall, Round().Compare_Num, Round().TotalWinScore > 0, Round().TotalWinScore});
+  StoreRound();
+}
+
+// A guess judged before a kill blinks again from the choice to the same number.
+void Cs_PlayMaLi_UI::ReplayJudgedGuess() {
+  Round().Run_Compare1 = kFastBlinks;
+  Round().Light_Compare_sw = Round().Start_Compare_sw;
+  Proc_Compare(Round(), Round().TotalWinScore > 0 ? 1 : 0);
+  SetPlayFlow_A(MaLiFlow::kCompare1);
 }
 
 void Cs_PlayMaLi_UI::CompareBlink() {
@@ -96,7 +105,7 @@ void Cs_PlayMaLi_UI::StepCompareOk() {
     ShowWin(Round().TotalWinScore);
     HideBonusX2();
     SetPlayFlow_A(MaLiFlow::kPlay);
-    RecordMaLiRound(RecalledMaLiRound::Get());
+    EndStoredRound();
     Ck_Ads_ShowCnt();
     PlayEffect(mali_res::kLoseClip);
     return;

@@ -103,7 +103,7 @@ MaLiRun DrawnRunRecord(const MaLiRound& round) {
   return run;
 }
 
-void RecordMaLiRound(const MaLiRoundRecord& round) {
+MaLiRoundRecord KeptMaLiRoundRecord(const MaLiRoundRecord& round) {
   MaLiRoundRecord kept = round;
   Clip(kept.runs, MaLiRoundRecord::kMaxRuns);
   for (MaLiRun& run : kept.runs) {
@@ -111,6 +111,11 @@ void RecordMaLiRound(const MaLiRoundRecord& round) {
     Clip(run.sent, MaLiRoundRecord::kMaxSent);
   }
   Clip(kept.gamble, MaLiRoundRecord::kMaxGambleSteps);
+  return kept;
+}
+
+void RecordMaLiRound(const MaLiRoundRecord& round) {
+  const MaLiRoundRecord kept = KeptMaLiRoundRecord(round);
   std::int64_t stake = 0;
   for (std::int32_t s : kept.stakes) stake += s;
   KeepRound(kMaLiHistory, {SaturateCredits(stake), std::max(kept.taken, 0), ToJson(kept)});

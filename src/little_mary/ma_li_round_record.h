@@ -81,9 +81,12 @@ struct RecalledMaLiRound {
 // five) and its send lights' lamps, each with its pay at the round's stakes and multipliers.
 MaLiRun DrawnRunRecord(const MaLiRound& round);
 
+// The round with its lists cut to what a round keeps (a very long gamble keeps its first
+// steps), so that it reads back.
+MaLiRoundRecord KeptMaLiRoundRecord(const MaLiRoundRecord& round);
+
 // Called once a round is over (the win taken or gambled away, or nothing won): keeps it as
-// the newest of the machine's last rounds, and saves. Lists longer than a round keeps
-// (a very long gamble) keep their first entries.
+// the newest of the machine's last rounds (as KeptMaLiRoundRecord cuts it), and saves.
 void RecordMaLiRound(const MaLiRoundRecord& round);
 
 }  // namespace pa

@@ -12,6 +12,9 @@ inline constexpr const char* kAdsCnt = "Ads_cnt";                // poker hands 
 inline constexpr const char* kMy5PKType = "My5PK_Type";          // poker hand-type counters
 // The poker round in progress from its deal until it is settled (poker/stored_poker_round.h).
 inline constexpr const char* kRound5PK = "Round_5PK";
+// The Little Mary round in progress from its stake until it is settled
+// (little_mary/stored_ma_li_round.h).
+inline constexpr const char* kRoundMaLi = "Round_MaLi";
 
 // The statistics page's figures per machine: rounds, credits staked and won, the biggest
 // win, and how often each result kind came (counts joined by ",").
@@ -61,6 +64,7 @@ inline const SettingTypes& Types() {
       {kAdsCnt, SettingType::Int},
       {kMy5PKType, SettingType::String},
       {kRound5PK, SettingType::String},
+      {kRoundMaLi, SettingType::String},
       {kStatsMaLiRounds, SettingType::Int},
       {kStatsMaLiStaked, SettingType::Int},
       {kStatsMaLiWon, SettingType::Int},

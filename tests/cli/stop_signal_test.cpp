@@ -21,8 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Five frames into the count-up of the win on show (208 stored so far), and the dump; the
-// script then waits for its next line.
+// Five frames into the count-up of the win on show (the round kept, with the balance it
+// settles to: 1000 - 792 + 198), and the dump; the script then waits for its next line.
 const std::string kMaryCountingIn =
     std::string(test::kMaryWinOnShow) + "press MyBTN_WinScore\nframes 5\ndump\n";
 
@@ -117,10 +117,14 @@ TEST_P(StopSignal, AScriptWaitingForALineSettlesTheCountUp) {
   GameProcess game({"script", "-", "--seed", "1", "--data-dir", folder_.string()}, false);
   game.Write(kMaryCountingIn);
   const auto dump = nlohmann::json::parse(game.ReadLine());
-  ASSERT_EQ(dump["store"]["DuVi01_Credit"], 208);
+  ASSERT_EQ(dump["store"]["DuVi01_Credit"], 1000 - 792 + 198);
+  ASSERT_TRUE(dump["store"].contains("Round_MaLi"));
   ::usleep(100000);
   EXPECT_EQ(ExitStatus(game.Signal(GetParam())), 128 + GetParam());
   EXPECT_EQ(StoredCredits(), 1000 - 792 + 198);
+  std::ifstream stored(folder_ / "settings.json");
+  EXPECT_FALSE(nlohmann::json::parse(stored, nullptr, false).contains("Round_MaLi"))
+      << "settled, the round goes";
 }
 
 // Stopped between the frames of a long wait, of a long soak and of the window.

@@ -51,6 +51,15 @@ class ScriptSession : public ::testing::Test {
     return dumps;
   }
 
+  // The copies of the settings file the store has set aside (a value its reader found wrong).
+  int FilesSetAside() const {
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      kept += entry.path().filename().string().starts_with("settings.json.corrupt-");
+    }
+    return kept;
+  }
+
   // The text of the first active label named name on the screen.
   std::string TextOf(const std::string& name) const {
     GameObject* object = app_->GetScene().Find(name);
