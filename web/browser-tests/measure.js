@@ -6,7 +6,8 @@
 // shapes and densities (the canvas's drawing size follows each) and on that slow phone, the
 // longest frame while the help's figures are worked out on it, and the tab's memory after a
 // stretch of auto-play.
-// PARTS picks some of them (comma-separated: sizes, start, autoplay, help; all by default).
+// PARTS picks some of them (comma-separated: sizes, start, phone (the slowed phone's start
+// alone), autoplay, help; all but phone by default).
 // Usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS] [PARTS]
 import { readdir, readFile, mkdtemp, rm } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
@@ -19,8 +20,8 @@ import { serveFolder } from './static_server.js';
 
 const site = process.argv[2];
 const autoplaySeconds = Number(process.argv[3] || 60);
-const PARTS = ['sizes', 'start', 'autoplay', 'help'];
-const parts = (process.argv[4] || PARTS.join(',')).split(',');
+const PARTS = ['sizes', 'start', 'phone', 'autoplay', 'help'];
+const parts = (process.argv[4] || 'sizes,start,autoplay,help').split(',');
 if (!site || parts.some((p) => !PARTS.includes(p))) {
   console.error(`usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS] [PARTS: ${PARTS.join(',')}]`);
   process.exit(2);
@@ -132,10 +133,12 @@ function describeGaps({ gaps, script }, seconds) {
     `longest ${gaps[gaps.length - 1].toFixed(2)} ms, script ${script.toFixed(2)} ms a frame`;
 }
 
-// Little Mary's help on the slow phone, opened inside the stretch: the frame it opens in
-// (the longest in the second after the tap: the panel drawn whole for the first time) and
-// the longest after it, while its figures are worked out a step a frame.
-async function helpFigures(server) {
+// Little Mary's help on the slow phone, opened inside the stretch, at once or after the
+// player has looked at the machine for a few seconds (while the window paints the hidden
+// panels' pictures ahead): the frame it opens in (the longest in the second after the tap:
+// the panel drawn whole for the first time) and the longest after it, while its figures
+// are worked out a step a frame.
+async function helpFigures(server, lookSeconds) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-measure-'));
   const browser = await launchBrowser(profile);
   try {
@@ -148,6 +151,7 @@ async function helpFigures(server) {
     const session = await game.page.createCDPSession();
     await session.send('Performance.enable');
     await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await new Promise((r) => setTimeout(r, lookSeconds * 1000));
     const seconds = 5;
     let tapAt = 0;
     const measured = await frameGaps(game, session, seconds, async () => {
@@ -157,7 +161,8 @@ async function helpFigures(server) {
     const opening = measured.timed.filter(([end]) => end > tapAt && end < tapAt + 1000)
       .reduce((a, b) => (b[1] > a[1] ? b : a), [0, 0]);
     const after = measured.timed.filter(([end]) => end > opening[0]).map(([, gap]) => gap);
-    console.log(`  help opened, slowed 4x: ${describeGaps(measured, seconds)}`);
+    console.log(`  help opened ${lookSeconds ? `after ${lookSeconds} s on the machine` : 'at once'}, ` +
+      `slowed 4x: ${describeGaps(measured, seconds)}`);
     console.log(`    the frame it opens in ${opening[1].toFixed(2)} ms; after it: longest ` +
       `${Math.max(...after).toFixed(2)} ms, ${after.filter((g) => g > 25).length} of ` +
       `${after.length} frames over 25 ms`);
@@ -223,6 +228,8 @@ try {
     await startTimes(server, '4x CPU slowdown', { cpu: 4 });
     await startTimes(server, '9 Mbit/s', { bitsPerSecond: 9e6 });
     await startTimes(server, '4x CPU and 9 Mbit/s', { cpu: 4, bitsPerSecond: 9e6 });
+  }
+  if (parts.includes('start') || parts.includes('phone')) {
     await startTimes(server, 'phone 390x844 at 3x, 4x CPU', { cpu: 4, viewport: PHONE });
     await startTimes(server, 'phone 390x844 at 3x, 4x CPU', { cpu: 4, viewport: PHONE, closeAdvert: true });
   }
@@ -236,7 +243,8 @@ try {
   }
   if (parts.includes('help')) {
     console.log('Little Mary help');
-    await helpFigures(server);
+    await helpFigures(server, 0);
+    await helpFigures(server, 3);
   }
   console.log(`machine: load ${load()}`);
 } finally {
