@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/sprite_library.h"
 #include "shell/delay_timer.h"
 #include "shell/leaving_settlement.h"
+#include "shell/odds_config.h"
 #include "shell/side_content.h"
 
 namespace pa {
@@ -198,6 +200,13 @@ class Cs_PlayMaLi_UI final : public Component, public SettlesOnLeaving, public O
   void HideBonusX2();
 
   std::int32_t win_box_figure_ = 0;
+  // The pays beside the game as last made, with what they were made from.
+  struct BesidePays {
+    std::int32_t language;
+    LittleMaryOdds odds;
+    SideContent content;
+  };
+  mutable std::optional<BesidePays> beside_;
 };
 
 }  // namespace pa

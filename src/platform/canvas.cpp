@@ -142,6 +142,7 @@ Paint Vertical(Color top, Color bottom, float y0, float y1) { return {top, botto
 Canvas::Canvas(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
+      end_row_(height_),
       premultiplied_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4,
                      0.0f) {}
 
@@ -151,8 +152,13 @@ Rect Canvas::Frame() const {
   return {{w / 2, h / 2}, {w, h}};
 }
 
+void Canvas::LimitRows(int first, int end) {
+  first_row_ = std::clamp(first, 0, height_);
+  end_row_ = std::clamp(end, first_row_, height_);
+}
+
 void Canvas::Blend(int x, int y, const Color& color, float coverage) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < first_row_ || x >= width_ || y >= end_row_) return;
   const float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
   if (a <= 0) return;
   float* px = &premultiplied_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
@@ -167,9 +173,9 @@ void Canvas::Blend(int x, int y, const Color& color, float coverage) {
 void Canvas::Fill(const Shape& shape, const Paint& paint, float softness) {
   softness = std::max(softness, 0.01f);
   const int x0 = std::max(0, static_cast<int>(std::floor(shape.left - softness)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(shape.top - softness)));
+  const int y0 = std::max(first_row_, static_cast<int>(std::floor(shape.top - softness)));
   const int x1 = std::min(width_, static_cast<int>(std::ceil(shape.right + softness)) + 1);
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(shape.bottom + softness)) + 1);
+  const int y1 = std::min(end_row_, static_cast<int>(std::ceil(shape.bottom + softness)) + 1);
   for (int y = y0; y < y1; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     const Color color = paint.At(py);

@@ -62,6 +62,10 @@ class Canvas {
   void Text(GlyphSource& glyphs, std::string_view utf8, Vec2 centre, float pixels,
             const Paint& paint, float max_width = 0);
 
+  // From now on only rows first to end (not included) take paint: a picture painted by the
+  // same calls band after band comes out as painted whole.
+  void LimitRows(int first, int end);
+
   // Red, green, blue, alpha bytes per pixel, rows from the top, straight alpha.
   std::vector<std::uint8_t> Rgba() const;
   // Every pixel is fully covered.
@@ -72,6 +76,8 @@ class Canvas {
 
   int width_;
   int height_;
+  int first_row_ = 0;
+  int end_row_;
   std::vector<float> premultiplied_;  // four floats per pixel
 };
 

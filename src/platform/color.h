@@ -27,8 +27,12 @@ struct Color32 {
   friend bool operator==(const Color32& x, const Color32& y) = default;
 };
 
+// Rounded half away from zero, as std::lround rounds, without its library call: a picture
+// rounds every channel of every pixel. Exact, as a float plus a half is exact in double.
 inline std::uint8_t ToChannel8(float value) {
-  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+  if (!(value > 0.0f)) return 0;  // NaN too
+  if (value >= 1.0f) return 255;
+  return static_cast<std::uint8_t>(static_cast<double>(value * 255.0f) + 0.5);
 }
 
 inline Color32 ToColor32(const Color& c) {

@@ -23,6 +23,8 @@ constexpr SDL_Color kEmptyView{16, 16, 24, 255};
 constexpr SDL_Color kDimmedPlate{64, 64, 76, 255};
 // Backdrops beside the view kept at once: a screen's, and those of what opens over it.
 constexpr std::size_t kMostBesides = 8;
+// Pixels a band of a picture painted ahead holds, at most (one row at least).
+constexpr float kAheadBandPixels = 16384;
 
 SDL_FRect ToFRect(const Rect& r) { return {r.Left(), r.Bottom(), r.size.x, r.size.y}; }
 
@@ -250,6 +252,25 @@ SDL_Texture* SceneRenderer::BesidePicture(const Sprite& sprite, SDL_Texture* vie
   SDL_SetRenderTarget(renderer_, drawing_into);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   return made;
+}
+
+void SceneRenderer::PaintAhead(Scene& scene, const ViewMapping& mapping, double seconds) {
+  const std::uint64_t start = SDL_GetPerformanceCounter();
+  const auto budget =
+      static_cast<std::uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+  for (GameObject* object : scene.DrawOrder()) {
+    if (object->ActiveInHierarchy()) continue;
+    for (Component* component : object->Components()) {
+      const auto* image = dynamic_cast<const Image*>(component);
+      if (image == nullptr || image->GetSprite().IsNone()) continue;
+      const Rect rect = WindowRect(*object, mapping);
+      if (rect.size.x < 1 || rect.size.y < 1) continue;
+      const int rows = static_cast<int>(kAheadBandPixels / rect.size.x);
+      while (!pictures_.PaintAhead(image->GetSprite(), rect.size.x, rect.size.y, rows)) {
+        if (SDL_GetPerformanceCounter() - start >= budget) return;
+      }
+    }
+  }
 }
 
 void SceneRenderer::ClearBesides() {

@@ -41,6 +41,11 @@ class SceneRenderer {
   ViewMapping Draw(Scene& scene, const Camera& camera, float reserved_bottom = 0,
                    const SideContent& beside = {});
 
+  // Paints ahead the pictures of the scene's hidden objects, in bands of rows, for about
+  // seconds: a panel or page that opens later is drawn from pictures already made, rather
+  // than painting them all in the frame it opens in. Pictures look the same either way.
+  void PaintAhead(Scene& scene, const ViewMapping& mapping, double seconds);
+
   // The output pixels the last drawing changed (the whole output, or none).
   const std::vector<SDL_Rect>& Changed() const { return changed_; }
   // The next drawing is drawn and copied whole (the output lost or covered its pixels).

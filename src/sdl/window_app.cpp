@@ -21,6 +21,8 @@ constexpr const char* kWindowTitle = "Pocket Arcade";
 constexpr int kDesignWidth = 480;
 constexpr int kDesignHeight = 854;
 constexpr float kDisplayShare = 0.9f;  // of the usable display height, at most
+// Of each frame, spent painting ahead the pictures of what the screen has hidden.
+constexpr double kPaintAheadSeconds = 0.003;
 
 // A fresh seed every run unless one is given, and auto adverts unless others are.
 GameOptions WindowDefaultsFilled(GameOptions options) {
@@ -153,6 +155,7 @@ bool WindowApp::Frame() {
   overlay_.Update(clock_.Time());
   if (audio_) audio_->Sync(core_->GetScene());
   Draw();
+  drawing_->PaintAhead(core_->GetScene(), mapping_, kPaintAheadSeconds);
   if (first_frame_seconds_ == 0) {
     first_frame_seconds_ = SecondsSince(opened_at_);
     Log::Info("window: first frame drawn " + std::to_string(first_frame_seconds_) +

@@ -45,5 +45,29 @@ TEST_F(PartialRedraw, KeepsThePictureAWholeDrawingGives) {
   }
 }
 
+// The help's pictures painted ahead while it is hidden (a little a frame, as the window does)
+// draw it, once shown, as a drawing that paints them on the spot does.
+TEST_F(PartialRedraw, PicturesPaintedAheadDrawAPanelAsPaintingThemOnTheSpotDoes) {
+  GameOptions options;
+  options.seed = 1;
+  HeadlessApp app(options);
+  std::istringstream script("open Prefabs/PlayMaLi_UI\nuntil flows.Cs_PlayMaLi_UI PA_Play 2\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(RunScriptLines(app, script, out, err), 0) << err.str();
+  const Camera& camera = app.App().CameraState();
+  OffscreenTarget ahead(608, 1316);
+  SceneRenderer ahead_drawing(ahead.Renderer(), fonts_);
+  const ViewMapping mapping = ahead_drawing.Draw(app.GetScene(), camera);
+  for (int frame = 0; frame < 400; ++frame) ahead_drawing.PaintAhead(app.GetScene(), mapping, 0);
+  std::istringstream help("press MyBTN_Help\n");
+  ASSERT_EQ(RunScriptLines(app, help, out, err), 0) << err.str();
+  ahead_drawing.Draw(app.GetScene(), camera);
+  OffscreenTarget on_the_spot(608, 1316);
+  SceneRenderer on_the_spot_drawing(on_the_spot.Renderer(), fonts_);
+  on_the_spot_drawing.Draw(app.GetScene(), camera);
+  EXPECT_EQ(test::DifferingPixels(ahead, on_the_spot), 0);
+}
+
 }  // namespace
 }  // namespace pa

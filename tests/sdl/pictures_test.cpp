@@ -134,5 +134,28 @@ TEST_F(PicturesTest, EveryRegisteredPicturePaintsSomething) {
   }
 }
 
+// Pictures painted ahead come band by band: every registered picture painted in bands of
+// rows is, byte for byte, the picture painted whole (an odd band height, so bands split the
+// shapes' edges, texts and glyphs anywhere).
+TEST_F(PicturesTest, EveryPicturePaintedInBandsIsThePicturePaintedWhole) {
+  Resources resources;
+  RegisterGameResources(resources);
+  constexpr int kWidth = 61;
+  constexpr int kHeight = 83;
+  constexpr int kBand = 7;
+  for (const auto& [sheet, count] : resources.sprites.Sheets()) {
+    for (int i = 0; i < count; ++i) {
+      Canvas banded(kWidth, kHeight);
+      for (int row = 0; row < kHeight; row += kBand) {
+        banded.LimitRows(row, row + kBand);
+        PaintSprite(banded, fonts_, {sheet, i});
+      }
+      Canvas whole(kWidth, kHeight);
+      PaintSprite(whole, fonts_, {sheet, i});
+      EXPECT_TRUE(banded.Rgba() == whole.Rgba()) << sheet << " [" << i << "]";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pa

@@ -6,7 +6,9 @@
 // shapes and densities (the canvas's drawing size follows each) and on that slow phone, the
 // longest frame while the help's figures are worked out on it, and the tab's memory after a
 // stretch of auto-play.
-// Usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS]
+// PARTS picks some of them (comma-separated: sizes, start, phone (the slowed phone's start
+// alone), autoplay, help; all but phone by default).
+// Usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS] [PARTS]
 import { readdir, readFile, mkdtemp, rm } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import os from 'node:os';
@@ -18,8 +20,10 @@ import { serveFolder } from './static_server.js';
 
 const site = process.argv[2];
 const autoplaySeconds = Number(process.argv[3] || 60);
-if (!site) {
-  console.error('usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS]');
+const PARTS = ['sizes', 'start', 'phone', 'autoplay', 'help'];
+const parts = (process.argv[4] || 'sizes,start,autoplay,help').split(',');
+if (!site || parts.some((p) => !PARTS.includes(p))) {
+  console.error(`usage: node measure.js SITE_FOLDER [AUTOPLAY_SECONDS] [PARTS: ${PARTS.join(',')}]`);
   process.exit(2);
 }
 
@@ -36,7 +40,34 @@ async function transferSizes() {
   console.log(`  ${'all'.padEnd(24)} ${String(raw).padStart(9)} B  ${String(gzip).padStart(9)} B gzip`);
 }
 
-// Navigation start to the first frame the game drew, and to the lobby with nothing over it.
+// The page's own clock (ms from navigation) when the dump first shows what is waited for,
+// read in the page every 20 ms; for the lobby, once a frame has been drawn after it.
+function pageTimeOf(page, what, timeoutMs = 120000) {
+  return page.evaluate((what, timeoutMs) => new Promise((done, fail) => {
+    const checks = {
+      frame: (d) => d.frame >= 1,
+      advert: (d) => d.advert_on_screen,
+      advertGone: (d) => !d.advert_on_screen,
+      lobby: (d) => d.screen === 'MyGameLobby' && !d.advert_on_screen,
+    };
+    const end = performance.now() + timeoutMs;
+    (function look() {
+      if (checks[what](window.paGame.dump())) {
+        if (what !== 'lobby') return done(performance.now());
+        return requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now())));
+      }
+      if (performance.now() > end) return fail(new Error(`no ${what} in ${timeoutMs} ms`));
+      setTimeout(look, 20);
+    })();
+  }), what, timeoutMs);
+}
+
+const seconds = (ms) => `${(ms / 1000).toFixed(2)} s`;
+
+// Navigation start to the first frame the game drew, to the loading screen's app-open
+// advert and to the lobby with nothing over it. The advert is watched to its end, or, with
+// closeAdvert, closed by the player as soon as it shows: either way the loading screen
+// leaves once it has gone, so the lobby's own wait is the time from the advert's end.
 async function startTimes(server, label, conditions) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-measure-'));
   const browser = await launchBrowser(profile);
@@ -52,17 +83,15 @@ async function startTimes(server, label, conditions) {
         downloadThroughput: conditions.bitsPerSecond / 8, uploadThroughput: conditions.bitsPerSecond / 8 });
     }
     await game.load();
-    const firstFrame = await game.page.evaluate(() => new Promise((done) => {
-      (function look() {
-        if (window.paGame.dump().frame >= 1) done(performance.now());
-        else requestAnimationFrame(look);
-      })();
-    }));
-    await game.waitForLobby(120000);
-    const lobby = await game.page.evaluate(() => performance.now());
-    console.log(`  ${label.padEnd(28)} first frame ${(firstFrame / 1000).toFixed(2)} s, usable lobby ` +
-      `${(lobby / 1000).toFixed(2)} s (${((lobby - firstFrame) / 1000).toFixed(2)} s after it; the ` +
-      `loading screen's advert window is ${LOADING_WINDOW_S} s)`);
+    const firstFrame = await pageTimeOf(game.page, 'frame');
+    const advert = await pageTimeOf(game.page, 'advert');
+    if (conditions.closeAdvert) await game.tap('AdvertButton');
+    const advertEnd = await pageTimeOf(game.page, 'advertGone');
+    const lobby = await pageTimeOf(game.page, 'lobby');
+    console.log(`  ${label.padEnd(36)} first frame ${seconds(firstFrame)}, advert ${seconds(advert)}` +
+      `${conditions.closeAdvert ? ' closed at once' : ''}, gone ${seconds(advertEnd)}, usable lobby ` +
+      `${seconds(lobby)} (${seconds(lobby - advertEnd)} after the advert's end; the loading ` +
+      `screen's advert window is ${LOADING_WINDOW_S} s)`);
   } finally {
     await browser.close();
     await rm(profile, { recursive: true, force: true });
@@ -74,12 +103,13 @@ const LOADING_WINDOW_S = 4.8;
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // Frame gaps while an animation frame loop runs for seconds, and the page's script time a
-// frame (Performance.getMetrics) over the same stretch.
-async function frameGaps(game, session, seconds) {
+// frame (Performance.getMetrics) over the same stretch; timed: each gap with the time its
+// frame ended, in the order they came. during runs once the loop has started.
+async function frameGaps(game, session, seconds, during = async () => {}) {
   const metric = async () => Object.fromEntries(
     (await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
   const before = await metric();
-  const frames = await game.page.evaluate((seconds) => new Promise((done) => {
+  const loop = game.page.evaluate((seconds) => new Promise((done) => {
     const times = [];
     const end = performance.now() + seconds * 1000;
     (function frame(t) {
@@ -88,10 +118,13 @@ async function frameGaps(game, session, seconds) {
       else done(times);
     })(performance.now());
   }), seconds);
+  await during();
+  const frames = await loop;
   const after = await metric();
-  const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
+  const timed = frames.slice(1).map((t, i) => [t, t - frames[i]]);
+  const gaps = timed.map(([, gap]) => gap).sort((a, b) => a - b);
   const script = (after.ScriptDuration - before.ScriptDuration) * 1000 / gaps.length;
-  return { gaps, script };
+  return { gaps, script, timed };
 }
 
 function describeGaps({ gaps, script }, seconds) {
@@ -100,9 +133,12 @@ function describeGaps({ gaps, script }, seconds) {
     `longest ${gaps[gaps.length - 1].toFixed(2)} ms, script ${script.toFixed(2)} ms a frame`;
 }
 
-// Little Mary's help pages on the slow phone: their figures are worked out a step a frame;
-// the longest frame while they are.
-async function helpFigures(server) {
+// Little Mary's help on the slow phone, opened inside the stretch, at once or after the
+// player has looked at the machine for a few seconds (while the window paints the hidden
+// panels' pictures ahead): the frame it opens in (the longest in the second after the tap:
+// the panel drawn whole for the first time) and the longest after it, while its figures
+// are worked out a step a frame.
+async function helpFigures(server, lookSeconds) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'pa-measure-'));
   const browser = await launchBrowser(profile);
   try {
@@ -115,9 +151,21 @@ async function helpFigures(server) {
     const session = await game.page.createCDPSession();
     await session.send('Performance.enable');
     await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    await game.tap('MyBTN_Help');
+    await new Promise((r) => setTimeout(r, lookSeconds * 1000));
     const seconds = 5;
-    console.log(`  help opened, slowed 4x: ${describeGaps(await frameGaps(game, session, seconds), seconds)}`);
+    let tapAt = 0;
+    const measured = await frameGaps(game, session, seconds, async () => {
+      tapAt = await game.page.evaluate(() => performance.now());
+      await game.tap('MyBTN_Help');
+    });
+    const opening = measured.timed.filter(([end]) => end > tapAt && end < tapAt + 1000)
+      .reduce((a, b) => (b[1] > a[1] ? b : a), [0, 0]);
+    const after = measured.timed.filter(([end]) => end > opening[0]).map(([, gap]) => gap);
+    console.log(`  help opened ${lookSeconds ? `after ${lookSeconds} s on the machine` : 'at once'}, ` +
+      `slowed 4x: ${describeGaps(measured, seconds)}`);
+    console.log(`    the frame it opens in ${opening[1].toFixed(2)} ms; after it: longest ` +
+      `${Math.max(...after).toFixed(2)} ms, ${after.filter((g) => g > 25).length} of ` +
+      `${after.length} frames over 25 ms`);
   } finally {
     await browser.close();
     await rm(profile, { recursive: true, force: true });
@@ -170,22 +218,34 @@ const load = () => os.loadavg().map((l) => l.toFixed(1)).join(' ');
 const server = await serveFolder(site);
 try {
   console.log(`machine: ${os.cpus().length} cores, load ${load()}`);
-  console.log('transfer sizes');
-  await transferSizes();
-  console.log('start (loopback, no cache)');
-  await startTimes(server, 'loopback', {});
-  await startTimes(server, '4x CPU slowdown', { cpu: 4 });
-  await startTimes(server, '9 Mbit/s', { bitsPerSecond: 9e6 });
-  await startTimes(server, '4x CPU and 9 Mbit/s', { cpu: 4, bitsPerSecond: 9e6 });
-  await startTimes(server, 'phone 390x844 at 3x, 4x CPU', { cpu: 4, viewport: PHONE });
-  console.log('Little Mary auto-play');
-  await autoplay(server, 'phone 390x844 3x, 4x CPU', PHONE, 10, 4);
-  for (const [label, viewport] of Object.entries(WINDOWS)) {
-    // The first window's stretch is the whole one, for the memory after it.
-    await autoplay(server, label, viewport, label === Object.keys(WINDOWS)[0] ? autoplaySeconds : 10);
+  if (parts.includes('sizes')) {
+    console.log('transfer sizes');
+    await transferSizes();
   }
-  console.log('Little Mary help');
-  await helpFigures(server);
+  if (parts.includes('start')) {
+    console.log('start (loopback, no cache)');
+    await startTimes(server, 'loopback', {});
+    await startTimes(server, '4x CPU slowdown', { cpu: 4 });
+    await startTimes(server, '9 Mbit/s', { bitsPerSecond: 9e6 });
+    await startTimes(server, '4x CPU and 9 Mbit/s', { cpu: 4, bitsPerSecond: 9e6 });
+  }
+  if (parts.includes('start') || parts.includes('phone')) {
+    await startTimes(server, 'phone 390x844 at 3x, 4x CPU', { cpu: 4, viewport: PHONE });
+    await startTimes(server, 'phone 390x844 at 3x, 4x CPU', { cpu: 4, viewport: PHONE, closeAdvert: true });
+  }
+  if (parts.includes('autoplay')) {
+    console.log('Little Mary auto-play');
+    await autoplay(server, 'phone 390x844 3x, 4x CPU', PHONE, 10, 4);
+    for (const [label, viewport] of Object.entries(WINDOWS)) {
+      // The first window's stretch is the whole one, for the memory after it.
+      await autoplay(server, label, viewport, label === Object.keys(WINDOWS)[0] ? autoplaySeconds : 10);
+    }
+  }
+  if (parts.includes('help')) {
+    console.log('Little Mary help');
+    await helpFigures(server, 0);
+    await helpFigures(server, 3);
+  }
   console.log(`machine: load ${load()}`);
 } finally {
   await server.close();

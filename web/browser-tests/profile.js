@@ -46,6 +46,33 @@ function summary(profile) {
   return { self, total, all };
 }
 
+// The runs of samples spent in the game's frame function, longest first.
+function frameRuns(profile) {
+  const byId = new Map(profile.nodes.map((n) => [n.id, n]));
+  const parent = new Map();
+  for (const n of profile.nodes) for (const c of n.children ?? []) parent.set(c, n.id);
+  const inFrame = (id) => {
+    for (let at = id; at !== undefined; at = parent.get(at)) {
+      if (byId.get(at).callFrame.functionName.includes('Frame()')) return true;
+    }
+    return false;
+  };
+  const runs = [];
+  let run = null, t = 0;
+  profile.samples.forEach((id, i) => {
+    const d = (profile.timeDeltas[i + 1] ?? 0) / 1000;
+    if (inFrame(id)) {
+      if (!run) runs.push(run = { from: i, to: i, ms: 0, start: t });
+      run.ms += d;
+      run.to = i + 1;
+    } else run = null;
+    t += d;
+  });
+  return runs.sort((a, b) => b.ms - a.ms).map((r) => ({ ...r, profile: { ...profile,
+    samples: profile.samples.slice(r.from, r.to),
+    timeDeltas: profile.timeDeltas.slice(r.from, r.to + 1) } }));
+}
+
 function print(title, table, all, frames) {
   console.log(title);
   const perFrame = frames ? ' ms a frame' : ' ms';
@@ -65,6 +92,12 @@ async function profileStretch(game, session, run) {
   console.log(`${all.toFixed(0)} ms sampled${frames ? `, ${frames} frames` : ''}`);
   print('own time', self, all, frames);
   print('time in it and what it calls', total, all, frames);
+  // PA_LONGEST=N: where the time of the N longest frames went, one by one.
+  for (const run of frameRuns(profile).slice(0, Number(process.env.PA_LONGEST ?? 0))) {
+    console.log(`frame of ${run.ms.toFixed(1)} ms from ${run.start.toFixed(0)} ms`);
+    const part = summary(run.profile);
+    print('its time in it and what it calls', part.total, part.all, 0);
+  }
 }
 
 const countFrames = (page, s) => page.evaluate((s) => new Promise((done) => {
@@ -105,8 +138,12 @@ try {
       await game.tap('MyBTN_AutoPlay');
     }
     await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    if (stretch === 'help') await game.tap('MyBTN_Help');
-    await profileStretch(game, session, () => countFrames(game.page, seconds));
+    // The help opens inside the stretch: its first frames are the heaviest.
+    await profileStretch(game, session, async () => {
+      const frames = countFrames(game.page, seconds);
+      if (stretch === 'help') await game.tap('MyBTN_Help');
+      return frames;
+    });
   }
 } finally {
   await browser.close();

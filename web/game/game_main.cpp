@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -25,7 +26,6 @@
 #include "sdl/window_app.h"
 #include "shell/gs_data.h"
 #include "web/canvas_backing.h"
-#include "web/file_change_watch.h"
 #include "web/page_context.h"
 #include "web/save_folder.h"
 
@@ -41,8 +41,8 @@ constexpr const char* kAdvertButton = "AdvertButton";
 
 struct Page {
   std::unique_ptr<pa::WindowApp> app;
-  std::unique_ptr<pa::web::FileChangeWatch> settings;
-  std::string reply;  // the last answer to the page's script, alive until the next
+  std::uint64_t stored_writes = 0;  // the settings file's writes the stored folder holds
+  std::string reply;                // the last answer to the page's script, alive until the next
 };
 Page page;
 
@@ -93,8 +93,14 @@ EM_JS(void, PublishStop, (const char* reason), {
 });
 // clang-format on
 
+// The settings file is written only by the game's store, which counts its writes: asked
+// every frame, the count costs nothing where looking at the file would.
 void StoreIfSaved() {
-  if (page.settings && page.settings->Changed()) pa::web::StoreSaveFolder();
+  if (!page.app) return;
+  const std::uint64_t writes = page.app->Store().Counts().writes;
+  if (writes == page.stored_writes) return;
+  page.stored_writes = writes;
+  pa::web::StoreSaveFolder();
 }
 
 // The window's pixels onto the canvas: only the parts that changed, where SDL converts and
@@ -164,7 +170,6 @@ void Start(pa::web::SaveFolderState state) {
     return;
   }
   page.app->PresentWith(ShowChanged);
-  page.settings = std::make_unique<pa::web::FileChangeWatch>(kSettingsFile);
   PublishGame(loaded ? 1 : 0);
   emscripten_set_main_loop(Frame, 0, 0);
 }
