@@ -31,6 +31,7 @@
 #include "kill_rounds_child.h"
 #include "kill_rounds_machines.h"
 #include "kill_rounds_player.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -331,12 +332,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return argc % 2 == 1;
 }
 
-fs::path NewFolder() {
-  std::string pattern = "/tmp/pa-kill-rounds-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) std::exit(1);
-  return pattern;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -356,7 +351,7 @@ int main(int argc, char** argv) {
     options.game = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "pocket-arcade";
   }
   ::signal(SIGPIPE, SIG_IGN);
-  const fs::path folder = options.dir ? *options.dir : NewFolder();
+  const fs::path folder = options.dir ? *options.dir : pa::NewTemporaryFolder("pa-kill-rounds");
   std::mt19937_64 rng(options.seed);
   long mismatches = 0;
   const auto start = std::chrono::steady_clock::now();
