@@ -191,6 +191,7 @@ test('a stored settings file that cannot be read is kept aside and the page stil
       await game.page.evaluate(() => {
         Module.pauseMainLoop();
         FS.writeFile('/save/settings.json', '{"DuVi01_Credit": 12');
+        localStorage.setItem('pocket-arcade /save/settings.json', '{"DuVi01_Credit": 12');
         return new Promise((done) => FS.syncfs(false, done));
       });
       await game.load(() => game.page.reload({ waitUntil: 'load' }));

@@ -94,7 +94,7 @@ EM_JS(void, PublishStop, (const char* reason), {
 // clang-format on
 
 void StoreIfSaved() {
-  if (page.settings && page.settings->Changed()) pa::web::StoreSaveFolder();
+  if (page.settings && page.settings->Changed()) pa::web::StoreSaveFolder(kSettingsFile);
 }
 
 // The window's pixels onto the canvas: only the parts that changed, where SDL converts and
