@@ -164,8 +164,11 @@ void Mismatch(MachineTally& tally, const Kill& kill, const std::string& text) {
 }
 
 // Checks the stored balance against what leaving settles at the frames the kill may have
-// come at; the frame it matched, if any.
-std::optional<std::int64_t> CheckStored(MachineTally& tally, const Kill& kill, const fs::path& play,
+// come at; the frame it matched, if any. A store that keeps a round is worth its balance and
+// what the round still pays (a draw cut off is paid when it is taken up): its check is the
+// resumed round's end.
+std::optional<std::int64_t> CheckStored(MachineTally& tally, const MachineRow& machine,
+                                        const Kill& kill, const fs::path& play,
                                         const fs::path& scratch) {
   const std::optional<std::int64_t> stored = StoredBalance(play);
   if (!stored) {
@@ -178,6 +181,7 @@ std::optional<std::int64_t> CheckStored(MachineTally& tally, const Kill& kill, c
     if (*stored == settled) return frame;
     settled_text.append(" ").append(std::to_string(settled));
   }
+  if (StoredValues(play).contains(machine.kept_round)) return kill.last_frame;
   Mismatch(tally, kill, "stored " + std::to_string(*stored) + ", leaving settles" + settled_text);
   return std::nullopt;
 }
@@ -231,7 +235,8 @@ void RunKill(MachineTally& tally, const MachineRow& machine, const Kill& kill, b
     game.Stop(SIGKILL);
   }
   tally.mid_save += CutOffSaves(play) > 0;
-  const std::optional<std::int64_t> frame = CheckStored(tally, kill, play, folder / "scratch");
+  const std::optional<std::int64_t> frame =
+      CheckStored(tally, machine, kill, play, folder / "scratch");
   if (frame) CheckResumed(tally, machine, kill, *frame, play);
 }
 

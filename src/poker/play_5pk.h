@@ -216,8 +216,8 @@ class Play5PK final : public Component, public SettlesOnLeaving, public OffersSi
   void LoadAdsCnt();
   void StoreAdsCnt();
   // The balance as leaving would settle it (a bet not yet dealt given back, a win shown
-  // counted in), stored; and stored again at the end of any frame where it has changed, so
-  // that a bet taken while no round is kept is never lost to a kill.
+  // counted in), stored; and, while no round is kept, stored again at the end of any frame
+  // where it has changed, so that a bet taken before the deal is never lost to a kill.
   void StoreCredits() const;
   std::int64_t SettledBalance() const;
   void KeepSettledBalanceStored() const;

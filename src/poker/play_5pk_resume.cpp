@@ -45,8 +45,11 @@ std::int64_t Play5PK::SettledBalance() const {
 }
 
 void Play5PK::KeepSettledBalanceStored() const {
+  // A kept round is stored with the balance that goes with where it stood (a draw cut off is
+  // drawn and paid again when it is taken up), at the places that fix its outcome.
   const SettingsStore& store = GameStore();
-  if (store.HasKey(keys::kCredit) && store.GetInt(keys::kCredit) != SettledBalance()) {
+  if (store.HasKey(keys::kCredit) && !store.HasKey(keys::kRound5PK) &&
+      store.GetInt(keys::kCredit) != SettledBalance()) {
     StoreCredits();
   }
 }
