@@ -140,11 +140,7 @@ test('hiding the tab counts in a win on show and stores it, as leaving the app d
     const game = await openGame(browser, `${server.url}?seed=1`);
     await game.load();
     await game.waitForLobby();
-    await game.tap('BTN_PlayDuVi01');
-    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
-    await game.tap('MyBTN_BetAll');
-    await game.tap('MyBTN_Start');
-    const shown = await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Compare', 30000);
+    const shown = await game.winFirstLittleMaryRun();
     const staked = await storedBalance(game);
     assert.ok(staked < 1000, `the stake is stored: ${staked}`);
     // Another tab in front hides this one.

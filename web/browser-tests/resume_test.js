@@ -72,12 +72,8 @@ test('a tab closed while a win is counted in keeps the whole win', async () => {
     const game = await openGame(browser, `${server.url}?seed=1`);
     await game.load();
     await game.waitForLobby();
-    await game.tap('BTN_PlayDuVi01');
-    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
-    await game.tap('MyBTN_BetAll');
-    await game.tap('MyBTN_Start');
-    // Seed 1 wins the first run; taken, it is counted into the credits over a second or so.
-    const won = await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Compare', 30000);
+    // Taken, the win is counted into the credits over a second or so.
+    const won = await game.winFirstLittleMaryRun();
     const whole = won.credits.MaLiData01.MyCoins + won.little_mary.TotalWinScore;
     assert.ok(won.little_mary.TotalWinScore > 0);
     await game.tap('MyBTN_WinScore');
