@@ -22,6 +22,7 @@
 
 #include "platform/log.h"
 #include "platform/settings_store.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -243,12 +244,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return true;
 }
 
-fs::path NewFolder() {
-  std::string pattern = "/tmp/pa-kill-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) std::exit(1);
-  return pattern;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,7 +259,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  const fs::path folder = options.dir ? *options.dir : NewFolder();
+  const fs::path folder = options.dir ? *options.dir : pa::NewTemporaryFolder("pa-kill");
   fs::create_directories(folder);
   std::mt19937 rng(options.seed);
   Tally tally;

@@ -75,6 +75,7 @@ void Play5PK::OnFirstEnabled() {
 void Play5PK::OnFrame() {
   RunPlayFlow();
   CheckFreeCreditReward();
+  KeepSettledBalanceStored();
 }
 
 void Play5PK::OnDestroyed() {

@@ -232,8 +232,12 @@ class Play5PK final : public Component,
   void ShowHandFaces(bool all);
   void LoadAdsCnt();
   void StoreAdsCnt();
-  // The balance: while a round is kept, as leaving would settle it.
+  // The balance as leaving would settle it (a bet not yet dealt given back, a win shown
+  // counted in), stored; and, while no round is kept, stored again at the end of any frame
+  // where it has changed, so that a bet taken before the deal is never lost to a kill.
   void StoreCredits() const;
+  std::int64_t SettledBalance() const;
+  void KeepSettledBalanceStored() const;
   static bool FreeVideoReady();
   void ShowTip(const std::string& note, const std::string& no, const std::string& go,
                const std::string& ok, const std::string& mode);

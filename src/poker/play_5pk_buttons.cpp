@@ -99,13 +99,13 @@ void Play5PK::Fun_Btn_CardAdd(int inx) {
     return;
   }
   GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, -std::int64_t{Round.TotalBet});
-  StoreCredits();
   ++Round.CardObj_Cnt;
+  Round.Card_Sw[At(inx)] = true;
+  StoreCredits();
   ReShow_MyCredit();
   ReShow_Bet();
   SetShown(Btn_CardSub[At(inx - 1)], true);
   SetShown(Btn_CardAdd[At(inx - 1)], false);
-  Round.Card_Sw[At(inx)] = true;
   ReSet_CardObj();
   PlayEffect(Audio_Btn02);
 }
@@ -113,13 +113,13 @@ void Play5PK::Fun_Btn_CardAdd(int inx) {
 void Play5PK::Fun_Btn_CardSub(int inx) {
   if (Shared().Play_PA != Pk5Flow::kBet || inx < 1 || inx > 4 || !Round.Card_Sw[At(inx)]) return;
   GsData::Get().MyCoins = AddCredits(GsData::Get().MyCoins, Round.TotalBet);
-  StoreCredits();
   --Round.CardObj_Cnt;
+  Round.Card_Sw[At(inx)] = false;
+  StoreCredits();
   ReShow_MyCredit();
   ReShow_Bet();
   SetShown(Btn_CardSub[At(inx - 1)], false);
   SetShown(Btn_CardAdd[At(inx - 1)], true);
-  Round.Card_Sw[At(inx)] = false;
   ReSet_CardObj();
   PlayEffect(Audio_Btn02);
 }

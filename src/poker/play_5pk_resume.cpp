@@ -38,11 +38,22 @@ struct StoredRoundLookedFor {
 
 void Play5PK::StoreCredits() const {
   SettingsStore& store = GameStore();
-  const std::int64_t coins = GsData::Get().MyCoins;
-  store.SetInt(
-      keys::kCredit,
-      static_cast<int>(store.HasKey(keys::kRound5PK) ? AddCredits(coins, WinShownAsWon()) : coins));
+  store.SetInt(keys::kCredit, static_cast<int>(SettledBalance()));
   store.Save();
+}
+
+std::int64_t Play5PK::SettledBalance() const {
+  return AddCredits(GsData::Get().MyCoins, WinShownAsWon());
+}
+
+void Play5PK::KeepSettledBalanceStored() const {
+  // A kept round is stored with the balance that goes with where it stood (a draw cut off is
+  // drawn and paid again when it is taken up), at the places that fix its outcome.
+  const SettingsStore& store = GameStore();
+  if (store.HasKey(keys::kCredit) && !store.HasKey(keys::kRound5PK) &&
+      store.GetInt(keys::kCredit) != SettledBalance()) {
+    StoreCredits();
+  }
 }
 
 void Play5PK::StoreRound() {

@@ -33,8 +33,21 @@ EM_JS(void, MountAndLoad, (const char* path_text), {
       return;
     }
     FS.syncfs(true, function (err) {
-      if (err) ready('unavailable', 'not loaded: ' + err);
-      else ready('loaded');
+      if (err) {
+        ready('unavailable', 'not loaded: ' + err);
+        return;
+      }
+      // The copies kept at once by the last stores, newer than or the same as IndexedDB's.
+      var prefix = 'pocket-arcade ' + path + '/';
+      try {
+        for (var i = 0; i < localStorage.length; i++) {
+          var key = localStorage.key(i);
+          if (key.startsWith(prefix)) FS.writeFile(key.substring('pocket-arcade '.length), localStorage.getItem(key));
+        }
+      } catch (e) {
+        console.warn('save folder ' + path + ': the copies kept at once were not read: ' + e);
+      }
+      ready('loaded');
     });
   }
   // The lock is held until the tab goes. A browser without the Locks API cannot tell its
@@ -47,9 +60,16 @@ EM_JS(void, MountAndLoad, (const char* path_text), {
   });
 });
 
-EM_JS(void, StoreInBackground, (), {
+EM_JS(void, StoreInBackground, (const char* changed_text), {
   var save = window.paSave;
   if (!save || save.state !== 'loaded') return;
+  var changed = UTF8ToString(changed_text);
+  try {
+    localStorage.setItem('pocket-arcade ' + changed, FS.readFile(changed, { encoding: 'utf8' }));
+  } catch (e) {
+    // No copy (the file gone, the storage full): then no stale one either.
+    try { localStorage.removeItem('pocket-arcade ' + changed); } catch (ignored) {}
+  }
   if (save.storing) { save.again = true; return; }
   save.storing = true;
   FS.syncfs(false, function done(err) {
@@ -75,7 +95,7 @@ void MountSaveFolder(const std::string& path, std::function<void(SaveFolderState
   MountAndLoad(path.c_str());
 }
 
-void StoreSaveFolder() { StoreInBackground(); }
+void StoreSaveFolder(const std::string& changed_file) { StoreInBackground(changed_file.c_str()); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void pa_save_folder_ready(int state) {
   const auto ready = state == 0   ? SaveFolderState::Loaded

@@ -22,7 +22,10 @@ enum class SaveFolderState {
 void MountSaveFolder(const std::string& path, std::function<void(SaveFolderState)> ready);
 
 // Writes the folder's changes back to IndexedDB, in the background. A call while a store
-// is running is folded into one more store after it, so no write is left out.
-void StoreSaveFolder();
+// is running is folded into one more store after it, so no write is left out. The changed
+// file (in the folder) is also copied at once to the page's local storage, which a reload
+// or a closed tab cannot cut off as it can a store still running; the next mount puts that
+// copy in place over what IndexedDB kept, as it is never older.
+void StoreSaveFolder(const std::string& changed_file);
 
 }  // namespace pa::web

@@ -69,7 +69,8 @@ TEST_F(Play5PKCredits, LoweringGivesTenPerHandBackDownToZero) {
   EXPECT_FALSE(Usable(ui_->Btn_CardAdd[1]));
   ui_->Fun_Btn_BetSub();  // never below 0
   EXPECT_EQ(GsData::Get().MyCoins, 1000);
-  EXPECT_EQ(StoredCredits(), 1000 - 20 - 20);  // only adding the hand was stored
+  // Stored as leaving would settle it: the bets not yet dealt given back.
+  EXPECT_EQ(StoredCredits(), 1000);
 }
 
 TEST_F(Play5PKCredits, AddingAndRemovingAHandMovesOneBetAndStoresIt) {
@@ -78,7 +79,7 @@ TEST_F(Play5PKCredits, AddingAndRemovingAHandMovesOneBetAndStoresIt) {
   const int before = GsData::Get().MyCoins;
   ASSERT_TRUE(Press("Fun_Btn_CardAdd03"));
   EXPECT_EQ(GsData::Get().MyCoins, before - 20);
-  EXPECT_EQ(StoredCredits(), before - 20);
+  EXPECT_EQ(StoredCredits(), 1000) << "as leaving settles: every bet not yet dealt given back";
   EXPECT_EQ(ui_->Round.CardObj_Cnt, 3);
   EXPECT_EQ(ui_->Txt_TotalBet->Text(), "60");
   EXPECT_TRUE(Shown(ui_->CardObj[3]));
@@ -87,7 +88,7 @@ TEST_F(Play5PKCredits, AddingAndRemovingAHandMovesOneBetAndStoresIt) {
 
   ASSERT_TRUE(Press("Fun_Btn_CardSub03"));
   EXPECT_EQ(GsData::Get().MyCoins, before);
-  EXPECT_EQ(StoredCredits(), before);
+  EXPECT_EQ(StoredCredits(), 1000);
   EXPECT_EQ(ui_->Round.CardObj_Cnt, 2);
   EXPECT_FALSE(Shown(ui_->CardObj[3]));
   EXPECT_TRUE(Shown(ui_->Btn_CardAdd[2]));
@@ -110,7 +111,7 @@ TEST_F(Play5PKCredits, AddingAHandShortOfCreditsOffersFreeCredits) {
   ASSERT_TRUE(Press("Fun_Btn_CardAdd01"));
   EXPECT_EQ(ui_->Round.CardObj_Cnt, 1);
   EXPECT_EQ(GsData::Get().MyCoins, 5 + 300);  // no advert ready: given at once
-  EXPECT_EQ(StoredCredits(), 305);
+  EXPECT_EQ(StoredCredits(), 305 + 40);       // the bet not yet dealt given back
   EXPECT_EQ(ui_->Txt_Credit->Text(), "305");
   EXPECT_TRUE(DialogShown());
   EXPECT_EQ(DialogNote(), "Get Free Chips !\n\n+ 300 Points");

@@ -130,7 +130,8 @@ TEST_F(Play5PKScript, ASeededSessionOfThreeHands) {
   // Round 3 is paid with the same bet and hands, all turned face down.
   const Json& third = dumps[4];
   EXPECT_EQ(third["credits"]["GsData"]["MyCoins"], 840);
-  EXPECT_EQ(third["store"]["DuVi01_Credit"], 840);
+  // Stored as leaving would settle it until the deal: with the bet given back.
+  EXPECT_EQ(third["store"]["DuVi01_Credit"], 900);
   EXPECT_EQ(third["poker"]["TotalBet"], 20);
   EXPECT_EQ(third["poker"]["CardObj_Cnt"], 3);
   EXPECT_EQ(third["labels"]["Txt_TotalBet"], "60");

@@ -87,6 +87,16 @@ export async function openGame(browser, url, { language = 'en', outDir, prefix =
     return png;
   };
 
+  // From the lobby, Little Mary's first run with the most on every symbol, to its win on show
+  // (seed 1 wins it): the dump then.
+  game.winFirstLittleMaryRun = async () => {
+    await game.tap('BTN_PlayDuVi01');
+    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
+    await game.tap('MyBTN_BetAll');
+    await game.tap('MyBTN_Start');
+    return game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Compare', 30000);
+  };
+
   // Every label on the screen draws with the shipped fonts.
   game.expectLabelsDrawable = async (where) => {
     const labels = Object.values((await game.dump()).labels ?? {}).join('\n');

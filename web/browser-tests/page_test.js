@@ -140,11 +140,7 @@ test('hiding the tab counts in a win on show and stores it, as leaving the app d
     const game = await openGame(browser, `${server.url}?seed=1`);
     await game.load();
     await game.waitForLobby();
-    await game.tap('BTN_PlayDuVi01');
-    await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Play');
-    await game.tap('MyBTN_BetAll');
-    await game.tap('MyBTN_Start');
-    const shown = await game.waitForFlow('Cs_PlayMaLi_UI', 'PA_Compare', 30000);
+    const shown = await game.winFirstLittleMaryRun();
     const staked = await storedBalance(game);
     assert.ok(staked < 1000, `the stake is stored: ${staked}`);
     // Another tab in front hides this one.
@@ -191,6 +187,7 @@ test('a stored settings file that cannot be read is kept aside and the page stil
       await game.page.evaluate(() => {
         Module.pauseMainLoop();
         FS.writeFile('/save/settings.json', '{"DuVi01_Credit": 12');
+        localStorage.setItem('pocket-arcade /save/settings.json', '{"DuVi01_Credit": 12');
         return new Promise((done) => FS.syncfs(false, done));
       });
       await game.load(() => game.page.reload({ waitUntil: 'load' }));

@@ -73,7 +73,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pa_driver_run(const char* line) {
   std::ostringstream err;
   const int status = driver.app ? pa::RunScriptLines(*driver.app, in, out, err) : 1;
   if (!driver.app) err << "the game has not started yet\n";
-  if (driver.settings && driver.settings->Changed()) pa::web::StoreSaveFolder();
+  if (driver.settings && driver.settings->Changed()) pa::web::StoreSaveFolder(kSettingsFile);
   driver.reply = nlohmann::json{{"status", status}, {"out", out.str()}, {"err", err.str()}}.dump(
       -1, ' ', false, nlohmann::json::error_handler_t::replace);
   return driver.reply.c_str();

@@ -100,7 +100,7 @@ void StoreIfSaved() {
   const std::uint64_t writes = page.app->Store().Counts().writes;
   if (writes == page.stored_writes) return;
   page.stored_writes = writes;
-  pa::web::StoreSaveFolder();
+  pa::web::StoreSaveFolder(kSettingsFile);
 }
 
 // The window's pixels onto the canvas: only the parts that changed, where SDL converts and
