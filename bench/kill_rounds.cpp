@@ -72,6 +72,7 @@ struct MachineTally {
   long resumed = 0;
   long mid_save = 0;  // kills that left a cut-off save beside the store
   long mismatches = 0;
+  long undecided = 0;  // resumed rounds whose end was not fixed at the kill
 };
 
 // One seeded session of a machine without a kill, and what leaving settles at its frames.
@@ -104,6 +105,14 @@ void FreshFolder(const fs::path& folder) {
 Json StoredValues(const fs::path& folder) {
   std::ifstream in(folder / "settings.json");
   return Json::parse(in, nullptr, false);
+}
+
+// Whether the round kept under `key` already holds `part` (a member of its JSON document).
+bool KeptRoundHas(const fs::path& folder, const char* key, const char* part) {
+  const Json store = StoredValues(folder);
+  if (!store.is_object() || !store.contains(key) || !store[key].is_string()) return false;
+  const Json kept = Json::parse(store[key].get<std::string>(), nullptr, false);
+  return kept.is_object() && kept.contains(part);
 }
 
 std::optional<std::int64_t> StoredBalance(const fs::path& folder) {
@@ -190,13 +199,27 @@ std::optional<std::int64_t> CheckStored(MachineTally& tally, const MachineRow& m
 void CheckResumed(MachineTally& tally, const MachineRow& machine, const Kill& kill,
                   std::int64_t frame, const fs::path& play) {
   const bool kept = StoredValues(play).contains(machine.kept_round);
+  const bool decided = machine.decided_part == nullptr ||
+                       KeptRoundHas(play, machine.kept_round, machine.decided_part);
   GameLaunch launch = kill.session->launch;
   launch.folder = play;
   GameChild game(launch);
   FixedPlayer player(machine, game);
   Json dump = player.OpenMachine(false);
-  if (DumpText(dump, machine.no_round.path) == machine.no_round.value) {
-    if (kept) Mismatch(tally, kill, "the round kept at the kill did not come back");
+  const bool no_round_open = DumpText(dump, machine.no_round.path) == machine.no_round.value;
+  if (no_round_open && kept) {
+    // A kept round whose rest is short (a win counted in) may end while the machine opens.
+    ++tally.resumed;
+    if (!decided) {
+      ++tally.undecided;
+    } else if (ShownBalance(machine, dump) != kill.round->balance) {
+      Mismatch(tally, kill,
+               "the round kept at the kill did not come back: the balance is " +
+                   std::to_string(ShownBalance(machine, dump)) +
+                   ", the uninterrupted round ends with " + std::to_string(kill.round->balance) +
+                   " (the game's last line: " + game.LastError() + ")");
+    }
+  } else if (no_round_open) {
     const std::int64_t settled = kill.session->settled.at(frame);
     if (ShownBalance(machine, dump) != settled) {
       Mismatch(tally, kill,
@@ -207,7 +230,9 @@ void CheckResumed(MachineTally& tally, const MachineRow& machine, const Kill& ki
   } else {
     ++tally.resumed;
     dump = player.FinishRound(std::move(dump), true);
-    if (ShownBalance(machine, dump) != kill.round->balance) {
+    if (!decided) {
+      ++tally.undecided;
+    } else if (ShownBalance(machine, dump) != kill.round->balance) {
       Mismatch(tally, kill,
                "the resumed round ends with " + std::to_string(ShownBalance(machine, dump)) +
                    ", the uninterrupted one with " + std::to_string(kill.round->balance));
@@ -370,9 +395,10 @@ int main(int argc, char** argv) {
       mismatches += tally.mismatches;
       std::printf(
           "%s: %ld kills (%ld after a chosen frame, %ld at random moments, %ld of them in a save), "
-          "%ld resumed rounds, %ld mismatches\n",
+          "%ld resumed rounds (%ld of them not yet fixed at the kill, their ends not compared), "
+          "%ld mismatches\n",
           options.machines[m].c_str(), tally.exact_kills + tally.random_kills, tally.exact_kills,
-          tally.random_kills, tally.mid_save, tally.resumed, tally.mismatches);
+          tally.random_kills, tally.mid_save, tally.resumed, tally.undecided, tally.mismatches);
       std::fflush(stdout);
     }
   } catch (const std::exception& e) {

@@ -41,6 +41,8 @@ std::string LastLineOf(const std::filesystem::path& file) {
 
 }  // namespace
 
+std::string GameChild::LastError() const { return LastLineOf(errors_); }
+
 GameChild::GameChild(const GameLaunch& launch) : errors_(ErrorsFile(launch)) {
   int script[2];
   int dumps[2];

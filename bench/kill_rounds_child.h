@@ -34,6 +34,8 @@ class GameChild {
   int Stop(int signal);
   // Ends the script (no more lines) and waits; the exit status.
   int Finish();
+  // The last line the game wrote to its standard error so far.
+  std::string LastError() const;
 
  private:
   int Wait();

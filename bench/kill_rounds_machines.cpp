@@ -33,6 +33,10 @@ std::vector<PlayerMove> DoubleUpMoves() {
   moves.push_back(
       {{{"flows.Cs_ComPareUI", "PA_ShowAdd"}, {"compare_game.Lv", "1"}}, "key t\nframes 1\n"});
   moves.push_back({{{"flows.Cs_ComPareUI", "PA_ShowOver"}}, "press Fun_BTN_Close\nframes 1\n"});
+  // A take cut off after the win was collected comes back at the next level's choice: the
+  // close it was on its way to.
+  moves.push_back({{{"flows.Cs_ComPareUI", "PA_SltCompare"}, {"compare_game.Lv", "2"}},
+                   "press Fun_BTN_Close\nframes 1\n"});
   return moves;
 }
 
@@ -57,7 +61,8 @@ const std::vector<MachineRow>& Machines() {
        kPokerStakes,
        {"flows.Play5PK", "PA_WaitNext02"},
        {"flows.Play5PK", "PA_Bet"},
-       DoubleUpMoves()},
+       DoubleUpMoves(),
+       "compare"},
       // Stakes on apple, bell and the bar; every win taken.
       {"littlemary",
        "credits.MaLiData01.MyCoins",

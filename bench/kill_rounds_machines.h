@@ -34,6 +34,10 @@ struct MachineRow {
   DumpIs round_over;
   DumpIs no_round;
   std::vector<PlayerMove> moves;
+  // A member of the kept round's document without which the round's end is not fixed yet
+  // (the double-up's deck is shuffled when it opens: one opened after the restart draws
+  // from the new game's random numbers); nullptr when the kept round fixes its end.
+  const char* decided_part = nullptr;
 };
 
 const std::vector<MachineRow>& Machines();
