@@ -133,7 +133,7 @@ for (const language of ['zh-TW', 'en']) {
   });
 }
 
-test('hiding the tab counts in a win on show and stores it, as leaving the app does', async () => {
+test('a win on show is stored as leaving settles it, and hiding the tab keeps it', async () => {
   const profile = await newProfile();
   const browser = await launchBrowser(profile);
   try {
@@ -141,14 +141,17 @@ test('hiding the tab counts in a win on show and stores it, as leaving the app d
     await game.load();
     await game.waitForLobby();
     const shown = await game.winFirstLittleMaryRun();
-    const staked = await storedBalance(game);
-    assert.ok(staked < 1000, `the stake is stored: ${staked}`);
+    const figure = (label) => Number(shown.labels[label].replace(/,/g, ''));
+    const leaving = figure('Txt_MyCoins') + figure('Txt_MyWinScore');
+    assert.ok(figure('Txt_MyCoins') < 1000 && figure('Txt_MyWinScore') > 0, JSON.stringify(shown.labels));
+    // The round in progress is kept, so the store already holds the credits and the win.
+    assert.equal(await storedBalance(game), leaving, 'the win on show is stored');
     // Another tab in front hides this one.
     const other = await browser.newPage();
     await other.bringToFront();
     await game.page.waitForFunction(() => document.visibilityState === 'hidden');
     const settled = await storedBalance(game);
-    assert.ok(settled > staked, `the win on show was not counted in: ${settled} (${JSON.stringify(shown.labels)})`);
+    assert.equal(settled, leaving, 'hiding the tab keeps the win');
     await other.close();
     await game.page.bringToFront();
     await game.load(() => game.page.reload({ waitUntil: 'load' }));
