@@ -107,12 +107,14 @@ Json StoredValues(const fs::path& folder) {
   return Json::parse(in, nullptr, false);
 }
 
-// Whether the round kept under `key` already holds `part` (a member of its JSON document).
-bool KeptRoundHas(const fs::path& folder, const char* key, const char* part) {
+// Whether the round kept under `key` fixes the round's end, by the machine's own test.
+bool KeptRoundEndFixed(const fs::path& folder, const MachineRow& machine) {
+  if (machine.end_fixed == nullptr) return true;
   const Json store = StoredValues(folder);
-  if (!store.is_object() || !store.contains(key) || !store[key].is_string()) return false;
+  const char* key = machine.kept_round;
+  if (!store.is_object() || !store.contains(key) || !store[key].is_string()) return true;
   const Json kept = Json::parse(store[key].get<std::string>(), nullptr, false);
-  return kept.is_object() && kept.contains(part);
+  return kept.is_object() && machine.end_fixed(kept);
 }
 
 std::optional<std::int64_t> StoredBalance(const fs::path& folder) {
@@ -199,8 +201,7 @@ std::optional<std::int64_t> CheckStored(MachineTally& tally, const MachineRow& m
 void CheckResumed(MachineTally& tally, const MachineRow& machine, const Kill& kill,
                   std::int64_t frame, const fs::path& play) {
   const bool kept = StoredValues(play).contains(machine.kept_round);
-  const bool decided = machine.decided_part == nullptr ||
-                       KeptRoundHas(play, machine.kept_round, machine.decided_part);
+  const bool decided = KeptRoundEndFixed(play, machine);
   GameLaunch launch = kill.session->launch;
   launch.folder = play;
   GameChild game(launch);

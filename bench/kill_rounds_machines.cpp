@@ -40,6 +40,13 @@ std::vector<PlayerMove> DoubleUpMoves() {
   return moves;
 }
 
+bool DoubleUpOpen(const nlohmann::json& kept) { return kept.contains("compare"); }
+
+bool NoOnceMoreDue(const nlohmann::json& kept) {
+  const nlohmann::json* once_more = kept.contains("round") ? &kept["round"] : nullptr;
+  return once_more != nullptr && once_more->value("R_OnceMore", 0) == 0;
+}
+
 }  // namespace
 
 const std::vector<MachineRow>& Machines() {
@@ -62,7 +69,7 @@ const std::vector<MachineRow>& Machines() {
        {"flows.Play5PK", "PA_WaitNext02"},
        {"flows.Play5PK", "PA_Bet"},
        DoubleUpMoves(),
-       "compare"},
+       DoubleUpOpen},
       // Stakes on apple, bell and the bar; every win taken.
       {"littlemary",
        "credits.MaLiData01.MyCoins",
@@ -75,7 +82,8 @@ const std::vector<MachineRow>& Machines() {
        {
            {{{"flows.Cs_PlayMaLi_UI", "PA_Play"}}, "press MyBTN_Start\nframes 1\n", true},
            {{{"flows.Cs_PlayMaLi_UI", "PA_Compare"}}, "press MyBTN_WinScore\nframes 1\n"},
-       }},
+       },
+       NoOnceMoreDue},
   };
   return rows;
 }

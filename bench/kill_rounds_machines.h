@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,10 @@ struct MachineRow {
   DumpIs round_over;
   DumpIs no_round;
   std::vector<PlayerMove> moves;
-  // A member of the kept round's document without which the round's end is not fixed yet
-  // (the double-up's deck is shuffled when it opens: one opened after the restart draws
-  // from the new game's random numbers); nullptr when the kept round fixes its end.
-  const char* decided_part = nullptr;
+  // Whether the kept round's document (its JSON) fixes the round's end: a draw still to come
+  // (a double-up not yet open shuffles its deck when it opens, a once-more run due is drawn
+  // when it runs) takes the restarted game's random numbers. nullptr: every kept round does.
+  bool (*end_fixed)(const nlohmann::json& kept) = nullptr;
 };
 
 const std::vector<MachineRow>& Machines();
