@@ -1,5 +1,7 @@
 #include "kill_rounds_machines.h"
 
+#include <utility>
+
 namespace pa::kill_rounds {
 namespace {
 
@@ -47,29 +49,30 @@ bool NoOnceMoreDue(const nlohmann::json& kept) {
   return once_more != nullptr && once_more->value("R_OnceMore", 0) == 0;
 }
 
+// The poker table as a row: the plain hands and the double-up differ in the moves only.
+MachineRow PokerTableRow(const char* name, std::vector<PlayerMove> moves,
+                         bool (*end_fixed)(const nlohmann::json&)) {
+  return {name,
+          "credits.GsData.MyCoins",
+          "Round_5PK",
+          "BTN_Play5PK",
+          "until flows.Play5PK PA_Bet 3\n",
+          kPokerStakes,
+          {"flows.Play5PK", "PA_WaitNext02"},
+          {"flows.Play5PK", "PA_Bet"},
+          std::move(moves),
+          end_fixed};
+}
+
 }  // namespace
 
 const std::vector<MachineRow>& Machines() {
   static const std::vector<MachineRow> rows = {
-      {"poker",
-       "credits.GsData.MyCoins",
-       "Round_5PK",
-       "BTN_Play5PK",
-       "until flows.Play5PK PA_Bet 3\n",
-       kPokerStakes,
-       {"flows.Play5PK", "PA_WaitNext02"},
-       {"flows.Play5PK", "PA_Bet"},
-       PokerMoves({{{"flows.Play5PK", "PA_WaitShowWin"}}, "press Fun_Btn_SCORE\nframes 1\n"})},
-      {"double-up",
-       "credits.GsData.MyCoins",
-       "Round_5PK",
-       "BTN_Play5PK",
-       "until flows.Play5PK PA_Bet 3\n",
-       kPokerStakes,
-       {"flows.Play5PK", "PA_WaitNext02"},
-       {"flows.Play5PK", "PA_Bet"},
-       DoubleUpMoves(),
-       DoubleUpOpen},
+      PokerTableRow(
+          "poker",
+          PokerMoves({{{"flows.Play5PK", "PA_WaitShowWin"}}, "press Fun_Btn_SCORE\nframes 1\n"}),
+          nullptr),
+      PokerTableRow("double-up", DoubleUpMoves(), DoubleUpOpen),
       // Stakes on apple, bell and the bar; every win taken.
       {"littlemary",
        "credits.MaLiData01.MyCoins",
